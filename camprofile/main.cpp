@@ -3,7 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "camprofile/commands.h"
+#include "camprofile/commands/commands.h"
 
 // Status of a command line that camprofile refuses.
 constexpr int USAGE_ERROR = 2;

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "camdesign/arc_fit.h"
+#include "camdesign/geometry/arc_fit.h"
 #include "curve_distance.h"
 
 static const double DEG = M_PI / 180;

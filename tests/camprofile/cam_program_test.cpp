@@ -9,7 +9,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "camdesign/cam_check.h"
+#include "camdesign/analysis/cam_check.h"
 #include "run_command.h"
 
 namespace {

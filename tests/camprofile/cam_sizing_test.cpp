@@ -6,7 +6,7 @@
 #include <cmath>
 #include <functional>
 
-#include "camdesign/cam_sizing.h"
+#include "camdesign/analysis/cam_sizing.h"
 
 static const double H = 60;
 

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "app/app_state.h"
-#include "camdesign/cam_check.h"
+#include "camdesign/analysis/cam_check.h"
 #include "curves/motion_tables.h"
 #include "run_command.h"
 

@@ -10,9 +10,9 @@
 #include <sstream>
 
 #include "app/app_state.h"
-#include "camdesign/law_characteristics.h"
-#include "camdesign/number_text.h"
-#include "camprofile/svg_chart.h"
+#include "camdesign/motion/law_characteristics.h"
+#include "camdesign/text/number_text.h"
+#include "camprofile/writers/svg_chart.h"
 #include "curves/law_names.h"
 #include "curves/motion_tables.h"
 #include "run_command.h"

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "camdesign/cam_dynamics.h"
+#include "camdesign/dynamics/cam_dynamics.h"
 #include "run_command.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "camdesign/cam_geometry.h"
+#include "camdesign/geometry/cam_geometry.h"
 #include "curve_distance.h"
 #include "gcode_replay.h"
 #include "run_command.h"
