@@ -4,11 +4,11 @@
 CamDesign camDesignFor(const CamDimensions& dimensions)
 {
     CamDesign cam;
-    const int law = dimensions.law;
-    cam.program.segments.push_back({RISE_SEGMENT, dimensions.riseDeg, dimensions.lift, law, dimensions.points});
+    const SegmentLaw& law = dimensions.law;
+    cam.program.segments.push_back({RISE_SEGMENT, dimensions.riseDeg, dimensions.lift, law});
     if (dimensions.dwellDeg > 0)
-        cam.program.segments.push_back({DWELL_SEGMENT, dimensions.dwellDeg, 0, law, dimensions.points});
-    cam.program.segments.push_back({RETURN_SEGMENT, dimensions.returnDeg, dimensions.lift, law, dimensions.points});
+        cam.program.segments.push_back({DWELL_SEGMENT, dimensions.dwellDeg, 0, law});
+    cam.program.segments.push_back({RETURN_SEGMENT, dimensions.returnDeg, dimensions.lift, law});
     cam.baseRadius = dimensions.baseRadius;
     cam.follower = dimensions.rollerRadius > 0 ? ROLLER_FOLLOWER : KNIFE_FOLLOWER;
     cam.rollerRadius = dimensions.rollerRadius;

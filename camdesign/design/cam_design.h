@@ -7,8 +7,8 @@
 #include "camdesign/design/cam_running.h"
 #include "camdesign/motion/motion_program.h"
 
-enum FollowerKind { KNIFE_FOLLOWER, ROLLER_FOLLOWER, FLAT_FOLLOWER, OSCILLATING_ROLLER_FOLLOWER };
-enum TurnSense { CLOCKWISE, COUNTER_CLOCKWISE };
+enum FollowerKind { KNIFE_FOLLOWER, ROLLER_FOLLOWER, FLAT_FOLLOWER, OSCILLATING_ROLLER_FOLLOWER, FOLLOWER_KIND_COUNT };
+enum TurnSense { CLOCKWISE, COUNTER_CLOCKWISE, TURN_SENSE_COUNT };
 
 // Everything that defines the cam (the design object of the JSON report / --design file).
 struct CamDesign {
@@ -26,8 +26,7 @@ struct CamDesign {
 
 // The one-law shorthand of the command line: rise, dwell at full lift, return, and the rest of the turn a dwell.
 struct CamDimensions {
-    int law = 0;
-    TwoPoints points{};        // law 7's intermediate points, unused by the other laws
+    SegmentLaw law;            // the law of rise and return
     double baseRadius = 50;    // r0: the cam's own base circle
     double lift = 60;          // h
     double riseDeg = 120;      // beta1

@@ -1,6 +1,7 @@
 // The rules of a cam design, checked in the order a reader fixes them: the numbers alone, then the program,
 // then the follower on the cam.
 #include "camdesign/design/design_rules.h"
+#include "camdesign/design/vocabulary.h"
 
 #include <charconv>
 #include <cmath>
@@ -54,13 +55,13 @@ std::optional<DesignFault> segmentFault(const CamDesign& cam, int k)
                                     number(MAX_SWING_DEG) + "°, got " + number(segment.lift));
     if (!swing && !lengthInRange(segment.lift))
         return fault("lift", k, lengthRange() + ", got " + number(segment.lift));
-    if (segment.law < 0 || segment.law >= LAW_COUNT)
+    if (segment.law.id < 0 || segment.law.id >= LAW_COUNT)
         return fault("law", k, "must be a law from 0 to " + std::to_string(LAW_COUNT - 1));
-    if (segment.law == 7 && !twoPointsKeepRising(segment.points))
+    if (lawTakesPoints(segment.law.id) && !twoPointsKeepRising(segment.law.points))
         return fault("points", k, "must keep law 7 rising (0 < TA < TB < 1, S within 0..1 and V >= 0 over the "
-                                  "whole law), got TA = " + number(segment.points.Ta) + ", SA = " +
-                                      number(segment.points.Sa) + ", TB = " + number(segment.points.Tb) +
-                                      ", SB = " + number(segment.points.Sb));
+                                  "whole law), got TA = " + number(segment.law.points.Ta) + ", SA = " +
+                                      number(segment.law.points.Sa) + ", TB = " + number(segment.law.points.Tb) +
+                                      ", SB = " + number(segment.law.points.Sb));
     return std::nullopt;
 }
 

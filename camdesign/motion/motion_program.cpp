@@ -92,7 +92,7 @@ double endAcceleration(const MotionProgram& program, int index, bool atStart)
         return 0;
     // A rise starts at T = 0; a return starts at T = 1 and runs back to 0.
     const bool lawStart = atStart == (segment.kind == RISE_SEGMENT);
-    const LawSample law = evaluateLaw(segment.law, lawStart ? 0.0 : 1.0, segment.points);
+    const LawSample law = evaluateLaw(segment.law.id, lawStart ? 0.0 : 1.0, segment.law.points);
     return liftIn(segment, placeOf(program, index), law).dds;
 }
 
@@ -111,7 +111,7 @@ double accelerationScale(const MotionProgram& program)
 std::vector<double> lawJointsOf(const MotionSegment& segment)
 {
     double joints[MAX_LAW_JOINTS];
-    const int count = segment.kind == DWELL_SEGMENT ? 0 : lawJoints(segment.law, segment.points, joints);
+    const int count = segment.kind == DWELL_SEGMENT ? 0 : lawJoints(segment.law.id, segment.law.points, joints);
     return std::vector<double>(joints, joints + count);
 }
 
@@ -132,7 +132,7 @@ ProgramLift programLiftAt(const MotionProgram& program, double thetaDeg)
     const MotionSegment& segment = program.segments[index];
     if (segment.kind == DWELL_SEGMENT)
         return {place.startLift, 0, 0, 0};
-    return liftIn(segment, place, evaluateLaw(segment.law, lawTime(segment, place, thetaDeg), segment.points));
+    return liftIn(segment, place, evaluateLaw(segment.law.id, lawTime(segment, place, thetaDeg), segment.law.points));
 }
 
 double segmentStartDeg(const MotionProgram& program, int index) { return placeOf(program, index).startDeg; }
@@ -184,8 +184,8 @@ std::vector<double> infiniteJerkAngles(const MotionProgram& program)
         const MotionSegment& segment = program.segments[k];
         const SegmentPlace place = placeOf(program, k);
         for (double T : lawJointsOf(segment)) {
-            const double left = evaluateLaw(segment.law, T, segment.points).A;
-            const double right = evaluateLaw(segment.law, std::nextafter(T, 2.0), segment.points).A;
+            const double left = evaluateLaw(segment.law.id, T, segment.law.points).A;
+            const double right = evaluateLaw(segment.law.id, std::nextafter(T, 2.0), segment.law.points).A;
             const double beta = segment.angleDeg * RAD_PER_DEG;
             if (std::fabs(right - left) * segment.lift / (beta * beta) > tolerance)
                 angles.push_back(jointAngle(segment, place, T));

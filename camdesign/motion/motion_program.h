@@ -7,14 +7,19 @@
 
 #include "curves/motion_laws.h"
 
-enum SegmentKind { RISE_SEGMENT, DWELL_SEGMENT, RETURN_SEGMENT };
+enum SegmentKind { RISE_SEGMENT, DWELL_SEGMENT, RETURN_SEGMENT, SEGMENT_KIND_COUNT };
+
+// A rise's or return's law: its number and, for the laws that take them, their parameters.
+struct SegmentLaw {
+    int id = 0;              // 0..LAW_COUNT-1
+    TwoPoints points{};      // law 7's points; zero for the other laws
+};
 
 struct MotionSegment {
     SegmentKind kind;
     double angleDeg;        // > 0, cam angle the segment takes
     double lift;            // mm (degrees of arm swing for an oscillating follower); 0 for a dwell
-    int law;                // 0..LAW_COUNT-1; unused for a dwell
-    TwoPoints points;       // law 7's points
+    SegmentLaw law;         // unused for a dwell
 };
 
 // From theta = 0, in order; the rest of the turn (if the angles add up to less than 360) is a dwell at zero lift.

@@ -1,5 +1,6 @@
 // Parsing and checking of the command line's values: every refusal names the argument and quotes what was typed.
 #include "camprofile/input/arguments.h"
+#include "camdesign/design/vocabulary.h"
 
 #include <algorithm>
 #include <cctype>
@@ -80,25 +81,18 @@ int sampleCountFromArgument(const std::string& text, const std::string& option, 
     return static_cast<int>(value);
 }
 
-const char* const LAW_ARGUMENT_NAMES[LAW_COUNT] = {
-    "parabolic",     "harmonic",  "cycloid",                    "modified-trapezoid",
-    "modified-sine", "gutman-f3", "modified-constant-velocity", "two-point",
-    "polynomial-345", "polynomial-4567",
-};
-
 std::string lawArgumentHelp()
 {
     std::string help = "0.." + std::to_string(LAW_COUNT - 1) + " or a name:";
-    for (const char* name : LAW_ARGUMENT_NAMES)
-        help += std::string(help.back() == ':' ? " " : ", ") + name;
+    for (const LawWord& law : LAW_WORDS)
+        help += std::string(help.back() == ':' ? " " : ", ") + law.name;
     return help;
 }
 
 int lawFromArgument(const std::string& text, const std::string& option)
 {
-    for (int law = 0; law < LAW_COUNT; law++)
-        if (text == std::to_string(law) || text == LAW_ARGUMENT_NAMES[law])
-            return law;
+    if (const std::optional<int> law = lawByWord(text))
+        return *law;
     throw CLI::ValidationError(option, "unknown law '" + text + "': give " + lawArgumentHelp());
 }
 

@@ -19,9 +19,6 @@ double positiveNumberFromArgument(const std::string& text, const std::string& op
 // A whole number within 1..limit; throws CLI::ValidationError naming `option` otherwise.
 int sampleCountFromArgument(const std::string& text, const std::string& option, int limit);
 
-// Short names on the command line, indexed by law: "parabolic", ..., "two-point", "polynomial-345", ...
-extern const char* const LAW_ARGUMENT_NAMES[LAW_COUNT];
-
 // "0..9 or a name: parabolic, ..., polynomial-4567", for the help of a LAW argument.
 std::string lawArgumentHelp();
 

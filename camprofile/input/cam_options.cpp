@@ -2,6 +2,7 @@
 // typed; the design's own rules (ranges, the program, the follower on the cam) are camdesign's, and a fault is
 // reported under the option that set the field.
 #include "camprofile/input/cam_options.h"
+#include "camdesign/design/vocabulary.h"
 
 #include <memory>
 #include <sstream>
@@ -40,10 +41,10 @@ const std::pair<const char*, const char*> FIELD_OPTIONS[] = {
 
 bool given(const CLI::App& command, const char* name) { return command.count(name) > 0; }
 
+// A name CLI11 has already checked against the table.
 FollowerKind followerKind(const std::string& name)
 {
-    return name == "roller" ? ROLLER_FOLLOWER : name == "flat" ? FLAT_FOLLOWER
-           : name == "oscillating-roller" ? OSCILLATING_ROLLER_FOLLOWER : KNIFE_FOLLOWER;
+    return static_cast<FollowerKind>(wordIndex(FOLLOWER_WORDS, FOLLOWER_KIND_COUNT, name).value_or(KNIFE_FOLLOWER));
 }
 
 // KIND,ANGLE[,LIFT,LAW[,TA,SA,TB,SB]]
@@ -72,13 +73,13 @@ MotionSegment segmentFromText(const std::string& text, int number)
                                            "got '" + text + "'");
     segment.angleDeg = finiteNumberFromArgument(fields[1], option, "ANGLE");
     segment.lift = finiteNumberFromArgument(fields[2], option, "LIFT");
-    segment.law = lawFromArgument(fields[3], option);
-    if ((segment.law == 7) != (fields.size() == 8))
-        throw CLI::ValidationError(option, segment.law == 7 ? "law 7 needs its points: " + kind +
+    segment.law.id = lawFromArgument(fields[3], option);
+    if ((lawTakesPoints(segment.law.id)) != (fields.size() == 8))
+        throw CLI::ValidationError(option, lawTakesPoints(segment.law.id) ? "law 7 needs its points: " + kind +
                                                                   ",ANGLE,LIFT,7,TA,SA,TB,SB"
                                                             : "only law 7 takes points, got '" + text + "'");
-    if (segment.law == 7)
-        segment.points = pointsFromWords({fields.begin() + 4, fields.end()}, option);
+    if (lawTakesPoints(segment.law.id))
+        segment.law.points = pointsFromWords({fields.begin() + 4, fields.end()}, option);
     return segment;
 }
 
@@ -111,8 +112,8 @@ std::string segmentWord(const std::string& field)
 CamDimensions shorthandFromOptions(const CamOptions& options)
 {
     CamDimensions cam;
-    cam.law = lawFromArgument(options.law);
-    cam.points = pointsForLaws({cam.law}, options.points);
+    cam.law.id = lawFromArgument(options.law);
+    cam.law.points = pointsForLaws({cam.law.id}, options.points);
     cam.lift = finiteNumberFromArgument(options.lift, "--lift");
     cam.riseDeg = positiveNumberFromArgument(options.rise, "--rise");
     cam.returnDeg = positiveNumberFromArgument(options.back, "--return");
@@ -190,7 +191,7 @@ CamRequest requestFromOptions(const CLI::App& command, const CamOptions& options
         cam.pivotDistance = finiteNumberFromArgument(options.pivotDistance, "--pivot-distance");
         cam.armLength = finiteNumberFromArgument(options.armLength, "--arm-length");
     }
-    cam.turn = options.turn == "ccw" ? COUNTER_CLOCKWISE : CLOCKWISE;
+    cam.turn = static_cast<TurnSense>(wordIndex(TURN_WORDS, TURN_SENSE_COUNT, options.turn).value_or(CLOCKWISE));
     cam.maxPressureAngleDeg = finiteNumberFromArgument(options.maxPressureAngle, "--max-pressure-angle");
     cam.running = runningFromOptions(options.running, cam.follower);
     if (const std::optional<DesignFault> fault = designFault(cam))
@@ -234,17 +235,17 @@ void addCamOptions(CLI::App& command, const std::function<void(const CamRequest&
     };
     for (const auto& option : numbers)
         command.add_option(option.name, *option.text, option.help)->type_name(option.type)->capture_default_str();
-    command.add_option("--follower", options->follower, "knife, roller, flat or oscillating-roller")
+    command.add_option("--follower", options->follower, wordList(FOLLOWER_WORDS, FOLLOWER_KIND_COUNT))
         ->type_name("KIND")
         ->capture_default_str()
-        ->check(CLI::IsMember({"knife", "roller", "flat", "oscillating-roller"}));
+        ->check(CLI::IsMember(std::vector<std::string>(FOLLOWER_WORDS, FOLLOWER_WORDS + FOLLOWER_KIND_COUNT)));
     command.add_option("--roller-radius", options->rollerRadius,
                        "RF: the roller's radius, mm (" + formatNumber(DEFAULT_ROLLER_RADIUS) + " unless given)")
         ->type_name("RF");
     command.add_option("--turn", options->turn, "the cam's turning sense, cw or ccw (the mirror image of cw)")
         ->type_name("SENSE")
         ->capture_default_str()
-        ->check(CLI::IsMember({"cw", "ccw"}));
+        ->check(CLI::IsMember(std::vector<std::string>(TURN_WORDS, TURN_WORDS + TURN_SENSE_COUNT)));
     command.add_option("--design", options->design,
                        "read the whole cam from FILE.json: the design object of a --json report, or the report")
         ->type_name("FILE.json");

@@ -1,6 +1,7 @@
 // Writing and reading the design object. A key whose value is null counts as absent; absent keys take the
 // command line's defaults; the design's own rules are camdesign's, reported under the key that set the field.
 #include "camprofile/input/design_file.h"
+#include "camdesign/design/vocabulary.h"
 
 #include <cmath>
 #include <fstream>
@@ -17,8 +18,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-const char* const FOLLOWER_NAMES[] = {"knife", "roller", "flat", "oscillating-roller"};
-const char* const KIND_NAMES[] = {"rise", "dwell", "return"};
 const std::set<std::string> DESIGN_KEYS = {"segments", "base_radius", "follower", "roller_radius", "offset",
                                            "pivot_distance", "arm_length", "turn", "max_pressure_angle_limit_deg",
                                            "running"};
@@ -64,14 +63,6 @@ std::string textAt(const Json& object, const char* key, const std::string& name,
     refuse(name, "must be one of " + list);
 }
 
-int indexOf(const char* const* names, int count, const std::string& name)
-{
-    for (int k = 0; k < count; k++)
-        if (name == names[k])
-            return k;
-    return 0;
-}
-
 int lawAt(const Json& segment, const std::string& where)
 {
     const Json& law = segment["law"];
@@ -79,15 +70,13 @@ int lawAt(const Json& segment, const std::string& where)
     if (law.is_number_integer() && law.get<long long>() >= 0 && law.get<long long>() < LAW_COUNT)
         number = static_cast<int>(law.get<long long>());
     else if (law.is_string())
-        for (int k = 0; k < LAW_COUNT; k++)
-            if (law.get<std::string>() == LAW_ARGUMENT_NAMES[k])
-                number = k;
+            number = lawByWord(law.get<std::string>()).value_or(-1);
     if (number < 0)
         refuse(where + "law", "must be a law 0.." + std::to_string(LAW_COUNT - 1) + " or its name");
     if (present(segment, "law_name") &&
-        !(segment["law_name"].is_string() && segment["law_name"].get<std::string>() == LAW_ARGUMENT_NAMES[number]))
+        !(segment["law_name"].is_string() && segment["law_name"].get<std::string>() == LAW_WORDS[number].name))
         refuse(where + "law_name", std::string("must be the name of law ") + std::to_string(number) + ", " +
-                                       LAW_ARGUMENT_NAMES[number]);
+                                       LAW_WORDS[number].name);
     return number;
 }
 
@@ -96,8 +85,8 @@ MotionSegment segmentFrom(const Json& object, const std::string& where)
     requireKnownKeys(object, SEGMENT_KEYS, where);
     if (!present(object, "kind"))
         refuse(where + "kind", "is missing: rise, dwell or return");
-    const std::string kind = textAt(object, "kind", where + "kind", KIND_NAMES, 3, "");
-    MotionSegment segment = {static_cast<SegmentKind>(indexOf(KIND_NAMES, 3, kind)), 0, 0, 0, {0, 0, 0, 0}};
+    const std::string kind = textAt(object, "kind", where + "kind", SEGMENT_WORDS, SEGMENT_KIND_COUNT, "");
+    MotionSegment segment = {static_cast<SegmentKind>(*wordIndex(SEGMENT_WORDS, SEGMENT_KIND_COUNT, kind)), 0, 0, 0, {0, 0, 0, 0}};
     if (!present(object, "angle_deg"))
         refuse(where + "angle_deg", "is missing");
     segment.angleDeg = numberAt(object, "angle_deg", where + "angle_deg", 0);
@@ -113,15 +102,15 @@ MotionSegment segmentFrom(const Json& object, const std::string& where)
         if (!present(object, key))
             refuse(where + key, "is missing");
     segment.lift = numberAt(object, "lift", where + "lift", 0);
-    segment.law = lawAt(object, where);
-    if ((segment.law == 7) != present(object, "points"))
-        refuse(where + "points", segment.law == 7 ? "are needed by law 7: [TA, SA, TB, SB]" : "belong to law 7 only");
-    if (segment.law == 7) {
+    segment.law.id = lawAt(object, where);
+    if (lawTakesPoints(segment.law.id) != present(object, "points"))
+        refuse(where + "points", lawTakesPoints(segment.law.id) ? "are needed by law 7: [TA, SA, TB, SB]" : "belong to law 7 only");
+    if (lawTakesPoints(segment.law.id)) {
         const Json& points = object["points"];
         if (!points.is_array() || points.size() != 4 ||
             !std::all_of(points.begin(), points.end(), [](const Json& v) { return v.is_number(); }))
             refuse(where + "points", "must be an array of four numbers [TA, SA, TB, SB]");
-        segment.points = {points[0].get<double>(), points[1].get<double>(), points[2].get<double>(),
+        segment.law.points = {points[0].get<double>(), points[1].get<double>(), points[2].get<double>(),
                           points[3].get<double>()};
     }
     return segment;
@@ -140,25 +129,25 @@ nlohmann::ordered_json designJson(const CamDesign& cam)
     for (const MotionSegment& segment : cam.program.segments) {
         nlohmann::ordered_json entry;
         const bool moving = segment.kind != DWELL_SEGMENT;
-        entry["kind"] = KIND_NAMES[segment.kind];
+        entry["kind"] = SEGMENT_WORDS[segment.kind];
         entry["angle_deg"] = segment.angleDeg;
         entry["lift"] = moving ? Json(segment.lift) : Json();
-        entry["law"] = moving ? Json(segment.law) : Json();
-        entry["law_name"] = moving ? Json(LAW_ARGUMENT_NAMES[segment.law]) : Json();
-        entry["points"] = moving && segment.law == 7 ? Json::array({segment.points.Ta, segment.points.Sa,
-                                                                    segment.points.Tb, segment.points.Sb})
+        entry["law"] = moving ? Json(segment.law.id) : Json();
+        entry["law_name"] = moving ? Json(LAW_WORDS[segment.law.id].name) : Json();
+        entry["points"] = moving && lawTakesPoints(segment.law.id) ? Json::array({segment.law.points.Ta, segment.law.points.Sa,
+                                                                    segment.law.points.Tb, segment.law.points.Sb})
                                                      : Json();
         segments.push_back(entry);
     }
     const bool oscillating = cam.follower == OSCILLATING_ROLLER_FOLLOWER;
     design["segments"] = segments;
     design["base_radius"] = cam.baseRadius;
-    design["follower"] = FOLLOWER_NAMES[cam.follower];
+    design["follower"] = FOLLOWER_WORDS[cam.follower];
     design["roller_radius"] = rollerKind(cam.follower) ? Json(cam.rollerRadius) : Json();
     design["offset"] = oscillating ? Json() : Json(cam.offset);
     design["pivot_distance"] = oscillating ? Json(cam.pivotDistance) : Json();
     design["arm_length"] = oscillating ? Json(cam.armLength) : Json();
-    design["turn"] = cam.turn == CLOCKWISE ? "cw" : "ccw";
+    design["turn"] = TURN_WORDS[cam.turn];
     design["max_pressure_angle_limit_deg"] = cam.maxPressureAngleDeg;
     design["running"] = runningJson(cam.running);
     return design;
@@ -185,15 +174,16 @@ CamDesign designFromFile(const std::string& path)
     for (size_t k = 0; k < object["segments"].size(); k++)
         cam.program.segments.push_back(segmentFrom(object["segments"][k], "segments[" + std::to_string(k) + "]."));
     cam.baseRadius = numberAt(object, "base_radius", "base_radius", cam.baseRadius);
-    cam.follower = static_cast<FollowerKind>(
-        indexOf(FOLLOWER_NAMES, 4, textAt(object, "follower", "follower", FOLLOWER_NAMES, 4, "knife")));
+    cam.follower = static_cast<FollowerKind>(*wordIndex(
+        FOLLOWER_WORDS, FOLLOWER_KIND_COUNT,
+        textAt(object, "follower", "follower", FOLLOWER_WORDS, FOLLOWER_KIND_COUNT, FOLLOWER_WORDS[KNIFE_FOLLOWER])));
     const bool roller = rollerKind(cam.follower), oscillating = cam.follower == OSCILLATING_ROLLER_FOLLOWER;
     const struct { const char* key; bool belongs; } keys[] = {
         {"roller_radius", roller}, {"offset", !oscillating}, {"pivot_distance", oscillating},
         {"arm_length", oscillating}};
     for (const auto& key : keys) {
         if (!key.belongs && present(object, key.key))
-            refuse(key.key, "does not belong to the " + std::string(FOLLOWER_NAMES[cam.follower]) + " follower");
+            refuse(key.key, "does not belong to the " + std::string(FOLLOWER_WORDS[cam.follower]) + " follower");
         if (key.belongs && oscillating && !present(object, key.key) && key.key != std::string("roller_radius"))
             refuse(key.key, "is needed by the oscillating-roller follower");
     }
@@ -201,8 +191,8 @@ CamDesign designFromFile(const std::string& path)
     cam.offset = numberAt(object, "offset", "offset", 0);
     cam.pivotDistance = numberAt(object, "pivot_distance", "pivot_distance", 0);
     cam.armLength = numberAt(object, "arm_length", "arm_length", 0);
-    const char* const turns[] = {"cw", "ccw"};
-    cam.turn = textAt(object, "turn", "turn", turns, 2, "cw") == "ccw" ? COUNTER_CLOCKWISE : CLOCKWISE;
+    cam.turn = static_cast<TurnSense>(*wordIndex(
+        TURN_WORDS, TURN_SENSE_COUNT, textAt(object, "turn", "turn", TURN_WORDS, TURN_SENSE_COUNT, TURN_WORDS[CLOCKWISE])));
     cam.maxPressureAngleDeg =
         numberAt(object, "max_pressure_angle_limit_deg", "max_pressure_angle_limit_deg", cam.maxPressureAngleDeg);
     cam.running = runningFromJson(present(object, "running") ? object["running"] : Json(), cam.follower, refuse);

@@ -1,6 +1,7 @@
 // The cam check for a reader (text) and for a program (JSON, written with nlohmann-json, keys in a fixed order).
 // Lengths in mm, angles in degrees.
 #include "camprofile/report/cam_report.h"
+#include "camdesign/design/vocabulary.h"
 #include "camprofile/writers/shop_files.h"
 
 #include <algorithm>
@@ -18,8 +19,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-const char* const FOLLOWER_KEYS[] = {"knife", "roller", "flat", "oscillating-roller"};
-const char* const KIND_WORDS[] = {"rise", "dwell", "return"};
 
 std::string stretchList(const std::vector<AngleStretch>& stretches)
 {
@@ -63,12 +62,12 @@ std::string segmentLines(const CamDesign& cam, const CamCheck& check)
         const MotionSegment& segment = program.segments[k];
         const int index = static_cast<int>(k);
         char head[96];
-        std::snprintf(head, sizeof head, "  %zu %-6s %7.2f° to %7.2f°", k + 1, KIND_WORDS[segment.kind],
+        std::snprintf(head, sizeof head, "  %zu %-6s %7.2f° to %7.2f°", k + 1, SEGMENT_WORDS[segment.kind],
                       segmentStartDeg(program, index), segmentEndDeg(program, index));
         text += head;
         if (segment.kind != DWELL_SEGMENT)
-            text += ", lift " + fixedText(segment.lift, 3) + unit + ", law " + std::to_string(segment.law) + " (" +
-                    lawName(segment.law) + ")";
+            text += ", lift " + fixedText(segment.lift, 3) + unit + ", law " + std::to_string(segment.law.id) + " (" +
+                    lawName(segment.law.id) + ")";
         else
             text += ", at " + fixedText(segmentStartLift(program, index), 3) + unit;
         if (cam.follower != FLAT_FOLLOWER)
@@ -100,14 +99,14 @@ Json segmentsJson(const CamDesign& cam, const CamCheck& check)
         const int index = static_cast<int>(k);
         const bool moving = segment.kind != DWELL_SEGMENT;
         Json entry;
-        entry["kind"] = KIND_WORDS[segment.kind];
+        entry["kind"] = SEGMENT_WORDS[segment.kind];
         entry["from_deg"] = segmentStartDeg(cam.program, index);
         entry["to_deg"] = segmentEndDeg(cam.program, index);
         entry["lift"] = moving ? segment.lift : 0.0;
-        entry["law"] = moving ? Json(segment.law) : Json();
-        entry["law_name"] = moving ? Json(lawName(segment.law)) : Json();
-        entry["points"] = moving && segment.law == 7 ? Json::array({segment.points.Ta, segment.points.Sa,
-                                                                    segment.points.Tb, segment.points.Sb})
+        entry["law"] = moving ? Json(segment.law.id) : Json();
+        entry["law_name"] = moving ? Json(lawName(segment.law.id)) : Json();
+        entry["points"] = moving && lawTakesPoints(segment.law.id) ? Json::array({segment.law.points.Ta, segment.law.points.Sa,
+                                                                    segment.law.points.Tb, segment.law.points.Sb})
                                                      : Json();
         entry["max_pressure_angle_deg"] = check.segmentMaxPressureAngle[k].value;
         entry["max_pressure_angle_at_deg"] = check.segmentMaxPressureAngle[k].atDeg;
@@ -139,7 +138,7 @@ std::string camReportText(const CamRequest& request, const CamCheck& check,
     std::string text;
     if (request.shorthand) {
         const CamDimensions& d = *request.shorthand;
-        text = "Cam for law " + std::to_string(d.law) + " (" + lawName(d.law) + "), " + followerText(cam) +
+        text = "Cam for law " + std::to_string(d.law.id) + " (" + lawName(d.law.id) + "), " + followerText(cam) +
                "\n  base circle radius " + fixedText(cam.baseRadius, 3) + " mm, lift " + fixedText(d.lift, 3) +
                (oscillating ? "° of arm swing" : " mm, offset " + fixedText(cam.offset, 3) + " mm") + "\n  rise " +
                fixedText(d.riseDeg, 2) + "°, outer dwell " +
@@ -182,19 +181,19 @@ std::string camReportJson(const CamRequest& request, const CamCheck& check,
     const std::optional<CamDimensions>& d = request.shorthand;
     const bool flat = cam.follower == FLAT_FOLLOWER, oscillating = cam.follower == OSCILLATING_ROLLER_FOLLOWER;
     Json report;
-    report["law"] = d ? Json(d->law) : Json();
+    report["law"] = d ? Json(d->law.id) : Json();
     report["base_radius"] = cam.baseRadius;
     report["lift"] = programLargestLift(cam.program);
     report["rise_deg"] = d ? Json(d->riseDeg) : Json();
     report["dwell_deg"] = d ? Json(d->dwellDeg) : Json();
     report["return_deg"] = d ? Json(d->returnDeg) : Json();
     report["rest_deg"] = d ? Json(std::max(0.0, 360 - d->riseDeg - d->dwellDeg - d->returnDeg)) : Json();
-    report["follower"] = FOLLOWER_KEYS[cam.follower];
+    report["follower"] = FOLLOWER_WORDS[cam.follower];
     report["roller_radius"] = rollerKind(cam.follower) ? cam.rollerRadius : 0.0;
     report["offset"] = valueIf(!oscillating, cam.offset);
     report["pivot_distance"] = valueIf(oscillating, cam.pivotDistance);
     report["arm_length"] = valueIf(oscillating, cam.armLength);
-    report["turn"] = cam.turn == CLOCKWISE ? "cw" : "ccw";
+    report["turn"] = TURN_WORDS[cam.turn];
     report["max_pressure_angle_limit_deg"] = cam.maxPressureAngleDeg;
     report["segments"] = segmentsJson(cam, check);
     report["rise_max_pressure_angle_deg"] = check.riseMaxPressureAngleDeg;

@@ -1,6 +1,7 @@
 // Samples a cam over the turn for the turn plot and names what is drawn: titles with units, limit lines, stretches.
 // Lengths in mm, angles in degrees, derivatives per radian of cam angle; at speed SI units (m/s, N, N·m).
 #include "camprofile/writers/cam_turn_plot.h"
+#include "camdesign/design/vocabulary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,6 @@ constexpr double PAST_BOUND_DEG = 1e-9;
 // The contour radius chart shows -CLIP..CLIP of this many times the cam's largest radius.
 constexpr double RADIUS_CLIP_FACTOR = 1.5;
 
-const char* const KIND_NAMES[] = {"rise", "dwell", "return"};
 const char* const FOLLOWER_NAMES[] = {"knife-edge", "roller", "flat-faced", "oscillating roller"};
 
 std::vector<double> plotAngles(const MotionProgram& program)
@@ -42,8 +42,8 @@ std::string segmentName(const CamDesign& cam, const MotionSegment& segment)
     if (segment.kind == DWELL_SEGMENT)
         return "dwell";
     const char* unit = cam.follower == OSCILLATING_ROLLER_FOLLOWER ? "°" : " mm";
-    return std::string(KIND_NAMES[segment.kind]) + " " + formatNumber(segment.lift) + unit + " " +
-           LAW_ARGUMENT_NAMES[segment.law];
+    return std::string(SEGMENT_WORDS[segment.kind]) + " " + formatNumber(segment.lift) + unit + " " +
+           LAW_WORDS[segment.law.id].name;
 }
 
 std::vector<PlotSegment> plotSegments(const CamDesign& cam)
@@ -62,8 +62,8 @@ std::string camTitle(const CamDesign& cam)
 {
     std::string laws;
     for (const MotionSegment& segment : cam.program.segments)
-        if (segment.kind != DWELL_SEGMENT && laws.find(LAW_ARGUMENT_NAMES[segment.law]) == std::string::npos)
-            laws += (laws.empty() ? "" : ", ") + std::string(LAW_ARGUMENT_NAMES[segment.law]);
+        if (segment.kind != DWELL_SEGMENT && laws.find(LAW_WORDS[segment.law.id].name) == std::string::npos)
+            laws += (laws.empty() ? "" : ", ") + std::string(LAW_WORDS[segment.law.id].name);
     return "Cam over one turn: " + laws + ", " + FOLLOWER_NAMES[cam.follower] + " follower";
 }
 

@@ -43,7 +43,7 @@ static double largestOverTurn(const std::function<double(double)>& f)
 static CamDesign cycloidCam(FollowerKind follower, double rollerRadius, double betaDeg = 120)
 {
     CamDimensions shorthand;
-    shorthand.law = 2, shorthand.riseDeg = shorthand.returnDeg = betaDeg;
+    shorthand.law.id = 2, shorthand.riseDeg = shorthand.returnDeg = betaDeg;
     CamDesign cam = camDesignFor(shorthand);
     cam.follower = follower;
     cam.rollerRadius = rollerRadius;
@@ -109,7 +109,7 @@ TEST(CamSizing, AnOffsetThatHelpsIsFoundAtTheSmallestRadius)
 {
     // A quick rise and a slow return: moving the follower against the rise's thrust lowers the radius needed.
     CamDimensions shorthand;
-    shorthand.law = 2, shorthand.riseDeg = 60, shorthand.dwellDeg = 60, shorthand.returnDeg = 200;
+    shorthand.law.id = 2, shorthand.riseDeg = 60, shorthand.dwellDeg = 60, shorthand.returnDeg = 200;
     const CamDesign cam = camDesignFor(shorthand);
     const CamSize centred = *sizeCam(cam, {}, false, 10), moved = *sizeCam(cam, {}, true, 10);
     EXPECT_LT(moved.baseRadius, centred.baseRadius - 1);
