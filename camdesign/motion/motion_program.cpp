@@ -19,44 +19,72 @@ struct SegmentPlace {
     double startLift, endLift;
 };
 
-double largestLift(const MotionProgram& program)
+} // namespace
+
+// Every segment's place, then the rest of the turn's; the ends as a sorted array for the bisection.
+struct ProgramPlaces {
+    std::vector<SegmentPlace> places;  // segments.size() + 1
+    std::vector<double> endDegs;       // places[k].endDeg for each segment, ascending
+    double largestLift = 0;
+};
+
+namespace {
+
+double largestLift(const SegmentList& segments)
 {
     double level = 0, highest = 0;
-    for (const MotionSegment& segment : program.segments) {
+    for (const MotionSegment& segment : segments) {
         level += segment.kind == RISE_SEGMENT ? segment.lift : segment.kind == RETURN_SEGMENT ? -segment.lift : 0;
         highest = std::max(highest, level);
     }
     return highest;
 }
 
-// Walks the segments up to `index`, or up to the first that holds thetaDeg when it is given.
-SegmentPlace walk(const MotionProgram& program, int& index, const double* thetaDeg)
+// One walk over the segments, summing their angles and lifts in order, so that every bound is the same double
+// whichever segment is asked for.
+ProgramPlaces placesFrom(const SegmentList& segments)
 {
-    const double snap = ENDS_AT_ZERO_TOLERANCE * largestLift(program);
+    ProgramPlaces table;
+    table.largestLift = largestLift(segments);
+    const double snap = ENDS_AT_ZERO_TOLERANCE * table.largestLift;
     SegmentPlace place = {0, 0, 0, 0};
-    const int count = static_cast<int>(program.segments.size());
-    for (int k = 0; k < count; k++) {
-        const MotionSegment& segment = program.segments[k];
+    for (const MotionSegment& segment : segments) {
         place.endDeg = place.startDeg + segment.angleDeg;
         place.endLift = place.startLift + (segment.kind == RISE_SEGMENT     ? segment.lift
                                            : segment.kind == RETURN_SEGMENT ? -segment.lift
                                                                             : 0);
         if (segment.kind == RETURN_SEGMENT && std::fabs(place.endLift) <= snap)
             place.endLift = 0;
-        if (thetaDeg ? *thetaDeg <= place.endDeg : k == index) {
-            index = k;
-            return place;
-        }
+        table.places.push_back(place);
+        table.endDegs.push_back(place.endDeg);
         place.startDeg = place.endDeg;
         place.startLift = place.endLift;
     }
-    index = count;
     place.endDeg = std::max(place.startDeg, 360.0);
     place.endLift = place.startLift;
-    return place;
+    table.places.push_back(place);
+    return table;
 }
 
-SegmentPlace placeOf(const MotionProgram& program, int index) { return walk(program, index, nullptr); }
+const ProgramPlaces& tableOf(const MotionProgram& program) { return placesOf(program.segments); }
+
+// A segment's place; any index outside the segments is the rest of the turn.
+const SegmentPlace& placeOf(const MotionProgram& program, int index)
+{
+    const std::vector<SegmentPlace>& places = tableOf(program).places;
+    const int count = static_cast<int>(program.segments.size());
+    return places[index >= 0 && index < count ? index : count];
+}
+
+// The first segment that ends at or after thetaDeg (a boundary belongs to the earlier segment), or the rest of the
+// turn after the last; a NaN angle falls in the rest, where no comparison holds.
+int segmentHolding(const MotionProgram& program, double thetaDeg)
+{
+    const std::vector<double>& ends = tableOf(program).endDegs;
+    if (std::isnan(thetaDeg))
+        return static_cast<int>(ends.size());
+    return static_cast<int>(std::lower_bound(ends.begin(), ends.end(), thetaDeg) - ends.begin());
+}
 
 // The law's normalized time at theta: u over a rise, 1 - u over a return (its law played backwards).
 double lawTime(const MotionSegment& segment, const SegmentPlace& place, double thetaDeg)
@@ -123,10 +151,17 @@ double jointAngle(const MotionSegment& segment, const SegmentPlace& place, doubl
 
 } // namespace
 
+const ProgramPlaces& placesOf(const SegmentList& segments)
+{
+    if (!segments.places)
+        segments.places = std::make_shared<const ProgramPlaces>(placesFrom(segments));
+    return *segments.places;
+}
+
 ProgramLift programLiftAt(const MotionProgram& program, double thetaDeg)
 {
-    int index = 0;
-    const SegmentPlace place = walk(program, index, &thetaDeg);
+    const int index = segmentHolding(program, thetaDeg);
+    const SegmentPlace& place = placeOf(program, index);
     if (index == static_cast<int>(program.segments.size()))
         return {place.startLift, 0, 0, 0};
     const MotionSegment& segment = program.segments[index];
@@ -145,7 +180,7 @@ double programAngleDeg(const MotionProgram& program)
     return placeOf(program, static_cast<int>(program.segments.size())).startDeg;
 }
 
-double programLargestLift(const MotionProgram& program) { return largestLift(program); }
+double programLargestLift(const MotionProgram& program) { return tableOf(program).largestLift; }
 
 bool programHasRest(const MotionProgram& program) { return programAngleDeg(program) < 360 - REST_TOLERANCE_DEG; }
 

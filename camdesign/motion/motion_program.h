@@ -3,6 +3,9 @@
 // follower); derivatives per radian of cam angle.
 #pragma once
 
+#include <initializer_list>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "curves/motion_laws.h"
@@ -22,9 +25,45 @@ struct MotionSegment {
     SegmentLaw law;         // unused for a dwell
 };
 
+struct ProgramPlaces;
+
+// A program's segments in order. They are read by index and changed only through push_back, set or assignment,
+// so that where each segment lies is worked out once, at the first evaluation after a change, and every later one
+// finds its segment by bisection. That first evaluation fills a cache: one program is not to be evaluated for the
+// first time from two threads at once.
+class SegmentList {
+public:
+    SegmentList() = default;
+    SegmentList(std::initializer_list<MotionSegment> segments) : items(segments) {}
+    explicit SegmentList(std::vector<MotionSegment> segments) : items(std::move(segments)) {}
+
+    size_t size() const { return items.size(); }
+    bool empty() const { return items.empty(); }
+    const MotionSegment& operator[](size_t k) const { return items[k]; }
+    std::vector<MotionSegment>::const_iterator begin() const { return items.begin(); }
+    std::vector<MotionSegment>::const_iterator end() const { return items.end(); }
+    void push_back(const MotionSegment& segment)
+    {
+        items.push_back(segment);
+        places.reset();
+    }
+    // Puts `segment` in place of segment k.
+    void set(size_t k, const MotionSegment& segment)
+    {
+        items[k] = segment;
+        places.reset();
+    }
+
+private:
+    std::vector<MotionSegment> items;
+    // Every segment's bounds and end lifts, made from items when first asked for; shared by copies.
+    mutable std::shared_ptr<const ProgramPlaces> places;
+    friend const ProgramPlaces& placesOf(const SegmentList& segments);
+};
+
 // From theta = 0, in order; the rest of the turn (if the angles add up to less than 360) is a dwell at zero lift.
 struct MotionProgram {
-    std::vector<MotionSegment> segments;
+    SegmentList segments;
 };
 
 // Lift and its derivatives by the cam angle in RADIANS: s (mm or deg), ds (per rad), dds (per rad^2), ddds (per rad^3).

@@ -190,7 +190,9 @@ TEST(CamDynamicsCommand, ReportTableAndPlotAtTwoSpeeds)
                             "--base-radius 45 --follower roller --roller-radius 12 --offset 6 --mass 0.6 "
                             "--spring-rate 2.5 --preload 35 --load 4 --cam-width 8 --per-degree 2";
     CamDesign design = camFor(CYCLOID, 25, 100, 50, 120, ROLLER_FOLLOWER, 12, 6);
-    design.program.segments[2].law.id = MODIFIED_SINE;
+    MotionSegment back = design.program.segments[2];
+    back.law.id = MODIFIED_SINE;
+    design.program.segments.set(2, back);
     design.baseRadius = 45;
     const std::string table = scratch("dyn.csv"), plot = scratch("dyn.svg"), saved = scratch("dyn.json");
     const std::string profile = scratch("dyn-profile.svg");
