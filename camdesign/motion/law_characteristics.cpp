@@ -9,6 +9,9 @@
 constexpr int SEGMENT_SAMPLES = 2000;
 // An acceleration jump smaller than this share of the peak acceleration is rounding, not a jump.
 constexpr double JUMP_TOLERANCE = 1e-9;
+// Points at which a piece's acceleration is taken for its scale: a smooth peak is missed by a few per cent at most,
+// which a tolerance of 1e-9 of it does not feel.
+constexpr int SCALE_SAMPLES = 16;
 
 namespace {
 
@@ -84,10 +87,26 @@ bool lawCharacteristics(int curve, const TwoPoints& points, LawCharacteristics& 
     values.infiniteJerks.clear();
     for (int k = 0; k <= joints + 1; k++) {
         const double T = bounds[k];
-        const double before = k == 0 ? 0 : evaluateLaw(curve, T, points).A;
-        const double after = k == joints + 1 ? 0 : evaluateLaw(curve, k == 0 ? T : std::nextafter(T, 2.0), points).A;
-        if (std::fabs(after - before) > JUMP_TOLERANCE * values.Am)
-            values.infiniteJerks.push_back({T, after - before});
+        const double jump = k == 0           ? evaluateLaw(curve, T, points).A
+                            : k == joints + 1 ? -evaluateLaw(curve, T, points).A
+                                              : accelerationJump(curve, T, points);
+        if (std::fabs(jump) > JUMP_TOLERANCE * values.Am)
+            values.infiniteJerks.push_back({T, jump});
     }
     return finite && std::isfinite(values.AVm);
+}
+
+double accelerationJump(int curve, double T, const TwoPoints& points)
+{
+    const double after = std::nextafter(T, 2.0);
+    const LawSample right = evaluateLaw(curve, after, points);
+    return right.A - right.J * (after - T) - evaluateLaw(curve, T, points).A;
+}
+
+double pieceAccelerationScale(int curve, double lo, double hi, const TwoPoints& points)
+{
+    double largest = 0;
+    for (int i = 0; i < SCALE_SAMPLES; i++)
+        largest = std::fmax(largest, std::fabs(evaluateLaw(curve, lo + (hi - lo) * (i + 0.5) / SCALE_SAMPLES, points).A));
+    return largest;
 }

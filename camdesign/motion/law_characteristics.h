@@ -24,3 +24,10 @@ struct LawCharacteristics {
 // maximum, to about 1e-12 relative. Returns false when the law gives a non-finite value anywhere it was
 // evaluated (law 7 with extreme points).
 bool lawCharacteristics(int curve, const TwoPoints& points, LawCharacteristics& values);
+
+// A's jump at a joint T inside the law (A just after T minus A at T, which belongs to the earlier piece): the next
+// double's A less the jerk times that one step, so that a steep but continuous A does not read as a jump.
+double accelerationJump(int curve, double T, const TwoPoints& points);
+// The largest |A| at a few points inside the law's piece from lo to hi: the size of the terms whose rounding the
+// piece's values carry, against which a jump is told from a rounding residue.
+double pieceAccelerationScale(int curve, double lo, double hi, const TwoPoints& points);

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "camdesign/motion/law_characteristics.h"
+
 namespace {
 
 const double RAD_PER_DEG = PI / 180;
 // Less rest than this is none: the angles may add up to 360 within a rounding.
 const double REST_TOLERANCE_DEG = 1e-9;
-// An acceleration jump smaller than this share of the program's scale h / beta^2 is rounding, not a jump.
+// An acceleration jump smaller than this share of the accelerations meeting at it is rounding, not a jump.
 const double JUMP_TOLERANCE = 1e-9;
 
 // Where a segment lies and the lift it starts from and ends at.
@@ -110,37 +112,34 @@ ProgramLift liftIn(const MotionSegment& segment, const SegmentPlace& place, cons
             -h * law.J / (beta * beta * beta)};
 }
 
-// s'' just inside a segment at its start (atStart) or its end, as a law's one-sided value there.
-double endAcceleration(const MotionProgram& program, int index, bool atStart)
+// The law's pieces as bounds 0 = b[0] < ... < b[n] = 1, written to bounds; returns n (none for a dwell).
+int piecesOf(const MotionSegment& segment, double* bounds)
+{
+    return segment.kind == DWELL_SEGMENT ? 0 : lawSegmentBounds(segment.law.id, segment.law.points, bounds);
+}
+
+// s'' just inside a segment at its start (atStart) or its end, as a law's one-sided value there, and the scale of
+// the accelerations of the law's piece there (h / beta^2 times its largest |A|).
+struct EndAcceleration {
+    double value, scale;
+};
+
+EndAcceleration endAcceleration(const MotionProgram& program, int index, bool atStart)
 {
     if (index >= static_cast<int>(program.segments.size()))
-        return 0;
+        return {0, 0};
     const MotionSegment& segment = program.segments[index];
     if (segment.kind == DWELL_SEGMENT)
-        return 0;
+        return {0, 0};
     // A rise starts at T = 0; a return starts at T = 1 and runs back to 0.
     const bool lawStart = atStart == (segment.kind == RISE_SEGMENT);
     const LawSample law = evaluateLaw(segment.law.id, lawStart ? 0.0 : 1.0, segment.law.points);
-    return liftIn(segment, placeOf(program, index), law).dds;
-}
-
-// The program's scale of s'': the largest h / beta^2 of its rises and returns.
-double accelerationScale(const MotionProgram& program)
-{
-    double scale = 0;
-    for (const MotionSegment& segment : program.segments) {
-        const double beta = segment.angleDeg * RAD_PER_DEG;
-        if (segment.kind != DWELL_SEGMENT)
-            scale = std::max(scale, segment.lift / (beta * beta));
-    }
-    return scale;
-}
-
-std::vector<double> lawJointsOf(const MotionSegment& segment)
-{
-    double joints[MAX_LAW_JOINTS];
-    const int count = segment.kind == DWELL_SEGMENT ? 0 : lawJoints(segment.law.id, segment.law.points, joints);
-    return std::vector<double>(joints, joints + count);
+    double bounds[MAX_LAW_JOINTS + 2];
+    const int pieces = piecesOf(segment, bounds);
+    const double lo = lawStart ? bounds[0] : bounds[pieces - 1], hi = lawStart ? bounds[1] : bounds[pieces];
+    const double beta = segment.angleDeg * RAD_PER_DEG;
+    return {liftIn(segment, placeOf(program, index), law).dds,
+            segment.lift / (beta * beta) * pieceAccelerationScale(segment.law.id, lo, hi, segment.law.points)};
 }
 
 // A joint at law time T inside a segment, as a cam angle.
@@ -189,11 +188,13 @@ std::vector<double> programBreakAngles(const MotionProgram& program)
     std::vector<double> angles;
     const int count = static_cast<int>(program.segments.size());
     for (int k = 0; k < count; k++) {
-        const SegmentPlace place = placeOf(program, k);
+        const SegmentPlace& place = placeOf(program, k);
         angles.push_back(place.startDeg);
         angles.push_back(place.endDeg);
-        for (double T : lawJointsOf(program.segments[k]))
-            angles.push_back(jointAngle(program.segments[k], place, T));
+        double bounds[MAX_LAW_JOINTS + 2];
+        const int pieces = piecesOf(program.segments[k], bounds);
+        for (int j = 1; j < pieces; j++)
+            angles.push_back(jointAngle(program.segments[k], place, bounds[j]));
     }
     std::sort(angles.begin(), angles.end());
     angles.erase(std::unique(angles.begin(), angles.end()), angles.end());
@@ -202,28 +203,33 @@ std::vector<double> programBreakAngles(const MotionProgram& program)
 
 std::vector<double> infiniteJerkAngles(const MotionProgram& program)
 {
-    const double tolerance = JUMP_TOLERANCE * accelerationScale(program);
     const int count = static_cast<int>(program.segments.size());
+    const bool rest = programHasRest(program);
     std::vector<double> angles;
+    // A jump counts when it passes a share of the accelerations meeting there: the rounding of a law's formula
+    // grows with the size of its terms, which a law-7 with points near its ends makes thousands of times h/beta^2.
+    const auto jumps = [](const EndAcceleration& before, const EndAcceleration& after) {
+        return std::fabs(after.value - before.value) > JUMP_TOLERANCE * std::max(before.scale, after.scale);
+    };
     // Between each segment and the one before it; the first meets the rest of the turn, or the last segment.
     for (int k = 0; k < count; k++) {
-        const int before = k > 0 ? k - 1 : programHasRest(program) ? count : count - 1;
-        const double jump = endAcceleration(program, k, true) - endAcceleration(program, before, false);
-        if (std::fabs(jump) > tolerance)
+        const int before = k > 0 ? k - 1 : rest ? count : count - 1;
+        if (jumps(endAcceleration(program, before, false), endAcceleration(program, k, true)))
             angles.push_back(segmentStartDeg(program, k));
     }
-    if (count > 0 && programHasRest(program) && std::fabs(endAcceleration(program, count - 1, false)) > tolerance)
+    if (count > 0 && rest && jumps(endAcceleration(program, count - 1, false), {0, 0}))
         angles.push_back(segmentEndDeg(program, count - 1));
-    // Inside a law, at its own joints.
+    // Inside a law, at its own joints, against the two pieces meeting there (h / beta^2 is common to both).
     for (int k = 0; k < count; k++) {
         const MotionSegment& segment = program.segments[k];
-        const SegmentPlace place = placeOf(program, k);
-        for (double T : lawJointsOf(segment)) {
-            const double left = evaluateLaw(segment.law.id, T, segment.law.points).A;
-            const double right = evaluateLaw(segment.law.id, std::nextafter(T, 2.0), segment.law.points).A;
-            const double beta = segment.angleDeg * RAD_PER_DEG;
-            if (std::fabs(right - left) * segment.lift / (beta * beta) > tolerance)
-                angles.push_back(jointAngle(segment, place, T));
+        double bounds[MAX_LAW_JOINTS + 2];
+        const int pieces = piecesOf(segment, bounds);
+        for (int j = 1; j < pieces; j++) {
+            const int law = segment.law.id;
+            const double scale = std::max(pieceAccelerationScale(law, bounds[j - 1], bounds[j], segment.law.points),
+                                          pieceAccelerationScale(law, bounds[j], bounds[j + 1], segment.law.points));
+            if (std::fabs(accelerationJump(law, bounds[j], segment.law.points)) > JUMP_TOLERANCE * scale)
+                angles.push_back(jointAngle(segment, placeOf(program, k), bounds[j]));
         }
     }
     std::sort(angles.begin(), angles.end());

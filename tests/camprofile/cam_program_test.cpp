@@ -68,10 +68,28 @@ TEST(MotionProgram, LiftDerivativesAreFiniteDifferencesAndTheReturnsEndExactlyAt
 }
 
 // s'' = h A / beta^2 at a segment's ends: parabolic A = +4 at T = 0 and 0.5+, -4 at 0.5 and 1; harmonic
-// A = +pi^2/2 at 0, -pi^2/2 at 1. A return played backwards starts with A(1) and ends with A(0).
+// A = +pi^2/2 at 0, -pi^2/2 at 1; cycloid and law 7 A = 0 at both ends. A return played backwards starts with A(1)
+// and ends with A(0).
 TEST(MotionProgram, InfiniteJerkWhereTheAccelerationJumpsAndNowhereElse)
 {
+    // Law 7 this close to its ends has A continuous at its joints (0 on the straight, sin(pi) = 0 on the lead-out)
+    // but a jerk of about 2.5e9: one step of T past TB moves A by 1.6e-7, thousands of times h / beta^2.
+    const TwoPoints nearEnds = {0.0001, 0.0001, 0.9999, 0.9999};
     const struct { MotionProgram program; std::vector<double> expected; } cases[] = {
+        {{{{RISE_SEGMENT, 180, 20, 7, nearEnds}, {RETURN_SEGMENT, 180, 20, 7, nearEnds}}}, {}},
+        {{{{RISE_SEGMENT, 0.05, 0.001, 7, nearEnds}, {DWELL_SEGMENT, 10, 0, 0, {}},
+           {RETURN_SEGMENT, 0.05, 0.001, 7, nearEnds}}}, {}},
+        // Cycloid (A = 0) into parabolic (+4), the parabolic's own joint, then -4 into a cycloid's return.
+        {{{{RISE_SEGMENT, 90, 10, 2, {}}, {RISE_SEGMENT, 60, 10, 0, {}}, {RETURN_SEGMENT, 120, 20, 2, {}}}},
+         {90, 120, 150}},
+        // Harmonic against a dwell on either side of each segment.
+        {{{{RISE_SEGMENT, 90, 20, 1, {}}, {DWELL_SEGMENT, 60, 0, 0, {}}, {RETURN_SEGMENT, 90, 20, 1, {}}}},
+         {0, 90, 150, 240}},
+        // A harmonic of 1e-5 mm (jumps of 6.3e-6) in the program of a cycloid of 50 mm in 1° (h / beta^2 = 1.6e5):
+        // a jump is measured against the accelerations that meet there, not against the program's steepest.
+        {{{{RISE_SEGMENT, 1, 50, 2, {}}, {RETURN_SEGMENT, 1, 50, 2, {}}, {DWELL_SEGMENT, 10, 0, 0, {}},
+           {RISE_SEGMENT, 160, 1e-5, 1, {}}, {RETURN_SEGMENT, 160, 1e-5, 1, {}}}},
+         {12, 332}},
         {{{{RISE_SEGMENT, 90, 20, 1, {}}, {RETURN_SEGMENT, 90, 20, 1, {}}}}, {0, 180}},
         {{{{RISE_SEGMENT, 90, 20, 0, {}}, {RETURN_SEGMENT, 90, 20, 0, {}}}}, {0, 45, 135, 180}},
         {{{{RISE_SEGMENT, 90, 20, 1, {}}, {RETURN_SEGMENT, 60, 20, 1, {}}}}, {0, 90, 150}},
@@ -82,7 +100,7 @@ TEST(MotionProgram, InfiniteJerkWhereTheAccelerationJumpsAndNowhereElse)
     };
     for (const auto& c : cases) {
         std::vector<double> found = infiniteJerkAngles(c.program);
-        ASSERT_EQ(found.size(), c.expected.size());
+        ASSERT_EQ(found.size(), c.expected.size()) << (found.empty() ? -1 : found[0]);
         for (size_t k = 0; k < found.size(); k++)
             EXPECT_NEAR(found[k], c.expected[k], 1e-12);
     }
