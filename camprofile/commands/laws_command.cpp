@@ -1,11 +1,13 @@
 // `camprofile laws`: the characteristic values Vm, Am, Jm and (A·V)m of every law, as a text table or JSON.
-#include <cstdio>
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "camdesign/motion/law_characteristics.h"
+#include "camdesign/text/number_text.h"
 #include "camprofile/commands/commands.h"
 #include "camprofile/input/arguments.h"
 #include "camprofile/writers/output.h"
@@ -26,23 +28,36 @@ struct LawRow {
 
 // Width of the name column: the longest name, "2 intermittent points given cam curve", and two spaces.
 constexpr int NAME_WIDTH = 40;
+// Width of a number column: four decimals of values up to 9999 and a space; wider where a value needs it.
+constexpr size_t NUMBER_WIDTH = 10;
 
-static std::string fixed(double value)
+static std::string padded(const std::string& text, size_t width)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%10.4f", value);
-    return text;
+    return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
 }
 
+// Every column as wide as its widest value and a space, so that columns never run together.
 static std::string textTable(const std::vector<LawRow>& rows)
 {
-    std::string text = "law  " + std::string("name") + std::string(NAME_WIDTH - 4, ' ') +
-                       "        Vm        Am        Jm      (A·V)m\n";
+    const auto columns = [](const LawCharacteristics& values) {
+        return std::array<std::string, 4>{fixedText(values.Vm, 4), fixedText(values.Am, 4), fixedText(values.Jm, 4),
+                                          fixedText(values.AVm, 4)};
+    };
+    std::array<size_t, 4> widths = {NUMBER_WIDTH, NUMBER_WIDTH, NUMBER_WIDTH, NUMBER_WIDTH};
+    for (const LawRow& row : rows) {
+        const std::array<std::string, 4> texts = columns(row.values);
+        for (size_t q = 0; q < texts.size(); q++)
+            widths[q] = std::max(widths[q], texts[q].size() + 1);
+    }
+    // "(A·V)m" stands over the jerk's mark (two columns) and the last number; "·" takes two bytes and one column.
+    std::string text = "law  " + std::string("name") + std::string(NAME_WIDTH - 4, ' ') + padded("Vm", widths[0]) +
+                       padded("Am", widths[1]) + padded("Jm", widths[2]) + padded("(A·V)m", widths[3] + 3) + '\n';
     for (const LawRow& row : rows) {
         const std::string name = lawName(row.law);
+        const std::array<std::string, 4> texts = columns(row.values);
         text += std::to_string(row.law) + "    " + name + std::string(NAME_WIDTH - name.size(), ' ') +
-                fixed(row.values.Vm) + fixed(row.values.Am) + fixed(row.values.Jm) +
-                (row.values.infiniteJerks.empty() ? "  " : " ∞") + fixed(row.values.AVm) + '\n';
+                padded(texts[0], widths[0]) + padded(texts[1], widths[1]) + padded(texts[2], widths[2]) +
+                (row.values.infiniteJerks.empty() ? "  " : " ∞") + padded(texts[3], widths[3]) + '\n';
     }
     text += "Jm: largest |J| inside the segments; ∞: the jerk is also infinite where A jumps.\n";
     return text;

@@ -149,6 +149,38 @@ TEST(TableAndLawsCommands, PrintTheProgramsTablesAndTheLawsValuesExactly)
     }
 }
 
+// The laws' text table read back as its JSON: four numbers a row, each the JSON's value to four places, and the
+// first three ending under their headings, however wide a value (law 7 near its ends has a jerk of about 2.5e9).
+TEST(LawsCommand, TextColumnsStaySeparatedAndAlignedForAnyWidth)
+{
+    for (const std::string& points : {POINTS_ARGS, std::string(" --points 0.0001 0.0001 0.9999 0.9999")}) {
+        const Outcome text = camprofile("laws" + points), json = camprofile("laws --json" + points);
+        ASSERT_EQ(text.status + json.status, 0) << text.err << json.err;
+        const nlohmann::json values = nlohmann::json::parse(json.out);
+        std::istringstream lines(text.out);
+        std::string header, row;
+        std::getline(lines, header);
+        for (const nlohmann::json& law : values) {
+            ASSERT_TRUE(std::getline(lines, row));
+            const size_t start = row.find(law["name"].get<std::string>()) + law["name"].get<std::string>().size();
+            std::istringstream fields(row.substr(start));
+            std::vector<double> numbers;
+            for (std::string field; fields >> field;)
+                if (field != "∞")
+                    numbers.push_back(std::stod(field));
+            ASSERT_EQ(numbers.size(), 4u) << row;
+            const char* const keys[] = {"Vm", "Am", "Jm", "AVm"};
+            for (int q = 0; q < 4; q++)
+                EXPECT_NEAR(numbers[q], law[keys[q]].get<double>(), 5.0001e-5) << row;
+            for (const char* key : {"Vm", "Am", "Jm"}) {
+                const size_t end = header.find(std::string(" ") + key) + 1 + std::string(key).size();
+                EXPECT_TRUE(end <= row.size() && row[end - 1] != ' ' && (end == row.size() || row[end] == ' '))
+                    << key << " not aligned in: " << row;
+            }
+        }
+    }
+}
+
 TEST(PlotCommand, WritesSvgThatXmllintAcceptsAndRsvgConvertRenders)
 {
     struct Case { std::string laws; std::vector<int> legend; bool arrows; };
