@@ -1,7 +1,9 @@
-// Where a command's text goes (a file named by -o, or standard output) and how its numbers are written.
+// Where a command's text goes (files named by its options, or standard output), written whole or not at all, and
+// how its numbers are written.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -11,6 +13,23 @@ std::string formatNumber(double value);
 // Adds -o FILE to a command; without it (or with "-") the text goes to standard output.
 CLI::Option* addOutputOption(CLI::App& command, std::string& path, const std::string& what);
 
-// Writes text to path, or to standard output when path is empty or "-". When that fails it prints the reason on
-// standard error, naming `option`, and throws CLI::RuntimeError(1), which ends camprofile with status 1.
+// One file a command writes: where, its whole text, and the option that named it (for messages).
+struct OutputFile {
+    std::string path, text, option;
+};
+
+// Writes every file or none: each goes to a temporary file beside it, and only when all are complete are they
+// renamed onto their paths. When one fails, every temporary is removed and every file already at those paths keeps
+// its bytes; the reason goes to standard error naming the option and path, then CLI::RuntimeError(1) ends
+// camprofile with status 1. A path that is not a plain file (a device such as /dev/null or /dev/full, a pipe) or
+// that lies under /dev or /proc (/dev/stdout) cannot be renamed onto: it is written in place, after every temporary
+// is complete and before any is renamed, so only such a path can have been written when a later one fails.
+void writeFiles(const std::vector<OutputFile>& files);
+
+// Writes every file as writeFiles does, then the report on standard output: the report comes last, once
+// everything it speaks of is written.
+void writeFilesAndReport(const std::vector<OutputFile>& files, const std::string& report);
+
+// Writes text to path as writeFiles does, or to standard output when path is empty or "-" (status 1 when that
+// fails).
 void writeOutput(const std::string& path, const std::string& text, const std::string& option = "-o");

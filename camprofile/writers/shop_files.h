@@ -11,6 +11,7 @@
 #include <CLI/CLI.hpp>
 
 #include "camdesign/analysis/cam_check.h"
+#include "camprofile/writers/output.h"
 #include "camprofile/writers/profile_drawing.h"
 
 // The options as typed, read once the command line is complete so that refusals can quote them.
@@ -47,9 +48,7 @@ void addFittedPitchCurve(ProfileDrawing& drawing, const CamDesign& cam, double t
 // Every shop file asked for, as (path, text, option), computed in full before any is written. Throws
 // CLI::ValidationError (status 2) when the cam cannot give one: a contour that crosses itself, a cutter larger
 // than the smallest concave radius, a pitch curve of a flat face, a ray from the centre meeting the contour twice.
-struct ShopFile {
-    std::string path, text, option;
-};
+using ShopFile = OutputFile;
 std::vector<ShopFile> shopFiles(const CamDesign& cam, const CamCheck& check, const ShopOptions& options,
                                 int perDegree);
 
@@ -59,9 +58,6 @@ std::vector<ShopFile> shopFiles(const CamDesign& cam, const CamCheck& check, con
 struct CamRequest;
 struct CamFigures;
 std::vector<ShopFile> camOutputFiles(const CamRequest& request, const CamFigures& figures, const ShopOptions& shop);
-// Writes every file, then the report on standard output: the report comes last, once everything it speaks of is
-// written (status 1 from the first file that cannot be).
-void writeFilesAndReport(const std::vector<ShopFile>& files, const std::string& report);
 
 // The working contour's smallest concave radius and where (the largest cutter that fits it); nothing where it is
 // nowhere concave or crosses itself.
