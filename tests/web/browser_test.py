@@ -9,10 +9,11 @@ import unittest
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from chromium import chromium, file_url, requested_urls, wait_until  # noqa: E402
+from chromium import chromium, file_url, require_page, requested_urls, wait_until  # noqa: E402
 from page_session import PageSession  # noqa: E402
 
 PAGE, NATIVE = sys.argv[1], sys.argv[2]
+require_page(PAGE)
 SIZE = 800
 WHITE = b'\xff\xff\xff'
 

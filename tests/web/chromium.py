@@ -2,6 +2,8 @@
 import contextlib
 import json
 import pathlib
+import re
+import sys
 import time
 
 from selenium import webdriver
@@ -39,6 +41,17 @@ def requested_urls(browser):
     """Every address the browser has asked for since the last call."""
     events = (json.loads(entry['message'])['message'] for entry in browser.get_log('performance'))
     return [event['params']['request']['url'] for event in events if event['method'] == 'Network.requestWillBeSent']
+
+
+def require_page(path):
+    """Ends the test at once with status 1, saying what is missing, when the page or a script or style sheet of its
+    own folder that it loads is not there: otherwise every case would wait for a page that never comes."""
+    page = pathlib.Path(path)
+    if not page.is_file():
+        sys.exit(f'FAIL: the page {path} is missing; build it with `make web`')
+    for name in re.findall(r'<(?:script|link)\b[^>]*\b(?:src|href)="([^":?#]+)"', page.read_text(encoding='utf-8')):
+        if not (page.parent / name).is_file():
+            sys.exit(f'FAIL: {page.parent / name}, which the page {path} loads, is missing; build it with `make web`')
 
 
 def file_url(path):

@@ -17,7 +17,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
-from chromium import chromium, file_url, wait_until
+from chromium import chromium, file_url, require_page, wait_until
 
 PAGE, CAMPROFILE = sys.argv[1], sys.argv[2]
 TOLERANCE = 1e-12
@@ -333,6 +333,7 @@ def time_changes(page, how, running_keys):
 
 
 def main():
+    require_page(PAGE)
     help_text = run('cam', '--help').stdout.decode()
     running_keys = '--speed ' in help_text
     failures = []
