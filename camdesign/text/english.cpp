@@ -48,7 +48,15 @@ std::string number(double value)
     const double size = std::fabs(value);
     const bool plain = value == 0 || (size >= 1e-6 && size < 1e15);
     const auto format = plain ? std::chars_format::fixed : std::chars_format::general;
-    return std::string(text, std::to_chars(text, text + sizeof text, value == 0 ? 0.0 : value, format).ptr);
+    std::string written(text, std::to_chars(text, text + sizeof text, value == 0 ? 0.0 : value, format).ptr);
+    // An exponent as typed: 1e200 and 1e-7, not 1e+200 and 1e-07.
+    const size_t e = written.find('e');
+    if (e != std::string::npos) {
+        size_t digits = e + 1 + (written[e + 1] == '-' || written[e + 1] == '+');
+        const size_t first = written.find_first_not_of('0', digits);
+        written = written.substr(0, e + 1) + (written[e + 1] == '-' ? "-" : "") + written.substr(first);
+    }
+    return written;
 }
 
 std::string value(const Notice& n, size_t k) { return k < n.values.size() ? number(n.values[k]) : "?"; }

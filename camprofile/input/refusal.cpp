@@ -26,6 +26,8 @@ std::string segmentWord(const std::string& key)
     return field == "angle_deg" ? "ANGLE " : field == "lift" ? "LIFT " : field == "law" ? "LAW " : field + " ";
 }
 
+template <typename Kind> bool isKind(const CLI::ParseError& error) { return dynamic_cast<const Kind*>(&error); }
+
 } // namespace
 
 Refusal::Refusal(Notice refused) : CLI::ValidationError(refusalLine(refused)), notice(std::move(refused)) {}
@@ -64,12 +66,14 @@ Notice parseErrorNotice(const CLI::ParseError& error)
 {
     if (const Refusal* refusal = dynamic_cast<const Refusal*>(&error))
         return refusal->notice;
-    const std::string kind = error.get_name(), message = error.what();
-    const NoticeCode code = kind == "ExtrasError"                                 ? NoticeCode::UNEXPECTED_ARGUMENT
-                            : kind == "RequiredError"                             ? NoticeCode::MISSING_ARGUMENT
-                            : kind == "ArgumentMismatch"                          ? NoticeCode::ARGUMENT_COUNT
-                            : kind == "ValidationError" || kind == "ConversionError" ? NoticeCode::INVALID_VALUE
-                                                                                  : NoticeCode::COMMAND_LINE;
+    const std::string message = error.what();
+    // By the error's class: CLI11 names some errors after the command they arose in.
+    const NoticeCode code = isKind<CLI::ExtrasError>(error)        ? NoticeCode::UNEXPECTED_ARGUMENT
+                            : isKind<CLI::RequiredError>(error)    ? NoticeCode::MISSING_ARGUMENT
+                            : isKind<CLI::ArgumentMismatch>(error) ? NoticeCode::ARGUMENT_COUNT
+                            : isKind<CLI::ValidationError>(error) || isKind<CLI::ConversionError>(error)
+                                ? NoticeCode::INVALID_VALUE
+                                : NoticeCode::COMMAND_LINE;
     Notice notice{code, "", "", -1, {}, {message}};
     // "--follower: cup not in {...}" leads with its option; "... not expected: --frob" ends with it.
     const size_t colon = message.find(": ");
