@@ -127,8 +127,6 @@ const NoticeEntry NOTICE_TABLE[] = {
     {NoticeCode::POINTS_OUT_OF_ORDER, "points_out_of_order",
      [](const Notice& n) { return "needs 0 < TA < TB < 1, got TA = " + value(n, 0) + ", TB = " + value(n, 1); }},
     {NoticeCode::POINTS_NEEDED, "points_needed", FIXED("law 7 needs --points TA SA TB SB")},
-    {NoticeCode::POINTS_WITHOUT_LAW_7, "points_without_law_7",
-     FIXED("belong to law 7 (two-point) only: give law 7 or leave them out")},
     {NoticeCode::LAW_OVERFLOWS_AT, "law_overflows_at",
      [](const Notice& n) {
          return "law " + value(n, 0) + " overflows at T = " + value(n, 1) + ": S, V, A and J must be finite";

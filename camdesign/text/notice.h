@@ -35,7 +35,6 @@ enum class NoticeCode : int {
     UNKNOWN_LAW,            // words {text, the laws as a list}
     POINTS_OUT_OF_ORDER,    // {TA, TB}
     POINTS_NEEDED,          // law 7 without --points
-    POINTS_WITHOUT_LAW_7,   // --points beside laws that take none
     LAW_OVERFLOWS_AT,       // {law, T}
     LAW_7_OVERFLOWS,        // law 7's characteristic values overflow
     TOO_MANY_LAWS,          // {most, given}

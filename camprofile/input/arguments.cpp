@@ -140,14 +140,12 @@ TwoPoints pointsFromWords(const std::vector<std::string>& words, const std::stri
 
 TwoPoints pointsForLaws(const std::vector<int>& laws, const std::vector<std::string>& words)
 {
-    if (std::none_of(laws.begin(), laws.end(), lawTakesPoints)) {
-        if (!words.empty())
-            refuse(NoticeCode::POINTS_WITHOUT_LAW_7, "--points");
-        return {0, 0, 0, 0};
-    }
-    if (words.size() != 4)
+    // Points given are checked whatever the laws, so that a wrong one is never passed over in silence.
+    if (words.size() == 4)
+        return pointsFromWords(words, "--points");
+    if (std::any_of(laws.begin(), laws.end(), lawTakesPoints))
         refuse(NoticeCode::POINTS_NEEDED, "--points");
-    return pointsFromWords(words, "--points");
+    return {0, 0, 0, 0};
 }
 
 void requireFiniteLaws(const std::vector<int>& laws, const TwoPoints& points, const std::vector<double>& times)

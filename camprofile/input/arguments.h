@@ -32,8 +32,8 @@ void addPointsOption(CLI::App& command, std::vector<std::string>& words);
 // finite numbers or break 0 < TA < TB < 1.
 TwoPoints pointsFromWords(const std::vector<std::string>& words, const std::string& option);
 
-// The points law 7 is built from. Throws Refusal when one of `laws` is 7 and the points are
-// missing or wrong (as pointsFromWords). Without law 7 the points are not read.
+// The points law 7 is built from. Throws Refusal when one of `laws` is 7 and the points are missing, and when
+// points are given and wrong (as pointsFromWords), whatever the laws: they are only used by law 7.
 TwoPoints pointsForLaws(const std::vector<int>& laws, const std::vector<std::string>& words);
 
 // Throws Refusal naming --points when a law gives a non-finite S, V, A or J at one of `times`:

@@ -101,7 +101,9 @@ CamDimensions shorthandFromOptions(const CamOptions& options)
 {
     CamDimensions cam;
     cam.law.id = lawFromArgument(options.law);
-    cam.law.points = pointsForLaws({cam.law.id}, options.points);
+    const TwoPoints points = pointsForLaws({cam.law.id}, options.points);
+    if (lawTakesPoints(cam.law.id))
+        cam.law.points = points;
     cam.lift = finiteNumberFromArgument(options.lift, "--lift");
     cam.riseDeg = positiveNumberFromArgument(options.rise, "--rise");
     cam.returnDeg = positiveNumberFromArgument(options.back, "--return");
