@@ -59,7 +59,9 @@ std::string refusalJson(const Notice& notice)
     error["segment"] = notice.segment < 0 ? nlohmann::json() : nlohmann::json(notice.segment);
     error["values"] = notice.values;
     error["message"] = refusalLine(notice);
-    return nlohmann::ordered_json{{"error", error}}.dump() + '\n';
+    // A key or path as a file held it may be no UTF-8: its bad bytes are written as U+FFFD.
+    return nlohmann::ordered_json{{"error", error}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+           '\n';
 }
 
 Notice parseErrorNotice(const CLI::ParseError& error)
