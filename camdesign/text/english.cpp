@@ -75,7 +75,7 @@ struct NoticeEntry {
     Sentence english;
 };
 
-const NoticeEntry NOTICE_TABLE[] = {
+constexpr NoticeEntry NOTICE_TABLE[] = {
     {NoticeCode::PRESSURE_ANGLE_RISE, "pressure_angle_rise",
      [](const Notice& n) {
          return printed("The pressure angle reaches %.3f° during the rise (at %.2f°), above %g°.", n.values[0],
@@ -277,6 +277,15 @@ const NoticeEntry NOTICE_TABLE[] = {
                 value(n, 1) + "°)";
      }},
 };
+// Each entry stands at its code's place.
+constexpr bool inCodeOrder()
+{
+    for (size_t k = 0; k < sizeof NOTICE_TABLE / sizeof NOTICE_TABLE[0]; k++)
+        if (static_cast<size_t>(NOTICE_TABLE[k].code) != k)
+            return false;
+    return true;
+}
+static_assert(inCodeOrder(), "the table in the order of the codes");
 static_assert(sizeof NOTICE_TABLE / sizeof NOTICE_TABLE[0] == static_cast<size_t>(NoticeCode::COUNT),
               "one entry a code");
 
