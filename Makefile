@@ -97,10 +97,12 @@ bench:
 	  --benchmark_min_time=0.2
 	/usr/bin/python3 tools/web/web_bench.py $(WEB_DIR) ./$(BUILD_DIR)/tools/camcurves_bench
 
-# libFuzzer over everything typed on the console, for FUZZ_SECONDS (60 unless given).
+# libFuzzer over everything typed on the console, then over design files and --segment texts, for FUZZ_SECONDS
+# each (60 unless given).
 fuzz:
 	$(call need_packages,$(RUN_PACKAGES) $(FUZZ_PACKAGES))
-	FUZZ_SECONDS=$${FUZZ_SECONDS:-60} bash tests/fuzz/run_fuzz.sh $(CURDIR) $(CURDIR)/$(BUILD_DIR) long
+	FUZZ_SECONDS=$${FUZZ_SECONDS:-60} bash tests/fuzz/run_fuzz.sh $(CURDIR) $(CURDIR)/$(BUILD_DIR) long console
+	FUZZ_SECONDS=$${FUZZ_SECONDS:-60} bash tests/fuzz/run_fuzz.sh $(CURDIR) $(CURDIR)/$(BUILD_DIR) long design
 
 # docs/single-curve.png, docs/comparison.png, docs/curve7.png: the real window drawn on a private Xvfb;
 # docs/web-page.png and docs/designer-*.png: the pages in headless Chromium.

@@ -44,8 +44,14 @@
     return engine.FS.readFile(OUT + name, binary ? {} : { encoding: 'utf8' });
   }
   function has(option) { return outputOptions.includes(option + ' '); }
-  // The command's message: its first line without the program's name (the next one only points to --help).
-  function message(err) { return err.trim().split('\n')[0].replace(/^camprofile: /, ''); }
+  // The command's message: with --json the error object's, else its first line without the program's name (the
+  // next one only points to --help).
+  function message(err) {
+    const text = err.trim();
+    if (text.startsWith('{"error"'))
+      return JSON.parse(text).error.message;
+    return text.split('\n')[0].replace(/^camprofile: /, '');
+  }
 
   // Runs the cam of `designText` with the live outputs; {status, err, out, files, turn} with the files read and
   // the follower's lifts over the turn.

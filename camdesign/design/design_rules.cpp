@@ -3,7 +3,6 @@
 #include "camdesign/design/design_rules.h"
 #include "camdesign/design/vocabulary.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "camdesign/geometry/cam_geometry.h"
@@ -12,74 +11,60 @@ namespace {
 
 const double DEG_PER_RAD = 180 / PI;
 
-// Shortest round-trip text, without an exponent for the everyday sizes (100000, not 1e+05).
-std::string number(double value)
+std::optional<Notice> fault(NoticeCode code, const std::string& key, int segment, std::vector<double> values = {})
 {
-    char text[64];
-    const double size = std::fabs(value);
-    const bool plain = value == 0 || (size >= 1e-6 && size < 1e15);
-    const auto format = plain ? std::chars_format::fixed : std::chars_format::general;
-    return std::string(text, std::to_chars(text, text + sizeof text, value, format).ptr);
-}
-
-std::optional<DesignFault> fault(const std::string& field, int segment, const std::string& message)
-{
-    return DesignFault{field, segment, message};
+    return Notice{code, "", key, segment, std::move(values), {}};
 }
 
 bool lengthInRange(double value) { return value >= MIN_LENGTH_MM && value <= MAX_LENGTH_MM; }
 
-std::string lengthRange() { return "must be from " + number(MIN_LENGTH_MM) + " to " + number(MAX_LENGTH_MM) + " mm"; }
-
-std::optional<DesignFault> lengthFault(const std::string& field, double value, bool signedLength)
+std::optional<Notice> lengthFault(const std::string& key, double value, bool signedLength, int segment = -1)
 {
-    const double size = signedLength ? std::fabs(value) : value;
-    if (lengthInRange(size))
+    if (lengthInRange(signedLength ? std::fabs(value) : value))
         return std::nullopt;
-    return fault(field, -1, (signedLength ? "must be 0 or, by absolute value, from " + number(MIN_LENGTH_MM) +
-                                                " to " + number(MAX_LENGTH_MM) + " mm"
-                                          : lengthRange()) + ", got " + number(value));
+    return fault(signedLength ? NoticeCode::SIGNED_LENGTH_OUT_OF_RANGE : NoticeCode::LENGTH_OUT_OF_RANGE, key,
+                 segment, {value, MIN_LENGTH_MM, MAX_LENGTH_MM});
 }
 
-std::optional<DesignFault> segmentFault(const CamDesign& cam, int k)
+std::optional<Notice> segmentFault(const CamDesign& cam, int k)
 {
     const MotionSegment& segment = cam.program.segments[k];
     const bool swing = cam.follower == OSCILLATING_ROLLER_FOLLOWER;
     if (!(segment.angleDeg >= MIN_SEGMENT_DEG && segment.angleDeg <= 360 + TURN_TOLERANCE_DEG))
-        return fault("angle_deg", k, "must be from " + number(MIN_SEGMENT_DEG) + "° to 360°, got " +
-                                         number(segment.angleDeg));
+        return fault(NoticeCode::SEGMENT_ANGLE_OUT_OF_RANGE, segmentKey(k, "angle_deg"), k,
+                     {segment.angleDeg, MIN_SEGMENT_DEG, 360});
     if (segment.kind == DWELL_SEGMENT)
         return std::nullopt;
     if (swing && !(segment.lift >= MIN_SWING_DEG && segment.lift <= MAX_SWING_DEG))
-        return fault("lift", k, "an arm swing must be from " + number(MIN_SWING_DEG) + "° to " +
-                                    number(MAX_SWING_DEG) + "°, got " + number(segment.lift));
-    if (!swing && !lengthInRange(segment.lift))
-        return fault("lift", k, lengthRange() + ", got " + number(segment.lift));
+        return fault(NoticeCode::SWING_OUT_OF_RANGE, segmentKey(k, "lift"), k,
+                     {segment.lift, MIN_SWING_DEG, MAX_SWING_DEG});
+    if (!swing)
+        if (std::optional<Notice> found = lengthFault(segmentKey(k, "lift"), segment.lift, false, k))
+            return found;
     if (segment.law.id < 0 || segment.law.id >= LAW_COUNT)
-        return fault("law", k, "must be a law from 0 to " + std::to_string(LAW_COUNT - 1));
-    if (lawTakesPoints(segment.law.id) && !twoPointsKeepRising(segment.law.points))
-        return fault("points", k, "must keep law 7 rising (0 < TA < TB < 1, S within 0..1 and V >= 0 over the "
-                                  "whole law), got TA = " + number(segment.law.points.Ta) + ", SA = " +
-                                      number(segment.law.points.Sa) + ", TB = " + number(segment.law.points.Tb) +
-                                      ", SB = " + number(segment.law.points.Sb));
+        return fault(NoticeCode::LAW_OUT_OF_RANGE, segmentKey(k, "law"), k, {LAW_COUNT - 1.0});
+    const TwoPoints& points = segment.law.points;
+    if (lawTakesPoints(segment.law.id) && !twoPointsKeepRising(points))
+        return fault(NoticeCode::POINTS_NOT_RISING, segmentKey(k, "points"), k,
+                     {points.Ta, points.Sa, points.Tb, points.Sb});
     return std::nullopt;
 }
 
-std::optional<DesignFault> programFault(const CamDesign& cam)
+std::optional<Notice> programFault(const CamDesign& cam)
 {
     const MotionProgram& program = cam.program;
     const int count = static_cast<int>(program.segments.size());
     bool rises = false;
     for (int k = 0; k < count; k++) {
-        if (const std::optional<DesignFault> found = segmentFault(cam, k))
+        if (std::optional<Notice> found = segmentFault(cam, k))
             return found;
         rises = rises || program.segments[k].kind == RISE_SEGMENT;
     }
     if (!rises)
-        return fault("segments", -1, "need at least one rise");
+        return fault(NoticeCode::NO_RISE, "segments", -1);
     const double total = programAngleDeg(program);
     if (total > 360 + TURN_TOLERANCE_DEG)
-        return fault("segments", -1, "add up to " + number(total) + "°, more than one turn (360°)");
+        return fault(NoticeCode::OVER_ONE_TURN, "segments", -1, {total});
     // The lift before and after each segment; a return may end a rounding below zero, and then ends at zero.
     const double tolerance = ENDS_AT_ZERO_TOLERANCE * programLargestLift(program);
     double level = 0;
@@ -87,65 +72,66 @@ std::optional<DesignFault> programFault(const CamDesign& cam)
         const MotionSegment& segment = program.segments[k];
         level += segment.kind == RISE_SEGMENT ? segment.lift : segment.kind == RETURN_SEGMENT ? -segment.lift : 0;
         if (level < -tolerance)
-            return fault("lift", k, "takes the follower below zero lift (to " + number(level) + ")");
+            return fault(NoticeCode::BELOW_ZERO_LIFT, segmentKey(k, "lift"), k, {level});
         if (cam.follower == OSCILLATING_ROLLER_FOLLOWER && level > MAX_SWING_DEG)
-            return fault("lift", k, "swings the arm " + number(level) + "° in all, more than " +
-                                        number(MAX_SWING_DEG) + "°");
+            return fault(NoticeCode::SWING_TOO_LARGE, segmentKey(k, "lift"), k, {level, MAX_SWING_DEG});
     }
     if (std::fabs(level) > tolerance)
-        return fault("segments", -1, "end at a lift of " + number(level) + ", not back at zero: the returns must "
-                                     "undo the rises");
+        return fault(NoticeCode::NOT_BACK_AT_ZERO, "segments", -1, {level});
     return std::nullopt;
 }
 
-std::optional<DesignFault> followerFault(const CamDesign& cam)
+std::optional<Notice> followerFault(const CamDesign& cam, bool baseRadiusSought)
 {
     const bool roller = rollerKind(cam.follower);
     if (roller)
-        if (const std::optional<DesignFault> found = lengthFault("roller_radius", cam.rollerRadius, false))
+        if (std::optional<Notice> found = lengthFault("roller_radius", cam.rollerRadius, false))
             return found;
     if (cam.follower != OSCILLATING_ROLLER_FOLLOWER) {
         if (cam.offset != 0)
-            if (const std::optional<DesignFault> found = lengthFault("offset", cam.offset, true))
+            if (std::optional<Notice> found = lengthFault("offset", cam.offset, true))
                 return found;
-        // The knife or roller must stand on the base circle: |e| < rp. A flat face touches it anywhere.
-        if (cam.follower != FLAT_FOLLOWER && std::fabs(cam.offset) >= pitchRadius(cam))
-            return fault("offset", -1, "must lie strictly within ±" + number(pitchRadius(cam)) + " mm (base radius" +
-                                           (roller ? " + roller radius" : "") + "), got " + number(cam.offset));
+        // The knife or roller must stand on the base circle: |e| < rp. A flat face touches it anywhere; a radius
+        // still to be found is found large enough.
+        if (cam.follower != FLAT_FOLLOWER && !baseRadiusSought && std::fabs(cam.offset) >= pitchRadius(cam))
+            return fault(roller ? NoticeCode::OFFSET_OFF_PITCH_CIRCLE : NoticeCode::OFFSET_OFF_BASE_CIRCLE, "offset",
+                         -1, {pitchRadius(cam), cam.offset});
         return std::nullopt;
     }
     if (cam.offset != 0)
-        return fault("offset", -1, "belongs to the translating followers, not to the oscillating roller");
-    if (const std::optional<DesignFault> found = lengthFault("pivot_distance", cam.pivotDistance, true))
+        return fault(NoticeCode::OFFSET_OF_OSCILLATING, "offset", -1);
+    if (std::optional<Notice> found = lengthFault("pivot_distance", cam.pivotDistance, true))
         return found;
     if (cam.pivotDistance == 0)
-        return fault("pivot_distance", -1, "must not be 0");
-    if (const std::optional<DesignFault> found = lengthFault("arm_length", cam.armLength, false))
+        return fault(NoticeCode::PIVOT_AT_CENTRE, "pivot_distance", -1);
+    if (std::optional<Notice> found = lengthFault("arm_length", cam.armLength, false))
         return found;
     const double gamma = armAngleAtRest(cam), rp = pitchRadius(cam);
     if (std::isnan(gamma))
-        return fault("pivot_distance", -1, "leaves the roller no place at zero lift: |D| must lie strictly between "
-                                           "|RP - L| = " + number(std::fabs(rp - cam.armLength)) + " and RP + L = " +
-                                               number(rp + cam.armLength) + " mm (RP = base + roller radius), got " +
-                                               number(cam.pivotDistance));
+        return fault(NoticeCode::PIVOT_LEAVES_NO_PLACE, "pivot_distance", -1,
+                     {std::fabs(rp - cam.armLength), rp + cam.armLength, cam.pivotDistance});
     const double highest = gamma * DEG_PER_RAD + programLargestLift(cam.program);
     if (highest >= 180)
-        return fault("arm_length", -1, "the arm starts " + number(gamma * DEG_PER_RAD) + "° from the line to the cam "
-                                       "centre and would swing past 180° (to " + number(highest) + "°)");
+        return fault(NoticeCode::ARM_PAST_180, "arm_length", -1, {gamma * DEG_PER_RAD, highest});
     return std::nullopt;
 }
 
 } // namespace
 
-std::optional<DesignFault> designFault(const CamDesign& cam)
+std::string segmentKey(int segment, const std::string& field)
 {
-    if (const std::optional<DesignFault> found = lengthFault("base_radius", cam.baseRadius, false))
-        return found;
+    return "segments[" + std::to_string(segment) + "]" + (field.empty() ? "" : "." + field);
+}
+
+std::optional<Notice> designFault(const CamDesign& cam, bool baseRadiusSought)
+{
+    if (!baseRadiusSought)
+        if (std::optional<Notice> found = lengthFault("base_radius", cam.baseRadius, false))
+            return found;
     if (!(cam.maxPressureAngleDeg >= MIN_PRESSURE_LIMIT_DEG && cam.maxPressureAngleDeg <= MAX_PRESSURE_LIMIT_DEG))
-        return fault("max_pressure_angle_limit_deg", -1, "must be from " + number(MIN_PRESSURE_LIMIT_DEG) + "° to " +
-                                                       number(MAX_PRESSURE_LIMIT_DEG) + "°, got " +
-                                                       number(cam.maxPressureAngleDeg));
-    if (const std::optional<DesignFault> found = programFault(cam))
+        return fault(NoticeCode::PRESSURE_LIMIT_OUT_OF_RANGE, "max_pressure_angle_limit_deg", -1,
+                     {cam.maxPressureAngleDeg, MIN_PRESSURE_LIMIT_DEG, MAX_PRESSURE_LIMIT_DEG});
+    if (std::optional<Notice> found = programFault(cam))
         return found;
-    return followerFault(cam);
+    return followerFault(cam, baseRadiusSought);
 }

@@ -4,7 +4,8 @@
 #pragma once
 
 #include <optional>
-#include <string>
+
+#include "camdesign/text/notice.h"
 
 #include "camdesign/design/cam_design.h"
 
@@ -18,13 +19,12 @@ constexpr double MAX_PRESSURE_LIMIT_DEG = 89;
 // The segments' angles may add up to this much over 360 degrees: a sum of decimals is rarely exact.
 constexpr double TURN_TOLERANCE_DEG = 1e-9;
 
-// The first rule a design breaks: the field (as the design file's key: "base_radius", "roller_radius", "offset",
-// "pivot_distance", "arm_length", "max_pressure_angle_limit_deg", or a segment's "angle_deg", "lift", "law", "points",
-// or "segments" for the program as a whole), the segment it belongs to (-1 for none) and what is wrong.
-struct DesignFault {
-    std::string field;
-    int segment;
-    std::string message;
-};
+// The first rule a design breaks, as a notice naming its design key ("base_radius", "roller_radius", "offset",
+// "pivot_distance", "arm_length", "max_pressure_angle_limit_deg", a segment's "segments[K].angle_deg", ".lift",
+// ".law", ".points", or "segments" for the program as a whole), the segment K (-1 for none) and the numbers.
+// With baseRadiusSought the base radius is left to a search (camprofile size): neither its own range nor the
+// offset's bound by it is checked.
+std::optional<Notice> designFault(const CamDesign& cam, bool baseRadiusSought = false);
 
-std::optional<DesignFault> designFault(const CamDesign& cam);
+// The design key of a segment's field: "segments[2].lift".
+std::string segmentKey(int segment, const std::string& field);

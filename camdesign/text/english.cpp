@@ -1,6 +1,8 @@
 // Every notice's stable name and English sentence, one table indexed by its code.
 #include "camdesign/text/english.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 
@@ -29,13 +31,51 @@ std::string angleList(const std::vector<double>& angles)
     return list;
 }
 
+// A word of the notice, "" when it has none there.
+std::string word(const Notice& n, size_t k) { return k < n.words.size() ? n.words[k] : std::string(); }
+
+// "ANGLE ": the name of one of an option's several values, when the notice gives one.
+std::string valueName(const Notice& n) { return word(n, 1).empty() ? "" : word(n, 1) + " "; }
+
+// "'abc'": the text as typed.
+std::string typed(const Notice& n) { return "'" + word(n, 0) + "'"; }
+
+// The numbers of messages: the shortest text that reads back as the value, without an exponent for everyday sizes
+// (100000, not 1e+05) and never "-0".
+std::string number(double value)
+{
+    char text[64];
+    const double size = std::fabs(value);
+    const bool plain = value == 0 || (size >= 1e-6 && size < 1e15);
+    const auto format = plain ? std::chars_format::fixed : std::chars_format::general;
+    std::string written(text, std::to_chars(text, text + sizeof text, value == 0 ? 0.0 : value, format).ptr);
+    // An exponent as typed: 1e200 and 1e-7, not 1e+200 and 1e-07.
+    const size_t e = written.find('e');
+    if (e != std::string::npos) {
+        size_t digits = e + 1 + (written[e + 1] == '-' || written[e + 1] == '+');
+        const size_t first = written.find_first_not_of('0', digits);
+        written = written.substr(0, e + 1) + (written[e + 1] == '-' ? "-" : "") + written.substr(first);
+    }
+    return written;
+}
+
+std::string value(const Notice& n, size_t k) { return k < n.values.size() ? number(n.values[k]) : "?"; }
+
+std::string runningRange(const Notice& n)
+{
+    return englishRange(n.values.at(0), n.values.at(1), n.values.at(2) != 0, n.values.at(3) != 0);
+}
+
+// A sentence that names nothing but its fixed text.
+#define FIXED(text) [](const Notice&) { return std::string(text); }
+
 struct NoticeEntry {
     NoticeCode code;
     const char* name;
     Sentence english;
 };
 
-const NoticeEntry NOTICE_TABLE[] = {
+constexpr NoticeEntry NOTICE_TABLE[] = {
     {NoticeCode::PRESSURE_ANGLE_RISE, "pressure_angle_rise",
      [](const Notice& n) {
          return printed("The pressure angle reaches %.3f° during the rise (at %.2f°), above %g°.", n.values[0],
@@ -59,13 +99,207 @@ const NoticeEntry NOTICE_TABLE[] = {
      }},
     {NoticeCode::INFINITE_JERK, "infinite_jerk",
      [](const Notice& n) { return "The acceleration jumps (infinite jerk) at " + angleList(n.values) + "."; }},
+
+    // Refusals.
+    {NoticeCode::UNEXPECTED_ARGUMENT, "unexpected_argument", [](const Notice& n) { return word(n, 0); }},
+    {NoticeCode::MISSING_ARGUMENT, "missing_argument", [](const Notice& n) { return word(n, 0); }},
+    {NoticeCode::ARGUMENT_COUNT, "argument_count", [](const Notice& n) { return word(n, 0); }},
+    {NoticeCode::INVALID_VALUE, "invalid_value", [](const Notice& n) { return word(n, 0); }},
+    {NoticeCode::COMMAND_LINE, "command_line", [](const Notice& n) { return word(n, 0); }},
+    {NoticeCode::UNKNOWN_COMMAND, "unknown_command",
+     [](const Notice& n) { return "unknown command " + typed(n) + ": give " + word(n, 1); }},
+    {NoticeCode::EMPTY_VALUE, "empty_value", FIXED("is empty: give it a value or leave it out")},
+    {NoticeCode::NOT_FINITE, "not_finite",
+     [](const Notice& n) { return valueName(n) + "must be a finite number, got " + typed(n); }},
+    {NoticeCode::NOT_DECIMAL, "not_decimal",
+     [](const Notice& n) {
+         return valueName(n) + "must be a number in decimal notation (an exponent as in 1e3 allowed), got " + typed(n);
+     }},
+    {NoticeCode::UNDERFLOWS, "underflows",
+     [](const Notice& n) {
+         return valueName(n) + "is too small to be told from 0 (below about 4.9e-324), got " + typed(n);
+     }},
+    {NoticeCode::NOT_POSITIVE, "not_positive", [](const Notice& n) { return "must be above 0, got " + typed(n); }},
+    {NoticeCode::NOT_A_COUNT, "not_a_count",
+     [](const Notice& n) { return "must be a whole number from 1 to " + value(n, 0) + ", got " + typed(n); }},
+    {NoticeCode::UNKNOWN_LAW, "unknown_law",
+     [](const Notice& n) { return "unknown law " + typed(n) + ": give " + word(n, 1); }},
+    {NoticeCode::POINTS_OUT_OF_ORDER, "points_out_of_order",
+     [](const Notice& n) { return "needs 0 < TA < TB < 1, got TA = " + value(n, 0) + ", TB = " + value(n, 1); }},
+    {NoticeCode::POINTS_NEEDED, "points_needed", FIXED("law 7 needs --points TA SA TB SB")},
+    {NoticeCode::LAW_OVERFLOWS_AT, "law_overflows_at",
+     [](const Notice& n) {
+         return "law " + value(n, 0) + " overflows at T = " + value(n, 1) + ": S, V, A and J must be finite";
+     }},
+    {NoticeCode::LAW_7_OVERFLOWS, "law_7_overflows",
+     FIXED("law 7 overflows between 0 and 1: S, V, A and J must be finite")},
+    {NoticeCode::TOO_MANY_LAWS, "too_many_laws",
+     [](const Notice& n) { return "at most " + value(n, 0) + " laws on one plot, got " + value(n, 1); }},
+    {NoticeCode::SAME_OUTPUT_FILE, "same_output_file",
+     [](const Notice& n) {
+         return "and " + word(n, 1) + " name the same file " + typed(n) + ": give each output its own file";
+     }},
+    {NoticeCode::TABLE_TO_STANDARD_OUTPUT, "table_to_standard_output",
+     FIXED("standard output carries the report: give a file name")},
+    {NoticeCode::OPTION_BESIDE_DESIGN, "option_beside_design",
+     FIXED("cannot stand beside --design, which holds the whole cam; only output options may")},
+    {NoticeCode::RUNNING_OPTION_BESIDE_DESIGN, "running_option_beside_design",
+     FIXED("cannot stand beside --design, which holds the running inputs too (its \"running\" object)")},
+    {NoticeCode::LAW_AND_SEGMENTS, "law_and_segments",
+     FIXED("and --segment exclude each other: give one law with --lift, --rise, --dwell, --return, or the whole "
+           "program as --segment options")},
+    {NoticeCode::NO_PROGRAM, "no_program",
+     FIXED("give a LAW (one law's rise, dwell and return) or the program as --segment KIND,ANGLE[,LIFT,LAW] options, "
+           "or --design FILE.json")},
+    {NoticeCode::SHORTHAND_OPTION_WITH_SEGMENTS, "shorthand_option_with_segments",
+     FIXED("belongs to the one-law form LAW; with --segment each segment carries its own angle, lift, law and "
+           "points")},
+    {NoticeCode::ROLLER_RADIUS_WITHOUT_ROLLER, "roller_radius_without_roller",
+     FIXED("is for the roller followers only (--follower roller or oscillating-roller)")},
+    {NoticeCode::OFFSET_OPTION_OF_OSCILLATING, "offset_option_of_oscillating",
+     FIXED("belongs to the translating followers; the oscillating roller's arm is placed by --pivot-distance and "
+           "--arm-length")},
+    {NoticeCode::ARM_OPTION_WITHOUT_OSCILLATING, "arm_option_without_oscillating",
+     FIXED("is for --follower oscillating-roller only")},
+    {NoticeCode::ARM_OPTION_NEEDED, "arm_option_needed",
+     FIXED("is needed by --follower oscillating-roller (with --pivot-distance D and --arm-length L)")},
+    {NoticeCode::SEGMENT_KIND_UNKNOWN, "segment_kind_unknown",
+     [](const Notice& n) { return "must start with rise, dwell or return, got " + typed(n); }},
+    {NoticeCode::DWELL_SYNTAX, "dwell_syntax", [](const Notice& n) { return "a dwell is dwell,ANGLE, got " + typed(n); }},
+    {NoticeCode::MOVE_SYNTAX, "move_syntax",
+     [](const Notice& n) {
+         const std::string kind = word(n, 1);
+         return "a " + kind + " is " + kind + ",ANGLE,LIFT,LAW (law 7 followed by TA,SA,TB,SB), got " + typed(n);
+     }},
+    {NoticeCode::SEGMENT_POINTS_NEEDED, "segment_points_needed",
+     [](const Notice& n) { return "law 7 needs its points: " + word(n, 1) + ",ANGLE,LIFT,7,TA,SA,TB,SB"; }},
+    {NoticeCode::SEGMENT_POINTS_NOT_LAW_7, "segment_points_not_law_7",
+     [](const Notice& n) { return "only law 7 takes points, got " + typed(n); }},
+    {NoticeCode::DWELL_NEGATIVE, "dwell_negative", [](const Notice& n) { return "must be 0 or more, got " + typed(n); }},
+    {NoticeCode::BASE_RADIUS_OF_SIZE, "base_radius_of_size", FIXED("is what camprofile size finds: leave it out")},
+    {NoticeCode::RUNNING_OUT_OF_RANGE, "running_out_of_range",
+     [](const Notice& n) { return "must lie " + runningRange(n) + ", got " + word(n, 0); }},
+    {NoticeCode::RUNNING_NEEDS_SPEED, "running_needs_speed",
+     [](const Notice& n) { return "needs " + word(n, 1) + ": the forces depend on the speed"; }},
+    {NoticeCode::DYNAMICS_OF_OSCILLATING, "dynamics_of_oscillating",
+     FIXED("dynamics are for translating followers (knife, roller, flat); an oscillating arm's dynamics need its "
+           "moment of inertia, not known here")},
+    {NoticeCode::CAM_WIDTH_OF_KNIFE, "cam_width_of_knife",
+     FIXED("is for a roller or flat follower: a knife edge's contact stress has no finite value")},
+    {NoticeCode::MATERIAL_NEEDS_WIDTH, "material_needs_width",
+     [](const Notice& n) { return "sets the contact stress's material: give " + word(n, 1) + " too"; }},
+    {NoticeCode::RUNNING_WITHOUT_SPEED, "running_without_speed",
+     FIXED("is needed: the running inputs depend on the speed")},
+    {NoticeCode::DESIGN_UNREADABLE, "design_unreadable",
+     [](const Notice& n) {
+         return "cannot read " + typed(n) + (word(n, 1).empty() ? "" : ": " + word(n, 1));
+     }},
+    {NoticeCode::DESIGN_NOT_JSON, "design_not_json",
+     [](const Notice& n) { return typed(n) + " is not JSON: " + word(n, 1); }},
+    {NoticeCode::DESIGN_TOO_DEEP, "design_too_deep",
+     [](const Notice& n) {
+         return typed(n) + " nests deeper than " + value(n, 0) + " levels, more than any design or report";
+     }},
+    {NoticeCode::KEY_NOT_OBJECT, "key_not_object", FIXED("must be an object")},
+    {NoticeCode::KEY_UNKNOWN, "key_unknown", FIXED("is not a key of the design")},
+    {NoticeCode::KEY_NOT_NUMBER, "key_not_number", FIXED("must be a number")},
+    {NoticeCode::KEY_NOT_CHOICE, "key_not_choice", [](const Notice& n) { return "must be one of " + word(n, 0); }},
+    {NoticeCode::KEY_MISSING, "key_missing",
+     [](const Notice& n) { return "is missing" + (word(n, 0).empty() ? "" : ": " + word(n, 0)); }},
+    {NoticeCode::SEGMENTS_NOT_LIST, "segments_not_list", FIXED("must be a non-empty array of segments")},
+    {NoticeCode::KEY_NOT_OF_DWELL, "key_not_of_dwell", FIXED("does not belong to a dwell")},
+    {NoticeCode::DWELL_LIFT_NOT_ZERO, "dwell_lift_not_zero", FIXED("of a dwell must be 0 or null")},
+    {NoticeCode::LAW_KEY_UNKNOWN, "law_key_unknown",
+     [](const Notice& n) { return "must be a law 0.." + value(n, 0) + " or its name"; }},
+    {NoticeCode::LAW_NAME_MISMATCH, "law_name_mismatch",
+     [](const Notice& n) { return "must be the name of law " + value(n, 0) + ", " + word(n, 0); }},
+    {NoticeCode::POINTS_KEY_NEEDED, "points_key_needed", FIXED("are needed by law 7: [TA, SA, TB, SB]")},
+    {NoticeCode::POINTS_KEY_NOT_LAW_7, "points_key_not_law_7", FIXED("belong to law 7 only")},
+    {NoticeCode::POINTS_KEY_NOT_FOUR, "points_key_not_four", FIXED("must be an array of four numbers [TA, SA, TB, SB]")},
+    {NoticeCode::KEY_NOT_OF_FOLLOWER, "key_not_of_follower",
+     [](const Notice& n) { return "does not belong to the " + word(n, 0) + " follower"; }},
+    {NoticeCode::KEY_NEEDED_BY_OSCILLATING, "key_needed_by_oscillating",
+     FIXED("is needed by the oscillating-roller follower")},
+    {NoticeCode::RUNNING_NOT_OBJECT, "running_not_object", FIXED("must be an object or null")},
+    {NoticeCode::RUNNING_KEY_UNKNOWN, "running_key_unknown", FIXED("is not a running input")},
+    {NoticeCode::LENGTH_OUT_OF_RANGE, "length_out_of_range",
+     [](const Notice& n) { return "must be from " + value(n, 1) + " to " + value(n, 2) + " mm, got " + value(n, 0); }},
+    {NoticeCode::SIGNED_LENGTH_OUT_OF_RANGE, "signed_length_out_of_range",
+     [](const Notice& n) {
+         return "must be 0 or, by absolute value, from " + value(n, 1) + " to " + value(n, 2) + " mm, got " +
+                value(n, 0);
+     }},
+    {NoticeCode::PRESSURE_LIMIT_OUT_OF_RANGE, "pressure_limit_out_of_range",
+     [](const Notice& n) { return "must be from " + value(n, 1) + "° to " + value(n, 2) + "°, got " + value(n, 0); }},
+    {NoticeCode::SEGMENT_ANGLE_OUT_OF_RANGE, "segment_angle_out_of_range",
+     [](const Notice& n) { return "must be from " + value(n, 1) + "° to " + value(n, 2) + "°, got " + value(n, 0); }},
+    {NoticeCode::SWING_OUT_OF_RANGE, "swing_out_of_range",
+     [](const Notice& n) {
+         return "an arm swing must be from " + value(n, 1) + "° to " + value(n, 2) + "°, got " + value(n, 0);
+     }},
+    {NoticeCode::LAW_OUT_OF_RANGE, "law_out_of_range",
+     [](const Notice& n) { return "must be a law from 0 to " + value(n, 0); }},
+    {NoticeCode::POINTS_NOT_RISING, "points_not_rising",
+     [](const Notice& n) {
+         return "must keep law 7 rising (0 < TA < TB < 1, S within 0..1 and V >= 0 over the whole law), got TA = " +
+                value(n, 0) + ", SA = " + value(n, 1) + ", TB = " + value(n, 2) + ", SB = " + value(n, 3);
+     }},
+    {NoticeCode::NO_RISE, "no_rise", FIXED("need at least one rise")},
+    {NoticeCode::OVER_ONE_TURN, "over_one_turn",
+     [](const Notice& n) { return "add up to " + value(n, 0) + "°, more than one turn (360°)"; }},
+    {NoticeCode::BELOW_ZERO_LIFT, "below_zero_lift",
+     [](const Notice& n) { return "takes the follower below zero lift (to " + value(n, 0) + ")"; }},
+    {NoticeCode::SWING_TOO_LARGE, "swing_too_large",
+     [](const Notice& n) { return "swings the arm " + value(n, 0) + "° in all, more than " + value(n, 1) + "°"; }},
+    {NoticeCode::NOT_BACK_AT_ZERO, "not_back_at_zero",
+     [](const Notice& n) {
+         return "end at a lift of " + value(n, 0) + ", not back at zero: the returns must undo the rises";
+     }},
+    {NoticeCode::OFFSET_OFF_BASE_CIRCLE, "offset_off_base_circle",
+     [](const Notice& n) {
+         return "must lie strictly within ±" + value(n, 0) + " mm (base radius), got " + value(n, 1);
+     }},
+    {NoticeCode::OFFSET_OFF_PITCH_CIRCLE, "offset_off_pitch_circle",
+     [](const Notice& n) {
+         return "must lie strictly within ±" + value(n, 0) + " mm (base radius + roller radius), got " + value(n, 1);
+     }},
+    {NoticeCode::OFFSET_OF_OSCILLATING, "offset_of_oscillating",
+     FIXED("belongs to the translating followers, not to the oscillating roller")},
+    {NoticeCode::PIVOT_AT_CENTRE, "pivot_at_centre", FIXED("must not be 0")},
+    {NoticeCode::PIVOT_LEAVES_NO_PLACE, "pivot_leaves_no_place",
+     [](const Notice& n) {
+         return "leaves the roller no place at zero lift: |D| must lie strictly between |RP - L| = " + value(n, 0) +
+                " and RP + L = " + value(n, 1) + " mm (RP = base + roller radius), got " + value(n, 2);
+     }},
+    {NoticeCode::ARM_PAST_180, "arm_past_180",
+     [](const Notice& n) {
+         return "the arm starts " + value(n, 0) + "° from the line to the cam centre and would swing past 180° (to " +
+                value(n, 1) + "°)";
+     }},
 };
+// Each entry stands at its code's place.
+constexpr bool inCodeOrder()
+{
+    for (size_t k = 0; k < sizeof NOTICE_TABLE / sizeof NOTICE_TABLE[0]; k++)
+        if (static_cast<size_t>(NOTICE_TABLE[k].code) != k)
+            return false;
+    return true;
+}
+static_assert(inCodeOrder(), "the table in the order of the codes");
 static_assert(sizeof NOTICE_TABLE / sizeof NOTICE_TABLE[0] == static_cast<size_t>(NoticeCode::COUNT),
               "one entry a code");
 
 const NoticeEntry& entryOf(NoticeCode code) { return NOTICE_TABLE[static_cast<int>(code)]; }
 
 } // namespace
+
+std::string messageNumber(double value) { return number(value); }
+
+std::string englishRange(double lowest, double highest, bool lowestIn, bool highestIn)
+{
+    return std::string(lowestIn ? "from " : "above ") + number(lowest) +
+           (highestIn ? (lowestIn ? " to " : " and at most ") : " to below ") + number(highest);
+}
 
 const char* noticeCodeName(NoticeCode code) { return entryOf(code).name; }
 

@@ -14,6 +14,96 @@ enum class NoticeCode : int {
     FLAT_FACE_CUSP,         // {from deg, to deg, smallest rho mm, at deg}
     ROLLER_UNDERCUT,        // {roller radius mm, smallest convex pitch radius mm, at deg}
     INFINITE_JERK,          // {angle deg, ...}
+
+    // Refusals of the command line, the design file and the design's rules. `option` names the command-line
+    // option, `key` the design key (`option` is then "--design" when a file was read); words[0] is the text as
+    // typed, unless listed otherwise.
+    // CLI11's own parse errors: words {CLI11's message}, which names its option itself.
+    UNEXPECTED_ARGUMENT,    // an unknown option or a word too many
+    MISSING_ARGUMENT,       // a required option, argument or command left out
+    ARGUMENT_COUNT,         // an option given the wrong number of values
+    INVALID_VALUE,          // a value outside an option's choices, or another check of the parser
+    COMMAND_LINE,           // any other fault CLI11 finds
+    UNKNOWN_COMMAND,        // words {the word, the commands as a list}
+    // Numbers and words on the command line.
+    EMPTY_VALUE,            // an option given "" as its value
+    NOT_FINITE,             // words {text, the value's name within the option or ""}
+    NOT_DECIMAL,            // words {text, the value's name or ""}
+    UNDERFLOWS,             // words {text, the value's name or ""}: not 0, yet below the smallest double
+    NOT_POSITIVE,           // words {text}
+    NOT_A_COUNT,            // {highest}, words {text}
+    UNKNOWN_LAW,            // words {text, the laws as a list}
+    POINTS_OUT_OF_ORDER,    // {TA, TB}
+    POINTS_NEEDED,          // law 7 without --points
+    LAW_OVERFLOWS_AT,       // {law, T}
+    LAW_7_OVERFLOWS,        // law 7's characteristic values overflow
+    TOO_MANY_LAWS,          // {most, given}
+    SAME_OUTPUT_FILE,       // words {path, the other option}
+    TABLE_TO_STANDARD_OUTPUT,
+    // The options of cam and size.
+    OPTION_BESIDE_DESIGN,
+    RUNNING_OPTION_BESIDE_DESIGN,
+    LAW_AND_SEGMENTS,
+    NO_PROGRAM,
+    SHORTHAND_OPTION_WITH_SEGMENTS,
+    ROLLER_RADIUS_WITHOUT_ROLLER,
+    OFFSET_OPTION_OF_OSCILLATING,
+    ARM_OPTION_WITHOUT_OSCILLATING,
+    ARM_OPTION_NEEDED,
+    SEGMENT_KIND_UNKNOWN,   // words {text}
+    DWELL_SYNTAX,           // words {text}
+    MOVE_SYNTAX,            // words {text, kind}
+    SEGMENT_POINTS_NEEDED,  // words {text, kind}
+    SEGMENT_POINTS_NOT_LAW_7, // words {text}
+    DWELL_NEGATIVE,         // words {text}
+    BASE_RADIUS_OF_SIZE,    // --base-radius given to size
+    // The running inputs, on the command line or in the design's "running" (words[0] the value as written).
+    RUNNING_OUT_OF_RANGE,   // {lowest, highest, lowest allowed (1/0), highest allowed (1/0)}, words {value}
+    RUNNING_NEEDS_SPEED,    // words {value, the speed's option or key}
+    DYNAMICS_OF_OSCILLATING,
+    CAM_WIDTH_OF_KNIFE,
+    MATERIAL_NEEDS_WIDTH,   // words {value, the cam width's option or key}
+    RUNNING_WITHOUT_SPEED,
+    // The design file.
+    DESIGN_UNREADABLE,      // words {path, reason}
+    DESIGN_NOT_JSON,        // words {path, the parser's message}
+    DESIGN_TOO_DEEP,        // {deepest level}, words {path}
+    KEY_NOT_OBJECT,
+    KEY_UNKNOWN,
+    KEY_NOT_NUMBER,
+    KEY_NOT_CHOICE,         // words {the choices as a list}
+    KEY_MISSING,            // words {what it holds, or ""}
+    SEGMENTS_NOT_LIST,
+    KEY_NOT_OF_DWELL,
+    DWELL_LIFT_NOT_ZERO,
+    LAW_KEY_UNKNOWN,        // {highest law}
+    LAW_NAME_MISMATCH,      // {law}, words {its name}
+    POINTS_KEY_NEEDED,
+    POINTS_KEY_NOT_LAW_7,
+    POINTS_KEY_NOT_FOUR,
+    KEY_NOT_OF_FOLLOWER,    // words {follower}
+    KEY_NEEDED_BY_OSCILLATING,
+    RUNNING_NOT_OBJECT,
+    RUNNING_KEY_UNKNOWN,
+    // The design's own rules (camdesign's designFault); values as listed.
+    LENGTH_OUT_OF_RANGE,    // {value, lowest, highest} mm
+    SIGNED_LENGTH_OUT_OF_RANGE, // {value, lowest, highest} mm, by absolute value, or 0
+    PRESSURE_LIMIT_OUT_OF_RANGE, // {value, lowest, highest} deg
+    SEGMENT_ANGLE_OUT_OF_RANGE,  // {value, lowest, highest} deg
+    SWING_OUT_OF_RANGE,     // {value, lowest, highest} deg
+    LAW_OUT_OF_RANGE,       // {highest law}
+    POINTS_NOT_RISING,      // {TA, SA, TB, SB}
+    NO_RISE,
+    OVER_ONE_TURN,          // {sum deg}
+    BELOW_ZERO_LIFT,        // {lift reached}
+    SWING_TOO_LARGE,        // {swing deg, most deg}
+    NOT_BACK_AT_ZERO,       // {lift at the end}
+    OFFSET_OFF_BASE_CIRCLE, // {base radius, offset} mm
+    OFFSET_OFF_PITCH_CIRCLE, // {pitch radius, offset} mm
+    OFFSET_OF_OSCILLATING,
+    PIVOT_AT_CENTRE,
+    PIVOT_LEAVES_NO_PLACE,  // {|RP - L|, RP + L, D} mm
+    ARM_PAST_180,           // {arm angle at rest deg, highest deg}
     COUNT
 };
 

@@ -10,6 +10,7 @@
 #include "camdesign/text/number_text.h"
 #include "camprofile/commands/commands.h"
 #include "camprofile/input/arguments.h"
+#include "camprofile/input/refusal.h"
 #include "camprofile/writers/output.h"
 #include "curves/law_names.h"
 #include "curves/motion_tables.h"
@@ -89,7 +90,7 @@ static void runLaws(const LawsOptions& options)
     for (int law : laws) {
         LawRow row = {law, {}};
         if (!lawCharacteristics(law, points, row.values))
-            throw CLI::ValidationError("--points", "law 7 overflows between 0 and 1: S, V, A and J must be finite");
+            refuse(NoticeCode::LAW_7_OVERFLOWS, "--points");
         rows.push_back(row);
     }
     writeOutput("", options.json ? jsonTable(rows) : textTable(rows));
@@ -105,5 +106,8 @@ void addLawsCommand(CLI::App& app)
     addPointsOption(*command, options->points);
     command->add_flag("--json", options->json,
                       "print a JSON array of objects with the keys law, name, Vm, Am, Jm, jerk_infinite, AVm");
-    command->callback([options] { runLaws(*options); });
+    command->callback([command, options] {
+        refuseEmptyValues(*command);
+        runLaws(*options);
+    });
 }

@@ -5,6 +5,7 @@
 
 #include "camprofile/commands/commands.h"
 #include "camprofile/input/arguments.h"
+#include "camprofile/input/refusal.h"
 #include "camprofile/writers/output.h"
 #include "camprofile/writers/svg_plot.h"
 
@@ -40,8 +41,8 @@ static std::vector<double> plotTimes(int law, const TwoPoints& points)
 static void runPlot(const PlotOptions& options)
 {
     if (options.laws.size() > MAX_PLOTTED_LAWS)
-        throw CLI::ValidationError("LAW", "at most " + std::to_string(MAX_PLOTTED_LAWS) + " laws on one plot, got " +
-                                              std::to_string(options.laws.size()));
+        refuse(NoticeCode::TOO_MANY_LAWS, "LAW", {},
+               {static_cast<double>(MAX_PLOTTED_LAWS), static_cast<double>(options.laws.size())});
     std::vector<int> laws;
     for (const std::string& text : options.laws)
         laws.push_back(lawFromArgument(text));
@@ -53,7 +54,7 @@ static void runPlot(const PlotOptions& options)
         requireFiniteLaws({law}, points, entry.times);
         LawCharacteristics values;
         if (!lawCharacteristics(law, points, values))
-            throw CLI::ValidationError("--points", "law 7 overflows between 0 and 1: S, V, A and J must be finite");
+            refuse(NoticeCode::LAW_7_OVERFLOWS, "--points");
         entry.infiniteJerks = values.infiniteJerks;
         for (double T : entry.times)
             entry.samples.push_back(evaluateLaw(law, T, points));
@@ -71,5 +72,8 @@ void addPlotCommand(CLI::App& app)
     command->add_option("LAW", options->laws, "one to three laws, each " + lawArgumentHelp())->required();
     addPointsOption(*command, options->points);
     addOutputOption(*command, options->output, "the SVG file to write")->required();
-    command->callback([options] { runPlot(*options); });
+    command->callback([command, options] {
+        refuseEmptyValues(*command);
+        runPlot(*options);
+    });
 }

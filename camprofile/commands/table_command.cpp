@@ -58,5 +58,8 @@ void addTableCommand(CLI::App& app)
                         "N, the number of steps: 1 to " + std::to_string(MAX_TABLE_SAMPLES) + " (default 100)")
         ->type_name("N");
     addOutputOption(*command, options->output, "write the CSV to FILE instead of standard output");
-    command->callback([options] { runTable(*options); });
+    command->callback([command, options] {
+        refuseEmptyValues(*command);
+        runTable(*options);
+    });
 }

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "camprofile/writers/output.h"
+#include "camprofile/input/refusal.h"
 
 namespace {
 
@@ -45,20 +45,41 @@ const char* const POINT_NAMES[4] = {"TA", "SA", "TB", "SB"};
 
 } // namespace
 
+void refuseEmptyValues(const CLI::App& command)
+{
+    for (const CLI::Option* option : command.get_options())
+        if (option->get_type_size_max() > 0)
+            for (const std::string& result : option->results())
+                if (result.empty())
+                    refuse(NoticeCode::EMPTY_VALUE, option->get_name());
+}
+
+// Whether the digits before any exponent hold one that is not 0: "0.000" is 0 and says so, "1e-400" does not.
+static bool nonZeroDigits(const std::string& text)
+{
+    for (char c : text) {
+        if (c == 'e' || c == 'E')
+            return false;
+        if (c >= '1' && c <= '9')
+            return true;
+    }
+    return false;
+}
+
 double finiteNumberFromArgument(const std::string& text, const std::string& option, const std::string& valueName)
 {
-    const std::string subject = valueName.empty() ? "" : valueName + " ";
     std::string lower = text;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     if (lower.find("inf") != std::string::npos || lower.find("nan") != std::string::npos)
-        throw CLI::ValidationError(option, subject + "must be a finite number, got '" + text + "'");
+        refuse(NoticeCode::NOT_FINITE, option, {text, valueName});
     if (!decimalNotation(text))
-        throw CLI::ValidationError(option, subject + "must be a number in decimal notation (an exponent as in 1e3 "
-                                                     "allowed), got '" + text + "'");
+        refuse(NoticeCode::NOT_DECIMAL, option, {text, valueName});
     const double value = std::strtod(text.c_str(), nullptr);
-    // A number beyond the double range reads as inf.
+    // A number beyond the double range reads as inf, one below its smallest as 0.
     if (!std::isfinite(value))
-        throw CLI::ValidationError(option, subject + "must be a finite number, got '" + text + "'");
+        refuse(NoticeCode::NOT_FINITE, option, {text, valueName});
+    if (value == 0 && nonZeroDigits(text))
+        refuse(NoticeCode::UNDERFLOWS, option, {text, valueName});
     return value;
 }
 
@@ -66,18 +87,20 @@ double positiveNumberFromArgument(const std::string& text, const std::string& op
 {
     const double value = finiteNumberFromArgument(text, option);
     if (value <= 0)
-        throw CLI::ValidationError(option, "must be above 0, got '" + text + "'");
+        refuse(NoticeCode::NOT_POSITIVE, option, {text});
     return value;
 }
 
 int sampleCountFromArgument(const std::string& text, const std::string& option, int limit)
 {
-    char* end = nullptr;
+    // Digits, a "+" allowed before them as before any number; no spaces.
+    const size_t start = !text.empty() && text[0] == '+' ? 1 : 0;
+    const bool digits = text.size() > start && std::all_of(text.begin() + static_cast<long>(start), text.end(),
+                                                           [](unsigned char c) { return std::isdigit(c); });
     errno = 0;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || errno == ERANGE || value < 1 || value > limit)
-        throw CLI::ValidationError(option, "must be a whole number from 1 to " + std::to_string(limit) + ", got '" +
-                                               text + "'");
+    const long value = digits ? std::strtol(text.c_str(), nullptr, 10) : 0;
+    if (!digits || errno == ERANGE || value < 1 || value > limit)
+        refuse(NoticeCode::NOT_A_COUNT, option, {text}, {static_cast<double>(limit)});
     return static_cast<int>(value);
 }
 
@@ -93,7 +116,7 @@ int lawFromArgument(const std::string& text, const std::string& option)
 {
     if (const std::optional<int> law = lawByWord(text))
         return *law;
-    throw CLI::ValidationError(option, "unknown law '" + text + "': give " + lawArgumentHelp());
+    refuse(NoticeCode::UNKNOWN_LAW, option, {text, lawArgumentHelp()});
 }
 
 void addPointsOption(CLI::App& command, std::vector<std::string>& words)
@@ -111,18 +134,18 @@ TwoPoints pointsFromWords(const std::vector<std::string>& words, const std::stri
         values[k] = finiteNumberFromArgument(words[k], option, POINT_NAMES[k]);
     const TwoPoints points = {values[0], values[1], values[2], values[3]};
     if (!twoPointsInRange(points))
-        throw CLI::ValidationError(option, "needs 0 < TA < TB < 1, got TA = " + formatNumber(points.Ta) +
-                                               ", TB = " + formatNumber(points.Tb));
+        refuse(NoticeCode::POINTS_OUT_OF_ORDER, option, {}, {points.Ta, points.Tb});
     return points;
 }
 
 TwoPoints pointsForLaws(const std::vector<int>& laws, const std::vector<std::string>& words)
 {
-    if (std::find(laws.begin(), laws.end(), 7) == laws.end())
-        return {0, 0, 0, 0};
-    if (words.size() != 4)
-        throw CLI::ValidationError("--points", "law 7 needs --points TA SA TB SB");
-    return pointsFromWords(words, "--points");
+    // Points given are checked whatever the laws, so that a wrong one is never passed over in silence.
+    if (words.size() == 4)
+        return pointsFromWords(words, "--points");
+    if (std::any_of(laws.begin(), laws.end(), lawTakesPoints))
+        refuse(NoticeCode::POINTS_NEEDED, "--points");
+    return {0, 0, 0, 0};
 }
 
 void requireFiniteLaws(const std::vector<int>& laws, const TwoPoints& points, const std::vector<double>& times)
@@ -130,7 +153,5 @@ void requireFiniteLaws(const std::vector<int>& laws, const TwoPoints& points, co
     for (int law : laws)
         for (double T : times)
             if (!lawSampleFinite(evaluateLaw(law, T, points)))
-                throw CLI::ValidationError("--points", "law " + std::to_string(law) +
-                                                           " overflows at T = " + formatNumber(T) +
-                                                           ": S, V, A and J must be finite");
+                refuse(NoticeCode::LAW_OVERFLOWS_AT, "--points", {}, {static_cast<double>(law), T});
 }

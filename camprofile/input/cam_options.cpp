@@ -4,13 +4,15 @@
 #include "camprofile/input/cam_options.h"
 #include "camdesign/design/vocabulary.h"
 
+#include <filesystem>
 #include <memory>
 #include <sstream>
 
 #include "camdesign/design/design_rules.h"
+#include "camdesign/text/english.h"
 #include "camprofile/input/arguments.h"
 #include "camprofile/input/design_file.h"
-#include "camprofile/writers/output.h"
+#include "camprofile/input/refusal.h"
 #include "camprofile/input/running_options.h"
 
 namespace {
@@ -47,65 +49,51 @@ FollowerKind followerKind(const std::string& name)
     return static_cast<FollowerKind>(wordIndex(FOLLOWER_WORDS, FOLLOWER_KIND_COUNT, name).value_or(KNIFE_FOLLOWER));
 }
 
-// KIND,ANGLE[,LIFT,LAW[,TA,SA,TB,SB]]
-MotionSegment segmentFromText(const std::string& text, int number)
+// The option that set a field the design's rules refuse: a segment's fields are named by the segment.
+std::string optionFor(const Notice& fault, const CamRequest& request)
 {
-    const std::string option = "--segment " + std::to_string(number);
-    std::vector<std::string> fields;
-    std::stringstream stream(text);
-    for (std::string field; std::getline(stream, field, ',');)
-        fields.push_back(field);
-    if (!text.empty() && text.back() == ',')
-        fields.push_back("");
-    const std::string kind = fields.empty() ? "" : fields[0];
-    if (kind != "rise" && kind != "dwell" && kind != "return")
-        throw CLI::ValidationError(option, "must start with rise, dwell or return, got '" + text + "'");
-    MotionSegment segment = {kind == "rise" ? RISE_SEGMENT : kind == "dwell" ? DWELL_SEGMENT : RETURN_SEGMENT,
-                             0, 0, 0, {0, 0, 0, 0}};
-    if (segment.kind == DWELL_SEGMENT) {
-        if (fields.size() != 2)
-            throw CLI::ValidationError(option, "a dwell is dwell,ANGLE, got '" + text + "'");
-        segment.angleDeg = finiteNumberFromArgument(fields[1], option, "ANGLE");
-        return segment;
-    }
-    if (fields.size() != 4 && fields.size() != 8)
-        throw CLI::ValidationError(option, "a " + kind + " is " + kind + ",ANGLE,LIFT,LAW (law 7 followed by TA,SA,TB,SB), "
-                                           "got '" + text + "'");
-    segment.angleDeg = finiteNumberFromArgument(fields[1], option, "ANGLE");
-    segment.lift = finiteNumberFromArgument(fields[2], option, "LIFT");
-    segment.law.id = lawFromArgument(fields[3], option);
-    if ((lawTakesPoints(segment.law.id)) != (fields.size() == 8))
-        throw CLI::ValidationError(option, lawTakesPoints(segment.law.id) ? "law 7 needs its points: " + kind +
-                                                                  ",ANGLE,LIFT,7,TA,SA,TB,SB"
-                                                            : "only law 7 takes points, got '" + text + "'");
-    if (lawTakesPoints(segment.law.id))
-        segment.law.points = pointsFromWords({fields.begin() + 4, fields.end()}, option);
-    return segment;
-}
-
-// The option that set a field the design's rules refuse.
-std::string optionFor(const DesignFault& fault, const CamRequest& request)
-{
-    if (fault.segment < 0 && fault.field != "segments") {
+    if (fault.segment < 0 && fault.key != "segments") {
         for (const auto& [field, option] : FIELD_OPTIONS)
-            if (fault.field == field)
+            if (fault.key == field)
                 return option;
-        return fault.field;
+        return fault.key;
     }
     if (!request.shorthand)
         return fault.segment < 0 ? "--segment" : "--segment " + std::to_string(fault.segment + 1);
     if (fault.segment < 0)
         return "--rise, --dwell, --return";
-    if (fault.field == "lift" || fault.field == "points" || fault.field == "law")
-        return fault.field == "law" ? "LAW" : "--" + fault.field;
+    const std::string field = fault.key.substr(fault.key.rfind('.') + 1);
+    if (field == "lift" || field == "points" || field == "law")
+        return field == "law" ? "LAW" : "--" + field;
     const SegmentKind kind = request.design.program.segments[fault.segment].kind;
     return kind == RISE_SEGMENT ? "--rise" : kind == DWELL_SEGMENT ? "--dwell" : "--return";
 }
 
-// A segment's field as the --segment syntax names it.
-std::string segmentWord(const std::string& field)
+// The file options among the command's, given, as typed: the table, plot, profile and the shop's files.
+std::vector<std::pair<std::string, std::string>> outputFiles(const CLI::App& command)
 {
-    return field == "angle_deg" ? "ANGLE" : field == "lift" ? "LIFT" : field == "law" ? "LAW" : field;
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const CLI::Option* option : command.get_options())
+        if (option->get_type_name().compare(0, 4, "FILE") == 0 && option->get_name() != "--design" &&
+            option->count() > 0 && !option->results().empty())
+            files.emplace_back(option->get_name(), option->results().back());
+    return files;
+}
+
+// Two outputs to one file would leave only the last written: refused, naming both options.
+void refuseSharedOutputFiles(const CLI::App& command)
+{
+    namespace fs = std::filesystem;
+    const auto files = outputFiles(command);
+    const auto where = [](const std::string& path) {
+        std::error_code error;
+        const fs::path full = fs::weakly_canonical(fs::absolute(path, error), error);
+        return error ? fs::path(path).lexically_normal() : full;
+    };
+    for (size_t a = 0; a < files.size(); a++)
+        for (size_t b = a + 1; b < files.size(); b++)
+            if (files[a].second != "-" && where(files[a].second) == where(files[b].second))
+                refuse(NoticeCode::SAME_OUTPUT_FILE, files[a].first, {files[b].second, files[b].first});
 }
 
 // The one-law form, as it always was: a dwell of 0 is left out.
@@ -113,19 +101,27 @@ CamDimensions shorthandFromOptions(const CamOptions& options)
 {
     CamDimensions cam;
     cam.law.id = lawFromArgument(options.law);
-    cam.law.points = pointsForLaws({cam.law.id}, options.points);
+    const TwoPoints points = pointsForLaws({cam.law.id}, options.points);
+    if (lawTakesPoints(cam.law.id))
+        cam.law.points = points;
     cam.lift = finiteNumberFromArgument(options.lift, "--lift");
     cam.riseDeg = positiveNumberFromArgument(options.rise, "--rise");
     cam.returnDeg = positiveNumberFromArgument(options.back, "--return");
     cam.dwellDeg = finiteNumberFromArgument(options.dwell, "--dwell");
     if (cam.dwellDeg < 0)
-        throw CLI::ValidationError("--dwell", "must be 0 or more, got '" + options.dwell + "'");
+        refuse(NoticeCode::DWELL_NEGATIVE, "--dwell", {options.dwell});
     return cam;
 }
 
 // The rules across options, then the design's own rules under the options' names.
 CamRequest requestFromOptions(const CLI::App& command, const CamOptions& options)
 {
+    // camprofile size finds the base radius: the cam's own is neither given nor checked.
+    const bool sizing = command.get_name() == SIZE_COMMAND;
+    refuseEmptyValues(command);
+    if (sizing && given(command, "--base-radius"))
+        refuse(NoticeCode::BASE_RADIUS_OF_SIZE, "--base-radius");
+    refuseSharedOutputFiles(command);
     CamRequest request;
     request.perDegree = sampleCountFromArgument(options.perDegree, "--per-degree", MAX_PER_DEGREE);
     request.json = options.json;
@@ -133,45 +129,36 @@ CamRequest requestFromOptions(const CLI::App& command, const CamOptions& options
     request.profile = options.profile;
     request.plot = options.plot;
     if (request.table == "-")
-        throw CLI::ValidationError("--table", "standard output carries the report: give a file name");
+        refuse(NoticeCode::TABLE_TO_STANDARD_OUTPUT, "--table");
 
-    if (!options.design.empty()) {
+    if (given(command, "--design")) {
         for (const char* name : DESIGN_OPTIONS)
             if (given(command, name))
-                throw CLI::ValidationError(name, "cannot stand beside --design, which holds the whole cam; only "
-                                                 "output options may");
+                refuse(NoticeCode::OPTION_BESIDE_DESIGN, name);
         refuseRunningOptionsBesideDesign(options.running);
-        request.design = designFromFile(options.design);
+        request.design = designFromFile(options.design, sizing);
         return request;
     }
     const bool segments = !options.segments.empty();
     if (segments == given(command, "LAW"))
-        throw CLI::ValidationError(segments ? "LAW" : "--segment",
-                                   segments ? "and --segment exclude each other: give one law with --lift, --rise, "
-                                              "--dwell, --return, or the whole program as --segment options"
-                                            : "give a LAW (one law's rise, dwell and return) or the program as "
-                                              "--segment KIND,ANGLE[,LIFT,LAW] options, or --design FILE.json");
+        refuse(segments ? NoticeCode::LAW_AND_SEGMENTS : NoticeCode::NO_PROGRAM, segments ? "LAW" : "--segment");
     if (segments)
         for (const char* name : SHORTHAND_OPTIONS)
             if (given(command, name))
-                throw CLI::ValidationError(name, "belongs to the one-law form LAW; with --segment each segment "
-                                                 "carries its own angle, lift, law and points");
+                refuse(NoticeCode::SHORTHAND_OPTION_WITH_SEGMENTS, name);
 
     CamDesign& cam = request.design;
     cam.follower = followerKind(options.follower);
     const bool roller = rollerKind(cam.follower), oscillating = cam.follower == OSCILLATING_ROLLER_FOLLOWER;
     if (!roller && given(command, "--roller-radius"))
-        throw CLI::ValidationError("--roller-radius", "is for the roller followers only (--follower roller or "
-                                                      "oscillating-roller)");
+        refuse(NoticeCode::ROLLER_RADIUS_WITHOUT_ROLLER, "--roller-radius");
     if (oscillating && given(command, "--offset"))
-        throw CLI::ValidationError("--offset", "belongs to the translating followers; the oscillating roller's arm "
-                                               "is placed by --pivot-distance and --arm-length");
+        refuse(NoticeCode::OFFSET_OPTION_OF_OSCILLATING, "--offset");
     for (const char* name : {"--pivot-distance", "--arm-length"}) {
         if (!oscillating && given(command, name))
-            throw CLI::ValidationError(name, "is for --follower oscillating-roller only");
+            refuse(NoticeCode::ARM_OPTION_WITHOUT_OSCILLATING, name);
         if (oscillating && !given(command, name))
-            throw CLI::ValidationError(name, "is needed by --follower oscillating-roller (with --pivot-distance D "
-                                             "and --arm-length L)");
+            refuse(NoticeCode::ARM_OPTION_NEEDED, name);
     }
     if (segments) {
         for (size_t k = 0; k < options.segments.size(); k++)
@@ -194,14 +181,58 @@ CamRequest requestFromOptions(const CLI::App& command, const CamOptions& options
     cam.turn = static_cast<TurnSense>(wordIndex(TURN_WORDS, TURN_SENSE_COUNT, options.turn).value_or(CLOCKWISE));
     cam.maxPressureAngleDeg = finiteNumberFromArgument(options.maxPressureAngle, "--max-pressure-angle");
     cam.running = runningFromOptions(options.running, cam.follower);
-    if (const std::optional<DesignFault> fault = designFault(cam))
-        throw CLI::ValidationError(optionFor(*fault, request),
-                                   (fault->segment >= 0 && !request.shorthand ? segmentWord(fault->field) + " " : "") +
-                                       fault->message);
+    if (std::optional<Notice> fault = designFault(cam, sizing)) {
+        fault->option = optionFor(*fault, request);
+        throw Refusal(*fault);
+    }
     return request;
 }
 
+// KIND,ANGLE[,LIFT,LAW[,TA,SA,TB,SB]], refused under `option`.
+MotionSegment segmentOfText(const std::string& text, const std::string& option)
+{
+    std::vector<std::string> fields;
+    std::stringstream stream(text);
+    for (std::string field; std::getline(stream, field, ',');)
+        fields.push_back(field);
+    if (!text.empty() && text.back() == ',')
+        fields.push_back("");
+    const std::optional<int> kind = fields.empty() ? std::nullopt
+                                                   : wordIndex(SEGMENT_WORDS, SEGMENT_KIND_COUNT, fields[0]);
+    if (!kind)
+        refuse(NoticeCode::SEGMENT_KIND_UNKNOWN, option, {text});
+    MotionSegment segment = {static_cast<SegmentKind>(*kind), 0, 0, 0, {0, 0, 0, 0}};
+    if (segment.kind == DWELL_SEGMENT) {
+        if (fields.size() != 2)
+            refuse(NoticeCode::DWELL_SYNTAX, option, {text});
+        segment.angleDeg = finiteNumberFromArgument(fields[1], option, "ANGLE");
+        return segment;
+    }
+    if (fields.size() != 4 && fields.size() != 8)
+        refuse(NoticeCode::MOVE_SYNTAX, option, {text, fields[0]});
+    segment.angleDeg = finiteNumberFromArgument(fields[1], option, "ANGLE");
+    segment.lift = finiteNumberFromArgument(fields[2], option, "LIFT");
+    segment.law.id = lawFromArgument(fields[3], option);
+    const bool takesPoints = lawTakesPoints(segment.law.id);
+    if (takesPoints != (fields.size() == 8))
+        refuse(takesPoints ? NoticeCode::SEGMENT_POINTS_NEEDED : NoticeCode::SEGMENT_POINTS_NOT_LAW_7, option,
+               {text, fields[0]});
+    if (takesPoints)
+        segment.law.points = pointsFromWords({fields.begin() + 4, fields.end()}, option);
+    return segment;
+}
+
 } // namespace
+
+MotionSegment segmentFromText(const std::string& text, int number)
+{
+    try {
+        return segmentOfText(text, "--segment " + std::to_string(number));
+    } catch (Refusal& refusal) {
+        refusal.notice.segment = number - 1;
+        throw;
+    }
+}
 
 void addCamOptions(CLI::App& command, const std::function<void(const CamRequest&)>& run)
 {
@@ -240,7 +271,7 @@ void addCamOptions(CLI::App& command, const std::function<void(const CamRequest&
         ->capture_default_str()
         ->check(CLI::IsMember(std::vector<std::string>(FOLLOWER_WORDS, FOLLOWER_WORDS + FOLLOWER_KIND_COUNT)));
     command.add_option("--roller-radius", options->rollerRadius,
-                       "RF: the roller's radius, mm (" + formatNumber(DEFAULT_ROLLER_RADIUS) + " unless given)")
+                       "RF: the roller's radius, mm (" + messageNumber(DEFAULT_ROLLER_RADIUS) + " unless given)")
         ->type_name("RF");
     command.add_option("--turn", options->turn, "the cam's turning sense, cw or ccw (the mirror image of cw)")
         ->type_name("SENSE")

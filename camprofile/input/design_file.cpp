@@ -1,17 +1,17 @@
 // Writing and reading the design object. A key whose value is null counts as absent; absent keys take the
 // command line's defaults; the design's own rules are camdesign's, reported under the key that set the field.
+// The parsed value is only ever read through references: a deep value is never copied.
 #include "camprofile/input/design_file.h"
 #include "camdesign/design/vocabulary.h"
 
-#include <cmath>
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <set>
 
-#include <CLI/CLI.hpp>
-
 #include "camdesign/design/design_rules.h"
-#include "camprofile/input/arguments.h"
 #include "camprofile/input/cam_options.h"
+#include "camprofile/input/refusal.h"
 #include "camprofile/input/running_options.h"
 
 namespace {
@@ -23,21 +23,37 @@ const std::set<std::string> DESIGN_KEYS = {"segments", "base_radius", "follower"
                                            "running"};
 const std::set<std::string> SEGMENT_KEYS = {"kind", "angle_deg", "lift", "law", "law_name", "points"};
 
-[[noreturn]] void refuse(const std::string& key, const std::string& message)
+const Json NO_VALUE;
+
+// Thrown while reading, caught where the reading ends: the notice refusing the design.
+struct Refused {
+    Notice notice;
+};
+
+// Parsing stops here when the text nests deeper than any design.
+struct TooDeep {};
+
+[[noreturn]] void refuseKey(NoticeCode code, const std::string& key, std::vector<std::string> words = {},
+                            std::vector<double> values = {})
 {
-    throw CLI::ValidationError("--design", "key '" + key + "' " + message);
+    throw Refused{Notice{code, "--design", key, -1, std::move(values), std::move(words)}};
 }
+
+// "segments[2].lift" from "segments[2]" and "lift"; a top-level key alone.
+std::string keyIn(const std::string& where, const std::string& key) { return where.empty() ? key : where + "." + key; }
 
 void requireKnownKeys(const Json& object, const std::set<std::string>& keys, const std::string& where)
 {
     if (!object.is_object())
-        refuse(where.empty() ? "design" : where, "must be an object");
+        refuseKey(NoticeCode::KEY_NOT_OBJECT, where.empty() ? "design" : where);
     for (const auto& item : object.items())
         if (!keys.count(item.key()))
-            refuse(where + item.key(), "is not a key of the design");
+            refuseKey(NoticeCode::KEY_UNKNOWN, keyIn(where, item.key()));
 }
 
 bool present(const Json& object, const char* key) { return object.contains(key) && !object[key].is_null(); }
+
+const Json& valueAt(const Json& object, const char* key) { return object.contains(key) ? object[key] : NO_VALUE; }
 
 double numberAt(const Json& object, const char* key, const std::string& name, double fallback)
 {
@@ -45,22 +61,23 @@ double numberAt(const Json& object, const char* key, const std::string& name, do
         return fallback;
     // Integers and reals; JSON holds no nan or inf.
     if (!object[key].is_number())
-        refuse(name, "must be a number");
+        refuseKey(NoticeCode::KEY_NOT_NUMBER, name);
     return object[key].get<double>();
 }
 
-std::string textAt(const Json& object, const char* key, const std::string& name, const char* const* choices,
-                   int count, const std::string& fallback)
+// The index of the word among choices, fallback when absent.
+int choiceAt(const Json& object, const char* key, const std::string& name, const char* const* choices, int count,
+             int fallback)
 {
     if (!present(object, key))
         return fallback;
     for (int k = 0; k < count; k++)
         if (object[key].is_string() && object[key].get<std::string>() == choices[k])
-            return choices[k];
+            return k;
     std::string list;
     for (int k = 0; k < count; k++)
         list += std::string(list.empty() ? "" : ", ") + choices[k];
-    refuse(name, "must be one of " + list);
+    refuseKey(NoticeCode::KEY_NOT_CHOICE, name, {list});
 }
 
 int lawAt(const Json& segment, const std::string& where)
@@ -70,13 +87,13 @@ int lawAt(const Json& segment, const std::string& where)
     if (law.is_number_integer() && law.get<long long>() >= 0 && law.get<long long>() < LAW_COUNT)
         number = static_cast<int>(law.get<long long>());
     else if (law.is_string())
-            number = lawByWord(law.get<std::string>()).value_or(-1);
+        number = lawByWord(law.get<std::string>()).value_or(-1);
     if (number < 0)
-        refuse(where + "law", "must be a law 0.." + std::to_string(LAW_COUNT - 1) + " or its name");
+        refuseKey(NoticeCode::LAW_KEY_UNKNOWN, keyIn(where, "law"), {}, {LAW_COUNT - 1.0});
     if (present(segment, "law_name") &&
         !(segment["law_name"].is_string() && segment["law_name"].get<std::string>() == LAW_WORDS[number].name))
-        refuse(where + "law_name", std::string("must be the name of law ") + std::to_string(number) + ", " +
-                                       LAW_WORDS[number].name);
+        refuseKey(NoticeCode::LAW_NAME_MISMATCH, keyIn(where, "law_name"), {LAW_WORDS[number].name},
+                  {static_cast<double>(number)});
     return number;
 }
 
@@ -84,41 +101,89 @@ MotionSegment segmentFrom(const Json& object, const std::string& where)
 {
     requireKnownKeys(object, SEGMENT_KEYS, where);
     if (!present(object, "kind"))
-        refuse(where + "kind", "is missing: rise, dwell or return");
-    const std::string kind = textAt(object, "kind", where + "kind", SEGMENT_WORDS, SEGMENT_KIND_COUNT, "");
-    MotionSegment segment = {static_cast<SegmentKind>(*wordIndex(SEGMENT_WORDS, SEGMENT_KIND_COUNT, kind)), 0, 0, 0, {0, 0, 0, 0}};
+        refuseKey(NoticeCode::KEY_MISSING, keyIn(where, "kind"), {"rise, dwell or return"});
+    const int kind = choiceAt(object, "kind", keyIn(where, "kind"), SEGMENT_WORDS, SEGMENT_KIND_COUNT, 0);
+    MotionSegment segment = {static_cast<SegmentKind>(kind), 0, 0, 0, {0, 0, 0, 0}};
     if (!present(object, "angle_deg"))
-        refuse(where + "angle_deg", "is missing");
-    segment.angleDeg = numberAt(object, "angle_deg", where + "angle_deg", 0);
+        refuseKey(NoticeCode::KEY_MISSING, keyIn(where, "angle_deg"));
+    segment.angleDeg = numberAt(object, "angle_deg", keyIn(where, "angle_deg"), 0);
     if (segment.kind == DWELL_SEGMENT) {
         for (const char* key : {"law", "law_name", "points"})
             if (present(object, key))
-                refuse(where + key, "does not belong to a dwell");
-        if (numberAt(object, "lift", where + "lift", 0) != 0)
-            refuse(where + "lift", "of a dwell must be 0 or null");
+                refuseKey(NoticeCode::KEY_NOT_OF_DWELL, keyIn(where, key));
+        if (numberAt(object, "lift", keyIn(where, "lift"), 0) != 0)
+            refuseKey(NoticeCode::DWELL_LIFT_NOT_ZERO, keyIn(where, "lift"));
         return segment;
     }
     for (const char* key : {"lift", "law"})
         if (!present(object, key))
-            refuse(where + key, "is missing");
-    segment.lift = numberAt(object, "lift", where + "lift", 0);
+            refuseKey(NoticeCode::KEY_MISSING, keyIn(where, key));
+    segment.lift = numberAt(object, "lift", keyIn(where, "lift"), 0);
     segment.law.id = lawAt(object, where);
-    if (lawTakesPoints(segment.law.id) != present(object, "points"))
-        refuse(where + "points", lawTakesPoints(segment.law.id) ? "are needed by law 7: [TA, SA, TB, SB]" : "belong to law 7 only");
-    if (lawTakesPoints(segment.law.id)) {
+    const bool takesPoints = lawTakesPoints(segment.law.id);
+    if (takesPoints != present(object, "points"))
+        refuseKey(takesPoints ? NoticeCode::POINTS_KEY_NEEDED : NoticeCode::POINTS_KEY_NOT_LAW_7,
+                  keyIn(where, "points"));
+    if (takesPoints) {
         const Json& points = object["points"];
         if (!points.is_array() || points.size() != 4 ||
             !std::all_of(points.begin(), points.end(), [](const Json& v) { return v.is_number(); }))
-            refuse(where + "points", "must be an array of four numbers [TA, SA, TB, SB]");
+            refuseKey(NoticeCode::POINTS_KEY_NOT_FOUR, keyIn(where, "points"));
         segment.law.points = {points[0].get<double>(), points[1].get<double>(), points[2].get<double>(),
-                          points[3].get<double>()};
+                              points[3].get<double>()};
     }
     return segment;
 }
 
-std::string keyOf(const DesignFault& fault)
+// The design object within what the file holds: a size report's cam's, a cam report's, or the file itself.
+const Json& designObject(const Json& whole)
 {
-    return fault.segment >= 0 ? "segments[" + std::to_string(fault.segment) + "]." + fault.field : fault.field;
+    const bool sizeReport = whole.is_object() && whole.contains("cam") && whole["cam"].is_object() &&
+                            whole["cam"].contains("design") && whole["cam"]["design"].is_object();
+    if (sizeReport)
+        return whole["cam"]["design"];
+    const bool report = whole.is_object() && whole.contains("design") && whole["design"].is_object();
+    return report ? whole["design"] : whole;
+}
+
+CamDesign designFrom(const Json& object, bool baseRadiusSought)
+{
+    requireKnownKeys(object, DESIGN_KEYS, "");
+    CamDesign cam;
+    if (!present(object, "segments") || !object["segments"].is_array() || object["segments"].empty())
+        refuseKey(NoticeCode::SEGMENTS_NOT_LIST, "segments");
+    const Json& segments = object["segments"];
+    for (size_t k = 0; k < segments.size(); k++)
+        cam.program.segments.push_back(segmentFrom(segments[k], segmentKey(static_cast<int>(k), "")));
+    cam.baseRadius = numberAt(object, "base_radius", "base_radius", cam.baseRadius);
+    cam.follower = static_cast<FollowerKind>(
+        choiceAt(object, "follower", "follower", FOLLOWER_WORDS, FOLLOWER_KIND_COUNT, KNIFE_FOLLOWER));
+    const bool roller = rollerKind(cam.follower), oscillating = cam.follower == OSCILLATING_ROLLER_FOLLOWER;
+    const struct { const char* key; bool belongs; } keys[] = {
+        {"roller_radius", roller}, {"offset", !oscillating}, {"pivot_distance", oscillating},
+        {"arm_length", oscillating}};
+    for (const auto& key : keys) {
+        if (!key.belongs && present(object, key.key))
+            refuseKey(NoticeCode::KEY_NOT_OF_FOLLOWER, key.key, {FOLLOWER_WORDS[cam.follower]});
+        if (key.belongs && oscillating && !present(object, key.key) && key.key != std::string("roller_radius"))
+            refuseKey(NoticeCode::KEY_NEEDED_BY_OSCILLATING, key.key);
+    }
+    cam.rollerRadius = roller ? numberAt(object, "roller_radius", "roller_radius", DEFAULT_ROLLER_RADIUS) : 0;
+    cam.offset = numberAt(object, "offset", "offset", 0);
+    cam.pivotDistance = numberAt(object, "pivot_distance", "pivot_distance", 0);
+    cam.armLength = numberAt(object, "arm_length", "arm_length", 0);
+    cam.turn = static_cast<TurnSense>(choiceAt(object, "turn", "turn", TURN_WORDS, TURN_SENSE_COUNT, CLOCKWISE));
+    cam.maxPressureAngleDeg =
+        numberAt(object, "max_pressure_angle_limit_deg", "max_pressure_angle_limit_deg", cam.maxPressureAngleDeg);
+    RunningRead running = runningFromJson(valueAt(object, "running"), cam.follower);
+    if (running.refusal)
+        throw Refused{*running.refusal};
+    cam.running = running.running;
+    if (std::optional<Notice> fault = designFault(cam, baseRadiusSought)) {
+        fault->option = "--design";
+        throw Refused{*fault};
+    }
+    return cam;
 }
 
 } // namespace
@@ -129,14 +194,15 @@ nlohmann::ordered_json designJson(const CamDesign& cam)
     for (const MotionSegment& segment : cam.program.segments) {
         nlohmann::ordered_json entry;
         const bool moving = segment.kind != DWELL_SEGMENT;
+        const TwoPoints& points = segment.law.points;
         entry["kind"] = SEGMENT_WORDS[segment.kind];
         entry["angle_deg"] = segment.angleDeg;
         entry["lift"] = moving ? Json(segment.lift) : Json();
         entry["law"] = moving ? Json(segment.law.id) : Json();
         entry["law_name"] = moving ? Json(LAW_WORDS[segment.law.id].name) : Json();
-        entry["points"] = moving && lawTakesPoints(segment.law.id) ? Json::array({segment.law.points.Ta, segment.law.points.Sa,
-                                                                    segment.law.points.Tb, segment.law.points.Sb})
-                                                     : Json();
+        entry["points"] = moving && lawTakesPoints(segment.law.id)
+                              ? Json::array({points.Ta, points.Sa, points.Tb, points.Sb})
+                              : Json();
         segments.push_back(entry);
     }
     const bool oscillating = cam.follower == OSCILLATING_ROLLER_FOLLOWER;
@@ -153,50 +219,50 @@ nlohmann::ordered_json designJson(const CamDesign& cam)
     return design;
 }
 
-CamDesign designFromFile(const std::string& path)
+DesignRead designFromText(const std::string& text, const std::string& path, bool baseRadiusSought)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw CLI::ValidationError("--design", "cannot read '" + path + "'");
     Json whole;
     try {
-        whole = Json::parse(file);
+        whole = Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
+            if (depth > MAX_DESIGN_DEPTH)
+                throw TooDeep{};
+            return true;
+        });
+    } catch (const TooDeep&) {
+        return {std::nullopt, Notice{NoticeCode::DESIGN_TOO_DEEP, "--design", "", -1,
+                                     {static_cast<double>(MAX_DESIGN_DEPTH)}, {path}}};
     } catch (const Json::exception& e) {
-        throw CLI::ValidationError("--design", "'" + path + "' is not JSON: " + e.what());
+        return {std::nullopt, Notice{NoticeCode::DESIGN_NOT_JSON, "--design", "", -1, {}, {path, e.what()}}};
     }
-    const bool report = whole.is_object() && whole.contains("design") && whole["design"].is_object();
-    const Json& object = report ? whole["design"] : whole;
-    requireKnownKeys(object, DESIGN_KEYS, "");
+    try {
+        return {designFrom(designObject(whole), baseRadiusSought), std::nullopt};
+    } catch (const Refused& refused) {
+        return {std::nullopt, refused.notice};
+    }
+}
 
-    CamDesign cam;
-    if (!present(object, "segments") || !object["segments"].is_array() || object["segments"].empty())
-        refuse("segments", "must be a non-empty array of segments");
-    for (size_t k = 0; k < object["segments"].size(); k++)
-        cam.program.segments.push_back(segmentFrom(object["segments"][k], "segments[" + std::to_string(k) + "]."));
-    cam.baseRadius = numberAt(object, "base_radius", "base_radius", cam.baseRadius);
-    cam.follower = static_cast<FollowerKind>(*wordIndex(
-        FOLLOWER_WORDS, FOLLOWER_KIND_COUNT,
-        textAt(object, "follower", "follower", FOLLOWER_WORDS, FOLLOWER_KIND_COUNT, FOLLOWER_WORDS[KNIFE_FOLLOWER])));
-    const bool roller = rollerKind(cam.follower), oscillating = cam.follower == OSCILLATING_ROLLER_FOLLOWER;
-    const struct { const char* key; bool belongs; } keys[] = {
-        {"roller_radius", roller}, {"offset", !oscillating}, {"pivot_distance", oscillating},
-        {"arm_length", oscillating}};
-    for (const auto& key : keys) {
-        if (!key.belongs && present(object, key.key))
-            refuse(key.key, "does not belong to the " + std::string(FOLLOWER_WORDS[cam.follower]) + " follower");
-        if (key.belongs && oscillating && !present(object, key.key) && key.key != std::string("roller_radius"))
-            refuse(key.key, "is needed by the oscillating-roller follower");
-    }
-    cam.rollerRadius = roller ? numberAt(object, "roller_radius", "roller_radius", DEFAULT_ROLLER_RADIUS) : 0;
-    cam.offset = numberAt(object, "offset", "offset", 0);
-    cam.pivotDistance = numberAt(object, "pivot_distance", "pivot_distance", 0);
-    cam.armLength = numberAt(object, "arm_length", "arm_length", 0);
-    cam.turn = static_cast<TurnSense>(*wordIndex(
-        TURN_WORDS, TURN_SENSE_COUNT, textAt(object, "turn", "turn", TURN_WORDS, TURN_SENSE_COUNT, TURN_WORDS[CLOCKWISE])));
-    cam.maxPressureAngleDeg =
-        numberAt(object, "max_pressure_angle_limit_deg", "max_pressure_angle_limit_deg", cam.maxPressureAngleDeg);
-    cam.running = runningFromJson(present(object, "running") ? object["running"] : Json(), cam.follower, refuse);
-    if (const std::optional<DesignFault> fault = designFault(cam))
-        refuse(keyOf(*fault), fault->message);
-    return cam;
+DesignRead designFromPath(const std::string& path, bool baseRadiusSought)
+{
+    // Read whole by the C library: a folder opens, and then fails to read, without throwing.
+    std::string text;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    bool read = file != nullptr;
+    char buffer[65536];
+    for (size_t got = 0; read && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        text.append(buffer, got);
+    const int error = errno;
+    read = read && !std::ferror(file);
+    if (file)
+        std::fclose(file);
+    if (!read)
+        return {std::nullopt, Notice{NoticeCode::DESIGN_UNREADABLE, "--design", "", -1, {}, {path, std::strerror(error)}}};
+    return designFromText(text, path, baseRadiusSought);
+}
+
+CamDesign designFromFile(const std::string& path, bool baseRadiusSought)
+{
+    DesignRead read = designFromPath(path, baseRadiusSought);
+    if (read.refusal)
+        throw Refusal(*read.refusal);
+    return *read.design;
 }

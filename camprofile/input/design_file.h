@@ -2,17 +2,37 @@
 // it back. Lengths in mm, angles in degrees.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "camdesign/design/cam_design.h"
+#include "camdesign/text/notice.h"
 
 // {"segments": [{"kind", "angle_deg", "lift", "law", "law_name", "points"}...], "base_radius", "follower",
-// "roller_radius", "offset", "pivot_distance", "arm_length", "turn", "max_pressure_angle_limit_deg"}; keys that
-// do not apply to the follower are null.
+// "roller_radius", "offset", "pivot_distance", "arm_length", "turn", "max_pressure_angle_limit_deg", "running"};
+// keys that do not apply to the follower are null.
 nlohmann::ordered_json designJson(const CamDesign& cam);
 
-// Reads the design object from a file holding it alone or a whole report (its "design"). Unknown keys, wrong
-// types and every value the command line refuses throw CLI::ValidationError naming the key.
-CamDesign designFromFile(const std::string& path);
+// What reading a design gives: the design, or the notice that refuses it (option "--design", the key, the
+// segment, the numbers).
+struct DesignRead {
+    std::optional<CamDesign> design;
+    std::optional<Notice> refusal;
+};
+
+// The deepest nesting a design file may have: a size report's cam's design's segments' points lie 6 deep.
+constexpr int MAX_DESIGN_DEPTH = 32;
+
+// Reads the design object from JSON text holding it alone, a whole `cam --json` report (its "design") or a
+// `size --json` report (its cam's design); `path` only names it in refusals. Unknown keys, wrong types, nesting
+// deeper than MAX_DESIGN_DEPTH and every value the command line refuses give a notice naming the key. With
+// baseRadiusSought the base radius is not checked (camprofile size finds it).
+DesignRead designFromText(const std::string& text, const std::string& path, bool baseRadiusSought = false);
+
+// The same from the file at path (a folder or an unreadable file is refused too).
+DesignRead designFromPath(const std::string& path, bool baseRadiusSought = false);
+
+// designFromPath's design; throws its refusal as Refusal.
+CamDesign designFromFile(const std::string& path, bool baseRadiusSought = false);

@@ -2,10 +2,9 @@
 // and the design file read them by the same rules.
 #include "camprofile/input/running_options.h"
 
-#include <cstdio>
-
+#include "camdesign/text/english.h"
 #include "camprofile/input/arguments.h"
-#include "camprofile/writers/output.h"
+#include "camprofile/input/refusal.h"
 
 namespace {
 
@@ -19,11 +18,13 @@ struct RunningInput {
     const char* help;
 };
 
-// The ranges hold every real cam with room to spare; E and ν are those of both bodies alike.
+// The ranges hold every real cam with room to spare; E and ν are those of both bodies alike. A speed below
+// 0.001 rev/min (a turn in 16 hours) or a mass below a milligram means nothing a cam could feel, and would only
+// drive the figures towards 0 or overflow.
 const RunningInput RUNNING_INPUTS[8] = {
-    {"--speed", "RPM", "speed_rpm", &CamRunning::speedRpm, 0, 1e5, false,
+    {"--speed", "RPM", "speed_rpm", &CamRunning::speedRpm, 0.001, 1e5, true,
      "camshaft speed, rev/min: turns on the follower's velocity, acceleration and jerk in m/s, m/s², m/s³"},
-    {"--mass", "KG", "mass_kg", &CamRunning::massKg, 0, 1e4, false,
+    {"--mass", "KG", "mass_kg", &CamRunning::massKg, 1e-6, 1e4, true,
      "the follower's moving mass, kg: turns on the contact force, jump, torque and stress"},
     {"--spring-rate", "N/MM", "spring_rate_N_mm", &CamRunning::springRate, 0, 1e6, true,
      "the return spring's rate, N/mm (0 unless given)"},
@@ -41,56 +42,66 @@ const RunningInput RUNNING_INPUTS[8] = {
 };
 enum { SPEED, MASS, SPRING, PRELOAD, LOAD, WIDTH, MODULUS, POISSON };
 
-// A bound as a reader writes it: 100000, not 1e+05.
-std::string plain(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.15g", value);
-    return text;
-}
-
-std::string rangeText(const RunningInput& input)
+bool highIncluded(const RunningInput& input)
 {
     // Poisson's ratio stops short of 0.5, where the material would not compress at all.
-    const bool highIncluded = input.field != &CamRunning::poisson;
-    return std::string(input.lowIncluded ? "from " : "above ") + plain(input.low) +
-           (highIncluded ? (input.lowIncluded ? " to " : " and at most ") : " to below ") + plain(input.high);
+    return input.field != &CamRunning::poisson;
 }
 
 bool inRange(const RunningInput& input, double value)
 {
-    const bool highIncluded = input.field != &CamRunning::poisson;
     return (input.lowIncluded ? value >= input.low : value > input.low) &&
-           (highIncluded ? value <= input.high : value < input.high);
+           (highIncluded(input) ? value <= input.high : value < input.high);
 }
 
-// The running inputs from what was given of them: given[i] with its value and its text as typed (or written).
-// Ranges first, then the rules across the inputs; `refuse(i, message)` throws, naming input i as its caller does.
-template <typename Refuse>
-std::optional<CamRunning> runningFrom(const bool given[8], const double values[8], const std::string texts[8],
-                                      FollowerKind follower, const std::string names[8], const Refuse& refuse)
+// What was given of the running inputs: given[i] with its value, its text as typed (or written), and the name of
+// each input as its source calls it (the option, or the design key).
+struct RunningGiven {
+    bool given[8] = {};
+    double values[8] = {};
+    std::string texts[8], names[8];
+    bool file = false;  // names are design keys
+};
+
+Notice runningNotice(const RunningGiven& in, int i, NoticeCode code, std::vector<std::string> words = {},
+                     std::vector<double> values = {})
 {
-    CamRunning running;
+    words.insert(words.begin(), in.texts[i]);
+    return Notice{code, in.file ? "--design" : in.names[i], in.file ? in.names[i] : "", -1, std::move(values),
+                  std::move(words)};
+}
+
+// The first rule what was given breaks: ranges first, then the rules across the inputs.
+std::optional<Notice> runningFault(const RunningGiven& in, FollowerKind follower)
+{
     for (int i = 0; i < 8; i++) {
-        if (!given[i])
-            continue;
-        if (!inRange(RUNNING_INPUTS[i], values[i]))
-            refuse(i, "must lie " + rangeText(RUNNING_INPUTS[i]) + ", got " + texts[i]);
-        running.*RUNNING_INPUTS[i].field = values[i];
+        const RunningInput& input = RUNNING_INPUTS[i];
+        if (in.given[i] && !inRange(input, in.values[i]))
+            return runningNotice(in, i, NoticeCode::RUNNING_OUT_OF_RANGE, {},
+                                 {input.low, input.high, input.lowIncluded ? 1.0 : 0.0, highIncluded(input) ? 1.0 : 0.0});
     }
     for (int i = MASS; i < 8; i++)
-        if (given[i] && !given[SPEED])
-            refuse(i, "needs " + names[SPEED] + ": the forces depend on the speed");
-    if (given[SPEED] && follower == OSCILLATING_ROLLER_FOLLOWER)
-        refuse(SPEED, "dynamics are for translating followers (knife, roller, flat); an oscillating arm's "
-                      "dynamics need its moment of inertia, not known here");
-    if (given[WIDTH] && follower == KNIFE_FOLLOWER)
-        refuse(WIDTH, "is for a roller or flat follower: a knife edge's contact stress has no finite value");
+        if (in.given[i] && !in.given[SPEED])
+            return runningNotice(in, i, NoticeCode::RUNNING_NEEDS_SPEED, {in.names[SPEED]});
+    if (in.given[SPEED] && follower == OSCILLATING_ROLLER_FOLLOWER)
+        return runningNotice(in, SPEED, NoticeCode::DYNAMICS_OF_OSCILLATING);
+    if (in.given[WIDTH] && follower == KNIFE_FOLLOWER)
+        return runningNotice(in, WIDTH, NoticeCode::CAM_WIDTH_OF_KNIFE);
     for (int i : {MODULUS, POISSON})
-        if (given[i] && !given[WIDTH])
-            refuse(i, "sets the contact stress's material: give " + names[WIDTH] + " too");
-    if (!given[SPEED])
+        if (in.given[i] && !in.given[WIDTH])
+            return runningNotice(in, i, NoticeCode::MATERIAL_NEEDS_WIDTH, {in.names[WIDTH]});
+    return std::nullopt;
+}
+
+// The running inputs given, those not given at their defaults; nothing without a speed.
+std::optional<CamRunning> runningOf(const RunningGiven& in)
+{
+    if (!in.given[SPEED])
         return std::nullopt;
+    CamRunning running;
+    for (int i = 0; i < 8; i++)
+        if (in.given[i])
+            running.*RUNNING_INPUTS[i].field = in.values[i];
     return running;
 }
 
@@ -98,10 +109,13 @@ std::optional<CamRunning> runningFrom(const bool given[8], const double values[8
 
 void addRunningOptions(CLI::App& command, RunningTexts& texts)
 {
-    for (int i = 0; i < 8; i++)
-        command.add_option(RUNNING_INPUTS[i].option, texts.values[i],
-                           std::string(RUNNING_INPUTS[i].help) + "; " + rangeText(RUNNING_INPUTS[i]))
-            ->type_name(RUNNING_INPUTS[i].typeName);
+    for (int i = 0; i < 8; i++) {
+        const RunningInput& input = RUNNING_INPUTS[i];
+        command.add_option(input.option, texts.values[i],
+                           std::string(input.help) + "; " +
+                               englishRange(input.low, input.high, input.lowIncluded, highIncluded(input)))
+            ->type_name(input.typeName);
+    }
 }
 
 bool anyRunningOption(const RunningTexts& texts)
@@ -114,27 +128,24 @@ bool anyRunningOption(const RunningTexts& texts)
 
 std::optional<CamRunning> runningFromOptions(const RunningTexts& texts, FollowerKind follower)
 {
-    bool given[8];
-    double values[8] = {};
-    std::string quoted[8], names[8];
+    RunningGiven in;
     for (int i = 0; i < 8; i++) {
-        names[i] = RUNNING_INPUTS[i].option;
-        given[i] = !texts.values[i].empty();
-        if (given[i])
-            values[i] = finiteNumberFromArgument(texts.values[i], names[i]);
-        quoted[i] = "'" + texts.values[i] + "'";
+        in.names[i] = RUNNING_INPUTS[i].option;
+        in.given[i] = !texts.values[i].empty();
+        if (in.given[i])
+            in.values[i] = finiteNumberFromArgument(texts.values[i], in.names[i]);
+        in.texts[i] = "'" + texts.values[i] + "'";
     }
-    return runningFrom(given, values, quoted, follower, names, [&](int i, const std::string& message) {
-        throw CLI::ValidationError(names[i], message);
-    });
+    if (const std::optional<Notice> fault = runningFault(in, follower))
+        throw Refusal(*fault);
+    return runningOf(in);
 }
 
 void refuseRunningOptionsBesideDesign(const RunningTexts& texts)
 {
     for (int i = 0; i < 8; i++)
         if (!texts.values[i].empty())
-            throw CLI::ValidationError(RUNNING_INPUTS[i].option, "cannot stand beside --design, which holds the "
-                                                                 "running inputs too (its \"running\" object)");
+            refuse(NoticeCode::RUNNING_OPTION_BESIDE_DESIGN, RUNNING_INPUTS[i].option);
 }
 
 nlohmann::ordered_json runningJson(const std::optional<CamRunning>& running)
@@ -144,44 +155,46 @@ nlohmann::ordered_json runningJson(const std::optional<CamRunning>& running)
     nlohmann::ordered_json object;
     for (const RunningInput& input : RUNNING_INPUTS)
         object[input.key] = (*running).*input.field;
-    // Not given is 0 in CamRunning, and the design file says so as null.
+    // Not given is 0 in CamRunning, and the design file says so as null; without a cam width the material is
+    // not asked for, and not written.
     if (running->massKg == 0)
         object["mass_kg"] = nullptr;
     if (running->camWidth == 0)
-        object["cam_width_mm"] = nullptr;
+        object["cam_width_mm"] = object["youngs_modulus_GPa"] = object["poisson"] = nullptr;
     return object;
 }
 
-std::optional<CamRunning> runningFromJson(const nlohmann::json& value, FollowerKind follower,
-                                          const DesignRefusal& refuse)
+RunningRead runningFromJson(const nlohmann::json& value, FollowerKind follower)
 {
+    const auto refused = [](NoticeCode code, const std::string& key) {
+        return RunningRead{std::nullopt, Notice{code, "--design", key, -1, {}, {}}};
+    };
     if (value.is_null())
-        return std::nullopt;
+        return {};
     if (!value.is_object())
-        refuse("running", "must be an object or null");
+        return refused(NoticeCode::RUNNING_NOT_OBJECT, "running");
     for (const auto& item : value.items()) {
         bool known = false;
         for (const RunningInput& input : RUNNING_INPUTS)
             known = known || item.key() == input.key;
         if (!known)
-            refuse("running." + item.key(), "is not a running input");
+            return refused(NoticeCode::RUNNING_KEY_UNKNOWN, "running." + item.key());
     }
-    bool given[8];
-    double values[8] = {};
-    std::string written[8], names[8];
+    RunningGiven in;
+    in.file = true;
     for (int i = 0; i < 8; i++) {
         const char* key = RUNNING_INPUTS[i].key;
-        names[i] = std::string("running.") + key;
-        given[i] = value.contains(key) && !value[key].is_null();
-        if (given[i] && !value[key].is_number())
-            refuse(names[i], "must be a number");
-        if (given[i])
-            values[i] = value[key].get<double>();
-        written[i] = formatNumber(values[i]);
+        in.names[i] = std::string("running.") + key;
+        in.given[i] = value.contains(key) && !value[key].is_null();
+        if (in.given[i] && !value[key].is_number())
+            return refused(NoticeCode::KEY_NOT_NUMBER, in.names[i]);
+        if (in.given[i])
+            in.values[i] = value[key].get<double>();
+        in.texts[i] = messageNumber(in.values[i]);
     }
-    const std::optional<CamRunning> running = runningFrom(
-        given, values, written, follower, names, [&](int i, const std::string& message) { refuse(names[i], message); });
-    if (!running)
-        refuse(names[SPEED], "is needed: the running inputs depend on the speed");
-    return running;
+    if (std::optional<Notice> fault = runningFault(in, follower))
+        return {std::nullopt, fault};
+    if (!in.given[SPEED])
+        return refused(NoticeCode::RUNNING_WITHOUT_SPEED, in.names[SPEED]);
+    return {runningOf(in), std::nullopt};
 }

@@ -2,7 +2,6 @@
 // Units: rev/min, kg, N/mm, N, mm, GPa; Poisson's ratio has none.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "camdesign/dynamics/cam_dynamics.h"
+#include "camdesign/text/notice.h"
 
 // The options as typed, one text each (empty: not given), in the order of RUNNING_INPUTS.
 struct RunningTexts {
@@ -21,19 +21,22 @@ void addRunningOptions(CLI::App& command, RunningTexts& texts);
 // Whether any of them was given.
 bool anyRunningOption(const RunningTexts& texts);
 
-// The running inputs, or nothing when none was given. Throws CLI::ValidationError naming the option for a value
-// out of its range, for a dynamics option without --speed, for an oscillating follower, for --cam-width beside
-// a knife edge, and for a material without --cam-width.
+// The running inputs, or nothing when none was given. Throws Refusal naming the option for a value out of its
+// range, for a dynamics option without --speed, for an oscillating follower, for --cam-width beside a knife edge,
+// and for a material without --cam-width.
 std::optional<CamRunning> runningFromOptions(const RunningTexts& texts, FollowerKind follower);
 
-// Throws CLI::ValidationError naming the first running option given: --design holds the running inputs.
+// Throws Refusal naming the first running option given: --design holds the running inputs.
 void refuseRunningOptionsBesideDesign(const RunningTexts& texts);
 
-// How the design file's reader refuses a key: it throws, naming the key.
-using DesignRefusal = std::function<void(const std::string& key, const std::string& message)>;
-
-// The design object's "running": every input by its key (mass_kg and cam_width_mm null when not given), or null.
+// The design object's "running": every input given by its key, null for those not given (mass_kg, cam_width_mm,
+// and the material without a cam width), or null for no running inputs.
 nlohmann::ordered_json runningJson(const std::optional<CamRunning>& running);
-// Reads "running" back (null: none) by the options' rules, refusing through `refuse` with "running.KEY".
-std::optional<CamRunning> runningFromJson(const nlohmann::json& value, FollowerKind follower,
-                                          const DesignRefusal& refuse);
+
+// What reading "running" gives: the running inputs (nothing for null), or the notice refusing them.
+struct RunningRead {
+    std::optional<CamRunning> running;
+    std::optional<Notice> refusal;
+};
+// Reads "running" back by the options' rules; a refusal names its key "running.KEY".
+RunningRead runningFromJson(const nlohmann::json& value, FollowerKind follower);

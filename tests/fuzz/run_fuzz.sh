@@ -1,19 +1,35 @@
 #!/bin/bash
-# Builds the console fuzz target with clang and runs it: `short` for a fixed number of runs, `long` for FUZZ_SECONDS.
+# Builds a fuzz target with clang and runs it: `short` for a fixed number of runs, `long` for FUZZ_SECONDS.
+# Targets: console (the console dialogues, the default) and design (the design file and the --segment grammar).
 set -euo pipefail
 src=$1
 out=$2/fuzz
-mkdir -p "$out/work-corpus"
-# Rebuilt when any source or header is newer than the target.
-if [ ! -x "$out/console_fuzz" ] || [ -n "$(find "$src"/{app,curves,render,mechanism,tests/fuzz} -newer \
-      "$out/console_fuzz" -name '*.[ch]*' | head -1)" ]; then
+target=${4:-console}
+case $target in
+  console)
+    watched=("$src"/{app,curves,render,mechanism,tests/fuzz})
+    sources=("$src"/tests/fuzz/console_fuzz.cpp
+             "$src"/app/{start_up,console_dialogue,terminal,terminal_x11,window,window_x11,window_title_x11,display_check_x11}.cpp
+             "$src"/curves/*.cpp "$src"/render/{chart_frames,charts,text_panel,primitives_x11}.cpp "$src"/mechanism/*.cpp
+             -lglut -lGL -lX11)
+    corpus=$src/tests/fuzz/corpus
+    runs=20000 ;;
+  design)
+    watched=("$src"/{camprofile/input,camdesign,curves,tests/fuzz})
+    sources=("$src"/tests/fuzz/design_fuzz.cpp "$src"/camprofile/input/*.cpp "$src"/camdesign/*/*.cpp "$src"/curves/*.cpp)
+    corpus=$src/tests/fuzz/design-corpus
+    # About 4 ms a run under the sanitizers: a design accepted is checked and read back.
+    runs=4000 ;;
+  *) echo "run_fuzz.sh: unknown target '$target': give console or design" >&2; exit 2 ;;
+esac
+binary=$out/${target}_fuzz
+mkdir -p "$out/work-corpus-$target"
+# Rebuilt when any source or header it is made of is newer than the target.
+if [ ! -x "$binary" ] || [ -n "$(find "${watched[@]}" -newer "$binary" -name '*.[ch]*' | head -1)" ]; then
   clang++ -std=c++17 -g -O1 -Wall -Wextra -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I"$src" \
-    "$src"/tests/fuzz/console_fuzz.cpp \
-    "$src"/app/{start_up,console_dialogue,terminal,terminal_x11,window,window_x11,window_title_x11,display_check_x11}.cpp \
-    "$src"/curves/*.cpp "$src"/render/{chart_frames,charts,text_panel,primitives_x11}.cpp "$src"/mechanism/*.cpp \
-    -lglut -lGL -lX11 -o "$out/console_fuzz"
+    "${sources[@]}" -o "$binary"
 fi
-limit=(-runs=20000 -seed=1)
+limit=(-runs=$runs -seed=1)
 [ "$3" = long ] && limit=(-max_total_time="${FUZZ_SECONDS:-60}")
-UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 "$out/console_fuzz" "${limit[@]}" -max_len=4096 -timeout=10 \
-  "$out/work-corpus" "$src"/tests/fuzz/corpus
+UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 "$binary" "${limit[@]}" -max_len=4096 -timeout=10 \
+  "$out/work-corpus-$target" "$corpus"

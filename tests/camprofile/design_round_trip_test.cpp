@@ -1,0 +1,237 @@
+// Every design reads back: random valid designs (every follower, law, segment kind and turning sense, law 7 with
+// its points, running inputs present or absent, with and without a cam width and material) written as design
+// files, reported by the built command, and that report read back by --design, which must give the same report;
+// the report's design must hold every value the file gave.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <random>
+#include <nlohmann/json.hpp>
+
+#include "camdesign/design/design_rules.h"
+#include "camdesign/design/vocabulary.h"
+#include "run_command.h"
+
+extern char** environ;
+
+namespace {
+
+using nlohmann::json;
+
+// The designs tried; each costs two runs of the command, a few milliseconds each.
+constexpr int DESIGNS = 2000;
+
+// `camprofile cam --design FILE --json --per-degree 1`, started without a shell: the report, or "" when refused.
+std::string reportOf(const std::string& file, const std::string& output)
+{
+    const char* const argv[] = {CAMPROFILE, "cam", "--design", file.c_str(), "--json", "--per-degree", "1", nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    int status = -1;
+    if (posix_spawn(&pid, CAMPROFILE, &actions, nullptr, const_cast<char* const*>(argv), environ) == 0)
+        waitpid(pid, &status, 0);
+    posix_spawn_file_actions_destroy(&actions);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? readFile(output) : "";
+}
+
+// A random valid design, as the struct (to be checked by the design's rules) and as the file writes it: only the
+// keys it gives, each at most once.
+struct RandomDesign {
+    CamDesign cam;
+    json file;
+};
+
+class DesignMaker {
+public:
+    explicit DesignMaker(unsigned seed) : random(seed) {}
+
+    RandomDesign make()
+    {
+        for (;;) {
+            RandomDesign made = attempt();
+            if (!designFault(made.cam))
+                return made;
+        }
+    }
+
+private:
+    std::mt19937 random;
+
+    double uniform(double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); }
+    int whole(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
+    bool chance(double p) { return uniform(0, 1) < p; }
+    // A value in [low, high] to the thousandth, as a user types it.
+    double typed(double low, double high) { return std::round(uniform(low, high) * 1000) / 1000; }
+
+    TwoPoints risingPoints()
+    {
+        for (;;) {
+            const double Ta = typed(0.05, 0.5), Tb = typed(Ta + 0.05, 0.95);
+            const TwoPoints points = {Ta, typed(0.01, 0.99), Tb, typed(0.01, 0.99)};
+            if (twoPointsKeepRising(points))
+                return points;
+        }
+    }
+
+    json segmentFile(const MotionSegment& segment)
+    {
+        json entry = {{"kind", SEGMENT_WORDS[segment.kind]}, {"angle_deg", segment.angleDeg}};
+        if (segment.kind == DWELL_SEGMENT)
+            return entry;
+        entry["lift"] = segment.lift;
+        entry["law"] = chance(0.5) ? json(segment.law.id) : json(LAW_WORDS[segment.law.id].name);
+        if (lawTakesPoints(segment.law.id))
+            entry["points"] = {segment.law.points.Ta, segment.law.points.Sa, segment.law.points.Tb,
+                               segment.law.points.Sb};
+        return entry;
+    }
+
+    MotionSegment moving(SegmentKind kind, double lift, double angle)
+    {
+        MotionSegment segment = {kind, angle, lift, whole(0, LAW_COUNT - 1), {0, 0, 0, 0}};
+        if (lawTakesPoints(segment.law.id))
+            segment.law.points = risingPoints();
+        return segment;
+    }
+
+    // One to three rises, each undone by one return or two halves, dwells between at random.
+    MotionProgram program(bool swing)
+    {
+        MotionProgram program;
+        const int pairs = whole(1, 3);
+        const auto angle = [&] { return typed(5, 300.0 / (3 * pairs)); };
+        for (int p = 0; p < pairs; p++) {
+            // A lift and its two halves: halving is exact, so the returns undo the rise to the bit.
+            const double lift = swing ? typed(1, 25) : typed(0.5, 40);
+            program.segments.push_back(moving(RISE_SEGMENT, lift, angle()));
+            if (chance(0.5))
+                program.segments.push_back({DWELL_SEGMENT, angle(), 0, 0, {0, 0, 0, 0}});
+            if (chance(0.3)) {
+                program.segments.push_back(moving(RETURN_SEGMENT, lift / 2, angle()));
+                program.segments.push_back(moving(RETURN_SEGMENT, lift / 2, angle()));
+            } else
+                program.segments.push_back(moving(RETURN_SEGMENT, lift, angle()));
+        }
+        return program;
+    }
+
+    RandomDesign attempt()
+    {
+        RandomDesign made;
+        CamDesign& cam = made.cam;
+        json& file = made.file;
+        cam.follower = static_cast<FollowerKind>(whole(0, FOLLOWER_KIND_COUNT - 1));
+        const bool oscillating = cam.follower == OSCILLATING_ROLLER_FOLLOWER;
+        cam.program = program(oscillating);
+        file["segments"] = json::array();
+        for (const MotionSegment& segment : cam.program.segments)
+            file["segments"].push_back(segmentFile(segment));
+        file["follower"] = FOLLOWER_WORDS[cam.follower];
+        cam.baseRadius = typed(10, 120);
+        file["base_radius"] = cam.baseRadius;
+        if (rollerKind(cam.follower) && chance(0.7))
+            file["roller_radius"] = cam.rollerRadius = typed(1, 20);
+        else if (rollerKind(cam.follower))
+            cam.rollerRadius = 10;
+        if (oscillating) {
+            file["arm_length"] = cam.armLength = typed(30, 150);
+            const double rp = pitchRadius(cam), low = std::fabs(rp - cam.armLength), high = rp + cam.armLength;
+            file["pivot_distance"] = cam.pivotDistance = (chance(0.5) ? 1 : -1) * typed(low + 1, high - 1);
+        } else if (chance(0.5))
+            file["offset"] = cam.offset = typed(-8, 8);
+        if (chance(0.5))
+            file["turn"] = TURN_WORDS[cam.turn = static_cast<TurnSense>(whole(0, 1))];
+        if (chance(0.3))
+            file["max_pressure_angle_limit_deg"] = cam.maxPressureAngleDeg = typed(10, 80);
+        // Running inputs for the translating followers only: an oscillating arm has no dynamics.
+        if (!oscillating && chance(0.6)) {
+            CamRunning running;
+            json inputs = {{"speed_rpm", running.speedRpm = typed(1, 3000)}};
+            if (chance(0.6))
+                inputs["mass_kg"] = running.massKg = typed(0.01, 5);
+            if (chance(0.5))
+                inputs["spring_rate_N_mm"] = running.springRate = typed(0, 50);
+            if (chance(0.4))
+                inputs["preload_N"] = running.preload = typed(0, 500);
+            if (chance(0.3))
+                inputs["load_N"] = running.load = typed(-100, 100);
+            if (cam.follower != KNIFE_FOLLOWER && chance(0.5)) {
+                inputs["cam_width_mm"] = running.camWidth = typed(1, 40);
+                if (chance(0.5))
+                    inputs["youngs_modulus_GPa"] = running.youngsModulusGPa = typed(50, 400);
+                if (chance(0.5))
+                    inputs["poisson"] = running.poisson = typed(0, 0.45);
+            }
+            file["running"] = inputs;
+            cam.running = running;
+        }
+        return made;
+    }
+};
+
+} // namespace
+
+TEST(DesignFile, EveryRandomValidDesignReadsBackAsTheSameReport)
+{
+    DesignMaker maker(21);
+    const std::string designFile = scratch("-random.json"), reportFile = scratch("-report.json");
+    int mismatches = 0;
+    std::vector<int> followers(FOLLOWER_KIND_COUNT), laws(LAW_COUNT), kinds(SEGMENT_KIND_COUNT), turns(2);
+    int withRunning = 0, withWidth = 0, withMaterial = 0;
+    for (int n = 0; n < DESIGNS && mismatches < 5; n++) {
+        const RandomDesign made = maker.make();
+        followers[made.cam.follower]++;
+        turns[made.cam.turn]++;
+        for (const MotionSegment& segment : made.cam.program.segments) {
+            kinds[segment.kind]++;
+            if (segment.kind != DWELL_SEGMENT)
+                laws[segment.law.id]++;
+        }
+        const json& running = made.file.contains("running") ? made.file["running"] : json();
+        withRunning += !running.is_null();
+        withWidth += running.contains("cam_width_mm");
+        withMaterial += running.contains("youngs_modulus_GPa") || running.contains("poisson");
+
+        std::ofstream(designFile) << made.file.dump();
+        const std::string first = reportOf(designFile, reportFile);
+        ASSERT_NE(first, "") << "refused: " << made.file.dump();
+        // The report's design holds every value the file gave, under the same key.
+        const json design = json::parse(first)["design"];
+        for (const auto& item : made.file.items())
+            if (item.key() == "running") {
+                for (const auto& input : item.value().items())
+                    EXPECT_EQ(design["running"][input.key()], input.value()) << input.key() << ": " << first;
+            } else if (item.key() == "segments") {
+                for (size_t k = 0; k < item.value().size(); k++) {
+                    // A law given by its name is written by its number.
+                    for (const auto& field : item.value()[k].items())
+                        if (field.key() != "law" || field.value().is_number()) {
+                            EXPECT_EQ(design["segments"][k][field.key()], field.value()) << field.key();
+                        }
+                }
+            } else {
+                EXPECT_EQ(design[item.key()], item.value()) << item.key();
+            }
+
+        const std::string second = reportOf(reportFile, designFile);
+        mismatches += first != second;
+        EXPECT_EQ(first, second) << made.file.dump();
+    }
+    // Every follower, law, segment kind and sense, and each kind of running inputs, came up.
+    for (int count : followers)
+        EXPECT_GT(count, 0);
+    for (int count : laws)
+        EXPECT_GT(count, 0);
+    for (int count : kinds)
+        EXPECT_GT(count, 0);
+    EXPECT_GT(turns[0] * turns[1], 0);
+    EXPECT_GT(withRunning, 0);
+    EXPECT_GT(withWidth, 0);
+    EXPECT_GT(withMaterial, 0);
+}

@@ -1,0 +1,181 @@
+// Hostile input, as a user who tries to break camprofile types it: each kind gets its status, its refusal's code
+// and a fragment of its message, and leaves no file behind; with --json the refusal is one well-formed JSON object
+// naming the code, option, design key and segment. Inputs the program must accept get status 0.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "run_command.h"
+
+namespace {
+
+// A two-segment cam as a design file, with `extra` spliced in after the segments.
+std::string design(const std::string& extra = "")
+{
+    return R"({"segments": [{"kind": "rise", "angle_deg": 90, "lift": 20, "law": 2},
+                            {"kind": "return", "angle_deg": 90, "lift": 20, "law": 2}])" + extra + "}";
+}
+
+std::string nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+// The files each case may read: written once, in a folder of their own.
+const std::string& inputs()
+{
+    static const std::string folder = [] {
+        const std::string path = scratch("-inputs/");
+        mkdir(path.c_str(), 0755);
+        const std::pair<const char*, std::string> files[] = {
+            {"deep-running.json", design(", \"running\": " + nested(100000))},
+            {"deep-segment.json", R"({"segments": [{"kind": "rise", "points": )" + nested(50) + "}]}"},
+            {"dot.json", R"({"segments": [1]})"},
+            {"below.json", R"({"segments": [{"kind": "rise", "angle_deg": 90, "lift": 20, "law": 2},
+                                            {"kind": "return", "angle_deg": 90, "lift": 30, "law": 2}]})"},
+            {"mass.json", design(R"(, "running": {"speed_rpm": 100, "mass_kg": 1e-300})")},
+            {"zero-radius.json", design(R"(, "base_radius": 0)")},
+        };
+        for (const auto& [name, text] : files)
+            std::ofstream(path + name) << text;
+        return path;
+    }();
+    return folder;
+}
+
+// Runs a command line in which "@" stands for the inputs' folder and "%" for an empty folder for the outputs.
+struct Ran {
+    Outcome outcome;
+    bool wroteNothing;
+};
+Ran runIn(const std::string& line)
+{
+    const std::string outputs = scratch("-outputs/");
+    run("rm -rf " + outputs);
+    mkdir(outputs.c_str(), 0755);
+    std::string args;
+    for (char c : line)
+        args += c == '@' ? inputs() : c == '%' ? outputs : std::string(1, c);
+    const Outcome outcome = camprofile(args);
+    return {outcome, run("test -z \"$(ls -A " + outputs + ")\"").status == 0};
+}
+
+} // namespace
+
+// Each kind of hostile input: refused with status 2, its code (read from the --json error where the command takes
+// --json) and a fragment of its message, nothing on standard output and no file written.
+TEST(HostileInput, IsRefusedByCodeWithItsMessageAndWritesNothing)
+{
+    const std::string cam = "cam cycloid --table %t.csv ";
+    const struct { const char* kind; std::string args; const char* code; const char* fragment; } cases[] = {
+        {"deep nesting in running", "cam --design @deep-running.json --json", "design_too_deep", "deeper than 32"},
+        {"deep nesting in a segment", "cam --design @deep-segment.json --json", "design_too_deep", "deeper"},
+        {"a folder as design, cam", "cam --design @ --json", "design_unreadable", "Is a directory"},
+        {"a folder as design, size", "size --design @ --json", "design_unreadable", "Is a directory"},
+        {"same file twice", cam + "--profile %a.svg --plot %a.svg --json", "same_output_file",
+         "--profile: and --plot name the same file"},
+        {"same file by another name", cam + "--polar %t.csv --json", "same_output_file", "--polar name the same"},
+        {"empty design", "cam --design '' --json", "empty_value", "--design: is empty"},
+        {"empty table", "cam cycloid --table '' --json", "empty_value", "--table: is empty"},
+        {"empty profile", cam + "--profile '' --json", "empty_value", "--profile: is empty"},
+        {"empty running input", cam + "--speed '' --json", "empty_value", "--speed: is empty"},
+        {"empty output of table", "table 2 -o ''", nullptr, "--output: is empty"},
+        {"vanishing speed", cam + "--speed 1e-300 --json", "running_out_of_range", "from 0.001 to 100000"},
+        {"vanishing mass", cam + "--speed 100 --mass 1e-300 --json", "running_out_of_range", "from 0.000001"},
+        {"vanishing mass in a file", "cam --design @mass.json --json", "running_out_of_range", "running.mass_kg"},
+        {"underflow", cam + "--rise 1e-400 --json", "underflows", "too small to be told from 0"},
+        {"underflow in a segment", "cam --segment rise,90,1e-999,2 --json", "underflows", "LIFT is too small"},
+        {"misspelt command", "siz", nullptr, "give laws, table, plot, cam or size"},
+        {"leading space in a count", "table 1 --samples ' 5'", nullptr, "got ' 5'"},
+        {"trailing space in a count", "table 1 --samples '5 '", nullptr, "got '5 '"},
+        {"points that are no numbers beside law 2", "table 2 --points x y z w", nullptr, "TA must be a number"},
+        {"no exponent for everyday sizes", cam + "--base-radius 1e6 --json", "length_out_of_range",
+         "from 0.001 to 100000 mm, got 1000000"},
+        {"no minus zero", cam + "--follower roller --roller-radius=-0 --json", "length_out_of_range", "got 0"},
+        {"no stray dot in a key", "cam --design @dot.json --json", "key_not_object", "key 'segments[0]' must"},
+        {"unknown option", "cam cycloid --frob --json", "unexpected_argument", "--frob"},
+        {"too few points", "cam 7 --points 0.1 0.2 0.3 --json", "argument_count", "--points"},
+        {"a follower not among the choices", "cam 2 --follower cup --json", "invalid_value", "--follower: cup"},
+        {"base radius given to size", "size 2 --base-radius 40 --json", "base_radius_of_size", "leave it out"},
+    };
+    for (const auto& c : cases) {
+        const Ran ran = runIn(c.args);
+        EXPECT_EQ(ran.outcome.status, 2) << c.kind << ": " << ran.outcome.err;
+        EXPECT_EQ(ran.outcome.out, "") << c.kind;
+        EXPECT_TRUE(ran.wroteNothing) << c.kind;
+        std::string message = ran.outcome.err;
+        if (c.code) {
+            const nlohmann::json error = nlohmann::json::parse(ran.outcome.err, nullptr, false);
+            ASSERT_FALSE(error.is_discarded()) << c.kind << ": " << ran.outcome.err;
+            EXPECT_EQ(error["error"]["code"], c.code) << c.kind;
+            message = error["error"]["message"].get<std::string>();
+        }
+        EXPECT_NE(message.find(c.fragment), std::string::npos) << c.kind << ": " << message;
+    }
+}
+
+// What the hostile user tried that has a right answer: a status 0 and a report.
+TEST(HostileInput, SizeAcceptsWhatItNeverUsesAndReadsItsOwnReport)
+{
+    const std::string sized = scratch("-sized.json");
+    const struct { const char* kind; std::string args; } cases[] = {
+        {"an offset beyond the unused default radius", "size cycloid --offset 60"},
+        {"a design file's base radius of 0, ignored", "size --design @zero-radius.json"},
+        {"the slowest and lightest running inputs", "cam cycloid --follower roller --speed 0.001 --mass 1e-6"},
+        {"a count with a plus, as any number may have", "table 1 --samples +5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(runIn(c.args).outcome.status, 0) << c.kind << ": " << runIn(c.args).outcome.err;
+    // A size report read by --design gives its cam: the cam's report at the radius found.
+    const Outcome size = runIn("size --design @zero-radius.json --json").outcome;
+    ASSERT_EQ(size.status, 0) << size.err;
+    std::ofstream(sized) << size.out;
+    const Outcome cam = camprofile("cam --json --design " + sized);
+    ASSERT_EQ(cam.status, 0) << cam.err;
+    EXPECT_EQ(nlohmann::json::parse(cam.out), nlohmann::json::parse(size.out)["cam"]);
+}
+
+// The JSON error names what the refusal concerns: the option, the design key and the segment, null where none,
+// and the numbers its sentence quotes.
+TEST(HostileInput, JsonErrorNamesOptionKeyAndSegment)
+{
+    using nlohmann::json;
+    const struct { std::string args; json expected; } cases[] = {
+        {"cam --segment rise,90,20,2 --segment return,90,30,2",
+         {{"code", "below_zero_lift"}, {"option", "--segment 2"}, {"key", "segments[1].lift"}, {"segment", 1},
+          {"values", {-10.0}}}},
+        {"cam --design @below.json",
+         {{"code", "below_zero_lift"}, {"option", "--design"}, {"key", "segments[1].lift"}, {"segment", 1},
+          {"values", {-10.0}}}},
+        {"cam --segment rise,90,20,2 --segment fall,90",
+         {{"code", "segment_kind_unknown"}, {"option", "--segment 2"}, {"key", nullptr}, {"segment", 1},
+          {"values", json::array()}}},
+        {"cam 2 --offset 50",
+         {{"code", "offset_off_base_circle"}, {"option", "--offset"}, {"key", "offset"}, {"segment", nullptr},
+          {"values", {50.0, 50.0}}}},
+        {"cam 2 --rise 0",
+         {{"code", "not_positive"}, {"option", "--rise"}, {"key", nullptr}, {"segment", nullptr},
+          {"values", json::array()}}},
+        {"cam --design @mass.json",
+         {{"code", "running_out_of_range"}, {"option", "--design"}, {"key", "running.mass_kg"},
+          {"segment", nullptr}, {"values", {1e-6, 1e4, 1.0, 1.0}}}},
+        {"laws --points 0.3 -1e308 0.30000000000000004 1e308",
+         {{"code", "law_7_overflows"}, {"option", "--points"}, {"key", nullptr}, {"segment", nullptr},
+          {"values", json::array()}}},
+    };
+    for (const auto& c : cases) {
+        const Outcome result = runIn(c.args + " --json").outcome;
+        EXPECT_EQ(result.status, 2) << c.args;
+        // One object, one line.
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << c.args;
+        json error = json::parse(result.err)["error"];
+        ASSERT_TRUE(error.is_object()) << result.err;
+        EXPECT_EQ(error.size(), 6u) << result.err;
+        // The message is the line the command prints without --json.
+        EXPECT_EQ("camprofile: " + error["message"].get<std::string>() + "\n",
+                  runIn(c.args).outcome.err.substr(0, error["message"].get<std::string>().size() + 13))
+            << c.args;
+        error.erase("message");
+        EXPECT_EQ(error, c.expected) << c.args;
+    }
+}
