@@ -29,7 +29,7 @@
   function has(option) { return outputOptions.includes(option + ' '); }
 
   // Runs the cam of `designText` with the live outputs; {status, err, out, files, turn} with the files read and
-  // the follower's lifts over the turn.
+  // the follower's lifts over the turn; an accepted design is held for standing().
   function runCam(designText, perDegree) {
     module.FS.writeFile(DESIGN_FILE, designText);
     clearOutputs();
@@ -48,20 +48,23 @@
     return result;
   }
 
-  // The follower's lift at the table's angles (as the table's s column) and the contour's largest radius.
+  // The follower's lift at the table's angles (as the table's s column) and the contour's largest radius; the
+  // design is held for standing().
   function followerTurn(perDegree) {
     const count = module.ccall('designerTurn', 'number', ['string', 'number'], [DESIGN_FILE, perDegree]);
     const values = new Float64Array(module.HEAPF64.buffer, module._designerTurnValues(), count + 1);
+    module.ccall('designerFollower', 'number', ['string'], [DESIGN_FILE]);
     return { reach: values[0], lifts: Float64Array.from(values.subarray(1)) };
   }
 
-  // Takes the design `designText` (one the command accepts) as the one whose follower standing() places.
+  // Holds the design `designText` (one the command accepts) for standing() again, after a run of another that the
+  // page did not take up.
   function holdFollower(designText) {
     module.FS.writeFile(DESIGN_FILE, designText);
     module.ccall('designerFollower', 'number', ['string'], [DESIGN_FILE]);
   }
 
-  // Where the follower of the last held design stands at the table's angle j / perDegree, in the fixed frame:
+  // Where the follower of the last design held stands at the table's angle j / perDegree, in the fixed frame:
   // {x, y} (knife tip, roller centre, or the flat face's centre line on its stem) and the arm's pivot or null.
   function standing(j, perDegree) {
     const at = module._designerFollowerAt(j, perDegree) / Float64Array.BYTES_PER_ELEMENT;

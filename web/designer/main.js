@@ -52,7 +52,6 @@
   function accept(result, perDegree, designText) {
     const report = JSON.parse(result.out);
     const byName = (list, name) => list.find((word) => word.name === name) || list[0];
-    engine.holdFollower(designText);
     good = { report, reportText: result.out, designText, files: result.files, perDegree: Number(perDegree),
              turn: result.turn, follower: byName(words.followers, report.design.follower),
              turning: byName(words.turns, report.design.turn) };
@@ -81,6 +80,9 @@
     const result = engine.runCam(designText, $('per_degree').value.trim());
     refusals.clear();
     if (result.status !== 0 || !design) {
+      // The command took a text the page cannot read: the follower placed is the shown cam's again.
+      if (result.status === 0 && good)
+        engine.holdFollower(good.designText);
       const why = result.status !== 0 ? refusals.refusalOf(result.err).message : text.notADesign;
       $('form-message').textContent = text.opened(origin, why);
       $('form-message').hidden = false;
