@@ -12,10 +12,11 @@
 
   let words = null;          // the engine's words: {laws, followers, segmentKinds, turns}
 
-  const byName = (list, name) => list.find((word) => word.name === name);
+  // The word of the list named `name`; the list's first for a name it does not hold.
+  function named(list, name) { return list.find((word) => word.name === name) || list[0]; }
   // The follower chosen in the form, as the engine describes it.
-  function follower() { return byName(words.followers, $('follower').value) || words.followers[0]; }
-  function moves(kind) { const word = byName(words.segmentKinds, kind); return !word || word.moves; }
+  function follower() { return named(words.followers, $('follower').value); }
+  function moves(kind) { return named(words.segmentKinds, kind).moves; }
   function takesPoints(law) { return Boolean(words.laws[law] && words.laws[law].takesPoints); }
 
   function options(select, list, shown) {
@@ -188,5 +189,5 @@
     numberRows();
   }
 
-  designer.form = { start, design, fill, numberRows, showFollowerFields, addRow, follower };
+  designer.form = { start, design, fill, numberRows, showFollowerFields, addRow, named, visible };
 })(window.camDesigner = window.camDesigner || {});

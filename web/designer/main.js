@@ -51,10 +51,9 @@
 
   function accept(result, perDegree, designText) {
     const report = JSON.parse(result.out);
-    const byName = (list, name) => list.find((word) => word.name === name) || list[0];
     good = { report, reportText: result.out, designText, files: result.files, perDegree: Number(perDegree),
-             turn: result.turn, follower: byName(words.followers, report.design.follower),
-             turning: byName(words.turns, report.design.turn) };
+             turn: result.turn, follower: form.named(words.followers, report.design.follower),
+             turning: form.named(words.turns, report.design.turn) };
     // The address follows once the views are drawn: a browser may take a while over it.
     clearTimeout(addressPending);
     const address = '#design=' + base64url(JSON.stringify(report.design));

@@ -63,7 +63,7 @@
       field = Array.from(document.querySelectorAll('[data-option]')).find((f) => f.dataset.option === refusal.option)
               || null;
     }
-    if (field && !row && !visible(field))
+    if (field && !row && !designer.form.visible(field))
       field = null;
     if (field) {
       field.setAttribute('aria-invalid', 'true');
@@ -73,8 +73,6 @@
     where.textContent = refusal.message;
     where.hidden = false;
   }
-
-  function visible(element) { return !element.closest('[hidden]'); }
 
   function beside(field) {
     const box = field.closest('.field');
