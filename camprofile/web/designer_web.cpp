@@ -7,11 +7,10 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -52,7 +51,8 @@ std::string wordsJson()
     using Json = nlohmann::ordered_json;
     Json laws = Json::array(), followers = Json::array(), kinds = Json::array(), turns = Json::array();
     for (int law = 0; law < LAW_COUNT; law++)
-        laws.push_back({{"name", LAW_WORDS[law].name}, {"title", lawName(law)}, {"takesPoints", LAW_WORDS[law].takesPoints}});
+        laws.push_back(
+            {{"name", LAW_WORDS[law].name}, {"title", lawName(law)}, {"takesPoints", LAW_WORDS[law].takesPoints}});
     for (int kind = 0; kind < FOLLOWER_KIND_COUNT; kind++) {
         CamDesign cam;
         cam.follower = static_cast<FollowerKind>(kind);

@@ -383,7 +383,8 @@ def check_follower(page, name, design, work, failures):
             d, arm = design['pivot_distance'], design['arm_length']
             gamma = math.acos((d * d + arm * arm - rp * rp) / (2 * abs(d) * arm)) + math.radians(s)
             centre = circles[0]
-            checks = [('roller centre', math.dist(centre, (d - math.copysign(arm, d) * math.cos(gamma), arm * math.sin(gamma)))),
+            at = (d - math.copysign(arm, d) * math.cos(gamma), arm * math.sin(gamma))
+            checks = [('roller centre', math.dist(centre, at)),
                       ('roller on the contour', abs(math.dist(centre, contour) - rf)),
                       ('pivot', math.dist(lines[0][:2], (d, 0)))]
         else:

@@ -183,8 +183,9 @@
     if (typeof value === 'number')
       return Number.isInteger(value) ? String(value) : String(Number(value.toPrecision(6)));
     if (Array.isArray(value))
-      return value.length ? value.map((v) => (Array.isArray(v) ? text.stretch(figure(v[0]), figure(v[1])) : figure(v))).join(', ')
-                          : text.noStretches;
+      return value.length
+        ? value.map((v) => (Array.isArray(v) ? text.stretch(figure(v[0]), figure(v[1])) : figure(v))).join(', ')
+        : text.noStretches;
     return String(value);
   }
 
