@@ -155,10 +155,12 @@ web:
 	rm -rf $(WEB_DIR)
 	mkdir -p $(WEB_DIR)
 	cp web/index.html web/page.js web/page.css $(WEB_BUILD_DIR)/camcurves.js $(WEB_DIR)/
-	cp web/designer.html web/designer.js web/designer.css $(WEB_BUILD_DIR)/camprofile.js $(WEB_DIR)/
+	cp web/designer.html web/designer.css $(WEB_BUILD_DIR)/camprofile.js $(WEB_DIR)/
+	mkdir -p $(WEB_DIR)/designer
+	cp web/designer/*.js $(WEB_DIR)/designer/
 	cp node_modules/@xterm/xterm/lib/xterm.js node_modules/@xterm/xterm/css/xterm.css $(WEB_DIR)/
 	cp node_modules/@xterm/xterm/LICENSE $(WEB_DIR)/xterm-LICENSE.txt
-	@size=$$(cat $(WEB_DIR)/* | wc -c); echo "$(WEB_DIR)/: $$size bytes"; \
+	@size=$$(find $(WEB_DIR) -type f -exec cat {} + | wc -c); echo "$(WEB_DIR)/: $$size bytes"; \
 	  if [ $$size -gt $(WEB_SIZE_LIMIT) ]; then echo "$(WEB_DIR)/ is over $(WEB_SIZE_LIMIT) bytes"; exit 1; fi
 
 clean:

@@ -37,8 +37,12 @@ target_link_libraries(designer PRIVATE camdesign curves)
 # WebAssembly operation rounds as IEEE 754 says, at any optimisation level.
 target_compile_options(designer PRIVATE -Os)
 target_link_options(designer PRIVATE -Os)
+# What the page calls (designer_web.cpp): the command's runs and their output, the turn, the follower, the words.
+set(DESIGNER_CALLS _designerRun _designerStdout _designerStderr _designerTurn _designerTurnValues _designerWords
+    _designerFollower _designerFollowerAt)
+list(JOIN DESIGNER_CALLS "," DESIGNER_CALLS)
 target_link_options(designer PRIVATE -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=createDesigner
                     -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -sALLOW_MEMORY_GROWTH=1
-                    -sEXPORTED_FUNCTIONS=_designerRun,_designerStdout,_designerStderr,_designerTurn,_designerTurnValues
+                    -sEXPORTED_FUNCTIONS=${DESIGNER_CALLS}
                     -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS,HEAPF64)
 set_target_properties(designer PROPERTIES SUFFIX ".js" OUTPUT_NAME camprofile RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -1,18 +1,24 @@
 // The designer page's way into camprofile: the command's own main, run on an argument list as often as the page
 // asks, its standard output and error kept for the page, its files in the module's in-memory file system; and the
-// follower's lift over the turn, for drawing it on the turning cam.
+// follower's lift over the turn and where it stands, for drawing it on the turning cam; and the words of a design
+// (laws, followers, segment kinds, turning senses) for the page's choices.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "camdesign/design/vocabulary.h"
 #include "camdesign/geometry/cam_geometry.h"
 #include "camprofile/writers/cam_files.h"
 #include "camprofile/input/design_file.h"
+#include "curves/law_names.h"
 
 // camprofile's main, compiled under this name for the page (see designer_web.cmake).
 int camprofileMain(int argc, char** argv);
@@ -31,6 +37,40 @@ std::vector<std::string> argumentLines(const std::string& text)
     for (std::string line; std::getline(lines, line);)
         words.push_back(line);
     return words;
+}
+
+// The design that designerFollower() read last, for designerFollowerAt(); none after a refused one.
+std::optional<CamDesign> followerCam;
+// designerFollowerAt()'s answer: the follower's point, then the pivot.
+double followerValues[4];
+
+// The names of a design's words, and for each follower the design keys it takes (those its design object does
+// not leave null) and the parts the page draws.
+std::string wordsJson()
+{
+    using Json = nlohmann::ordered_json;
+    Json laws = Json::array(), followers = Json::array(), kinds = Json::array(), turns = Json::array();
+    for (int law = 0; law < LAW_COUNT; law++)
+        laws.push_back(
+            {{"name", LAW_WORDS[law].name}, {"title", lawName(law)}, {"takesPoints", LAW_WORDS[law].takesPoints}});
+    for (int kind = 0; kind < FOLLOWER_KIND_COUNT; kind++) {
+        CamDesign cam;
+        cam.follower = static_cast<FollowerKind>(kind);
+        const Json design = designJson(cam);
+        Json keys = Json::array();
+        for (const auto& [key, value] : design.items())
+            if (!value.is_null())
+                keys.push_back(key);
+        const bool swings = cam.follower == OSCILLATING_ROLLER_FOLLOWER;
+        // swings: an arm about a pivot, its lift in degrees; else a stem on the line of motion, its lift in mm.
+        followers.push_back({{"name", FOLLOWER_WORDS[kind]}, {"keys", keys}, {"swings", swings},
+                             {"roller", rollerKind(cam.follower)}, {"face", cam.follower == FLAT_FOLLOWER}});
+    }
+    for (int kind = 0; kind < SEGMENT_KIND_COUNT; kind++)
+        kinds.push_back({{"name", SEGMENT_WORDS[kind]}, {"moves", kind != DWELL_SEGMENT}});
+    for (int turn = 0; turn < TURN_SENSE_COUNT; turn++)
+        turns.push_back({{"name", TURN_WORDS[turn]}, {"counterClockwise", turn == COUNTER_CLOCKWISE}});
+    return Json({{"laws", laws}, {"followers", followers}, {"segmentKinds", kinds}, {"turns", turns}}).dump();
 }
 
 } // namespace
@@ -95,6 +135,57 @@ EMSCRIPTEN_KEEPALIVE int designerTurn(const char* designPath, int perDegree)
 
 // The values of the last designerTurn(): the largest radius, then the lifts.
 EMSCRIPTEN_KEEPALIVE const double* designerTurnValues() { return turnValues.data(); }
+
+// The words of a design as JSON text, UTF-8: {"laws": [{name, title, takesPoints}], "followers": [{name, keys,
+// swings, roller, face}], "segmentKinds": [{name, moves}], "turns": [{name, counterClockwise}]}, each list
+// indexed as the design file's numbers and the library's enums are.
+EMSCRIPTEN_KEEPALIVE const char* designerWords()
+{
+    static const std::string words = wordsJson();
+    return words.c_str();
+}
+
+// Reads the design file at designPath (as --design reads it) for designerFollowerAt(); returns 1, or 0 for a
+// design the command refuses (its run says why), after which designerFollowerAt() gives NaN.
+EMSCRIPTEN_KEEPALIVE int designerFollower(const char* designPath)
+{
+    try {
+        followerCam = designFromFile(designPath);
+    } catch (const std::exception&) {
+        followerCam.reset();
+    }
+    return followerCam ? 1 : 0;
+}
+
+// Where the follower of the last designerFollower() stands at the table's angle j / perDegree, in the fixed frame
+// (mm, y up, the cam's centre at the origin, the cam turned by that angle): {x, y, pivotX, pivotY}, (x, y) the
+// knife's tip, the roller's centre or the flat face's centre line on its stem, the pivot NaN but for an arm.
+EMSCRIPTEN_KEEPALIVE const double* designerFollowerAt(int j, int perDegree)
+{
+    std::fill(std::begin(followerValues), std::end(followerValues), NAN);
+    if (!followerCam)
+        return followerValues;
+    const CamDesign& cam = *followerCam;
+    const double theta = tableAngle(j, perDegree);
+    const CamPoint point = camPointAt(cam, theta);
+    // The pitch point turns with the cam (clockwise, or counter-clockwise mirrored); turned back by theta it is
+    // where the follower stands, which the turning sense does not move.
+    const bool mirrored = cam.turn == COUNTER_CLOCKWISE;
+    const double back = (mirrored ? theta : -theta) * PI / 180, c = std::cos(back), s = std::sin(back);
+    double x = point.pitchX * c - point.pitchY * s;
+    const double y = point.pitchX * s + point.pitchY * c;
+    // A flat face's pitch point is its contact, contactOffset (the clockwise twin's sign) from the stem.
+    if (cam.follower == FLAT_FOLLOWER)
+        x -= mirrored ? -point.contactOffset : point.contactOffset;
+    followerValues[0] = x;
+    followerValues[1] = y;
+    // The mirror takes the clockwise twin's pivot (-D, 0) back to (D, 0): the pivot stays where the design puts it.
+    if (cam.follower == OSCILLATING_ROLLER_FOLLOWER) {
+        followerValues[2] = cam.pivotDistance;
+        followerValues[3] = 0;
+    }
+    return followerValues;
+}
 
 // What the last run wrote on standard output, UTF-8.
 EMSCRIPTEN_KEEPALIVE const char* designerStdout() { return standardOutput.c_str(); }

@@ -1,10 +1,12 @@
 """The cam designer page (build-web/designer.html) in headless Chromium against the camprofile command: for each
 design, set through the form and through the address, the page's report JSON and every file it downloads equal what
 `camprofile cam --design FILE` gives (numbers within 1e-12 relative, all else byte for byte); a refused field shows
-the command's message and leaves the cam as it was; the time from a change to the redrawn views over 100 changes.
+the command's message and leaves the cam as it was; the follower stands where the command's table and help put it;
+the time from a change to the redrawn views over 100 changes.
 Usage: designer_test.py BUILD_WEB/designer.html CAMPROFILE"""
 import base64
 import json
+import math
 import os
 import re
 import statistics
@@ -20,6 +22,8 @@ from selenium.webdriver.support.ui import Select
 from chromium import chromium, file_url, require_page, wait_until
 
 PAGE, CAMPROFILE = sys.argv[1], sys.argv[2]
+if not os.path.isfile(PAGE):
+    sys.exit(f'FAIL {PAGE} is missing: build it with `make web`')
 TOLERANCE = 1e-12
 
 # Three cams that reach every kind of follower field and view. The roller program's base circle is too small for
@@ -68,8 +72,21 @@ def run(*args, check=True):
     return result
 
 
+def command_refusal(result):
+    """The refusal of a run with --json: its JSON error object, or None when the command prints plain text."""
+    try:
+        error = json.loads(result.stderr).get('error')
+    except (ValueError, AttributeError):
+        return None
+    return error if isinstance(error, dict) else None
+
+
 def command_message(result):
-    """The message the page shows for a refusal: the first line of standard error without the program's name."""
+    """The message the page shows for a refusal: the JSON error's message, else the first line of standard error
+    without the program's name."""
+    error = command_refusal(result)
+    if error is not None:
+        return error['message']
     return result.stderr.decode().strip().split('\n')[0].removeprefix('camprofile: ')
 
 
@@ -240,7 +257,10 @@ def command_file(design_path, file_args, work):
                  *[a for a in file_args[1:] if not a.startswith('.')], check=False)
     if result.returncode != 0:
         assert not os.path.exists(out), f'{file_args[0]}: a refused file was written'
-        return None, command_message(result)
+        # The page runs its downloads with --json, and shows the refusal that prints.
+        refused = run('cam', '--design', design_path, '--json', '--per-degree', '10', file_args[0], out,
+                      *[a for a in file_args[1:] if not a.startswith('.')], check=False)
+        return None, command_message(refused)
     with open(out, 'rb') as f:
         return f.read(), ''
 
@@ -283,6 +303,8 @@ REFUSALS = [
 
 
 def check_refusal(page, failures, work, running_keys):
+    """With --json the command's refusal is an object naming its key, which the page places beside its field; a
+    command that prints its refusal as plain text has it shown above the form."""
     for name, key, typed, value in REFUSALS:
         if key.startswith('running.') and not running_keys:
             continue
@@ -303,16 +325,76 @@ def check_refusal(page, failures, work, running_keys):
         with open(path, 'w') as f:
             json.dump(design, f)
         result = run('cam', '--design', path, '--json', check=False)
-        message = field.find_element(By.XPATH, '..').find_element(By.CLASS_NAME, 'refusal').text
         expected = command_message(result)
+        coded = command_refusal(result) is not None
+        if coded:
+            message = field.find_element(By.XPATH, '..').find_element(By.CLASS_NAME, 'refusal').text
+        else:
+            message = page.browser.find_element(By.ID, 'form-message').text
         if result.returncode != 2 or message != expected:
             failures.append(f'refusal of {key}: page {message!r} / command {expected!r} (status {result.returncode})')
         if (page.state() != 'refused' or page.report_json() != report_before
                 or page.browser.find_element(By.ID, 'profile').get_attribute('innerHTML') != profile_before):
             failures.append(f'refusal of {key}: the cam on screen changed')
-        if field.get_attribute('aria-invalid') != 'true':
+        if coded and field.get_attribute('aria-invalid') != 'true':
             failures.append(f'refusal of {key}: the field is not marked')
-        print(f'refused {key} = {typed}: {message}')
+        print(f'refused {key} = {typed}: {message}' + ('' if coded else
+              ' (plain text from the command: shown above the form, its placement beside the field not checked)'))
+
+
+# Where the follower stands, from the command's help: a translating follower's tip or roller centre at
+# (E, sqrt(RP^2 - E^2) + s), a flat face at height R0 + s on its stem at x = E; an arm about (D, 0) whose roller
+# centre lies at RP from the cam centre and L from the pivot at zero lift (y > 0) and turns by the lift (degrees)
+# away from the centre. A second construction: the table's contour point (the cam at rest), turned back by the
+# cam's turn, lies RF from the roller centre (on the knife's tip, on the flat face). At these angles (the table's
+# rows at 10 a degree) the page's drawing must stand there within STAND_TOLERANCE mm.
+STAND_ANGLES = [0, 37.3, 151.2, 283.9]
+STAND_TOLERANCE = 1e-9
+
+
+def check_follower(page, name, design, work, failures):
+    path = os.path.join(work, 'stand.json')
+    with open(path, 'w') as f:
+        json.dump(design_object(design, False), f)
+    table_path = os.path.join(work, 'stand.csv')
+    run('cam', '--design', path, '--per-degree', '10', '--table', table_path)
+    with open(table_path) as f:
+        rows = [line.split(',') for line in f.read().split('\n')[1:] if line]
+    r0, rf, e = design['base_radius'], design.get('roller_radius', 0), design.get('offset', 0)
+    rp = r0 + rf
+    sign = 1 if design.get('turn') == 'ccw' else -1
+    for theta in STAND_ANGLES:
+        page.browser.execute_script(
+            "const a = document.getElementById('angle'); a.value = arguments[0];"
+            "a.dispatchEvent(new Event('input', {bubbles: true}));", str(theta))
+        parts = page.browser.execute_script(
+            "return Array.from(document.querySelectorAll('#follower-drawing > *'), (p) => [p.tagName,"
+            " ...['x1', 'y1', 'x2', 'y2', 'cx', 'cy'].map((a) => Number(p.getAttribute(a)))])")
+        lines = [p[1:5] for p in parts if p[0] == 'line']
+        circles = [p[5:7] for p in parts if p[0] == 'circle']
+        row = rows[round(theta * 10)]
+        s, x, y = float(row[1]), float(row[4]), float(row[5])
+        turn = math.radians(sign * theta)
+        contour = (x * math.cos(turn) - y * math.sin(turn), x * math.sin(turn) + y * math.cos(turn))
+        if design['follower'] == 'flat':
+            stem = lines[-1][:2]
+            checks = [('stem', math.dist(stem, (e, r0 + s))), ('face through the contact', abs(contour[1] - stem[1]))]
+        elif design['follower'] == 'oscillating-roller':
+            d, arm = design['pivot_distance'], design['arm_length']
+            gamma = math.acos((d * d + arm * arm - rp * rp) / (2 * abs(d) * arm)) + math.radians(s)
+            centre = circles[0]
+            at = (d - math.copysign(arm, d) * math.cos(gamma), arm * math.sin(gamma))
+            checks = [('roller centre', math.dist(centre, at)),
+                      ('roller on the contour', abs(math.dist(centre, contour) - rf)),
+                      ('pivot', math.dist(lines[0][:2], (d, 0)))]
+        else:
+            tip = lines[0][:2]
+            checks = [('tip', math.dist(tip, (e, math.sqrt(rp * rp - e * e) + s))),
+                      ('tip on the contour', abs(math.dist(tip, contour) - rf))]
+        for what, error in checks:
+            if not error <= STAND_TOLERANCE:
+                failures.append(f'{name}: the follower\'s {what} at {theta}°: {error:.3g} mm off')
+    print(f'{name}: the follower stands where the command puts it at {len(STAND_ANGLES)} angles')
 
 
 def time_changes(page, how, running_keys):
@@ -349,6 +431,7 @@ def main():
             address = base64.urlsafe_b64encode(json.dumps(design_object(design, running_keys)).encode())
             page.open('#design=' + address.decode().rstrip('='))
             check_design(page, name, design, 'address', work, help_text, running_keys, failures)
+            check_follower(page, name, design, work, failures)
         page.open('#design=' + base64.urlsafe_b64encode(b'{"base_radius": "0x32"}').decode())
         default = json.loads(run('cam', 'cycloid', '--json').stdout)
         if json.loads(page.report_json())['design'] != default['design']:

@@ -1,0 +1,65 @@
+// The designer's downloads: each file is the command run for it on the last good cam, with the cutter's and the
+// fit's fields where they matter; the design is the command's JSON report, which --design reads back.
+(function (designer) {
+  'use strict';
+
+  const $ = (id) => document.getElementById(id);
+
+  // The download buttons' files, the option that writes each and the form's options it takes.
+  const DOWNLOADS = {
+    design: { name: 'cam-design.json' },
+    table: { name: 'cam-table.csv', option: '--table' },
+    'profile-svg': { name: 'cam-profile.svg', option: '--profile', extra: ['--tolerance'] },
+    plot: { name: 'cam-plot.svg', option: '--plot' },
+    'profile-dxf': { name: 'cam-profile.dxf', option: '--profile', extra: ['--tolerance'] },
+    pitch: { name: 'cam-pitch.dxf', option: '--pitch', extra: ['--tolerance'] },
+    polar: { name: 'cam-polar.csv', option: '--polar' },
+    toolpath: { name: 'cam-toolpath.nc', option: '--toolpath', extra: ['--cutter-radius', '--tolerance', '--feed'] },
+  };
+
+  // Hides the buttons of the files, and the fields of the options, that this camprofile does not have.
+  function start() {
+    const has = designer.engine.has;
+    for (const [what, file] of Object.entries(DOWNLOADS))
+      if (file.option && !has(file.option))
+        document.querySelector(`[data-download="${what}"]`).hidden = true;
+    for (const option of ['--cutter-radius', '--tolerance', '--feed'])
+      if (!has(option))
+        document.querySelector(`[data-option="${option}"]`).closest('.field').hidden = true;
+  }
+
+  // Saves the file the command writes for the good cam; a refusal shows the command's message below the buttons.
+  function download(what, good) {
+    const file = DOWNLOADS[what];
+    const refusal = $('files-message');
+    refusal.hidden = true;
+    if (!good)
+      return;
+    let bytes;
+    if (what === 'design') {
+      bytes = new TextEncoder().encode(good.reportText);
+    } else {
+      const extra = [];
+      for (const option of (file.extra || []).filter(designer.engine.has))
+        extra.push(option, document.querySelector(`[data-option="${option}"]`).value.trim());
+      const result = designer.engine.runFile(good.designText,
+                                             ['--json', '--per-degree', String(good.perDegree), file.option],
+                                             file.name, extra);
+      if (result.status !== 0) {
+        refusal.textContent = designer.refusals.refusalOf(result.err).message;
+        refusal.hidden = false;
+        return;
+      }
+      bytes = result.bytes;
+    }
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    link.download = file.name;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  }
+
+  designer.files = { start, download };
+})(window.camDesigner = window.camDesigner || {});

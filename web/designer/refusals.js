@@ -1,0 +1,90 @@
+// The command's refusals on the page: read from its standard error and shown beside the field they name (by the
+// refusal's design key, segment or option), else above the form; the field is marked invalid.
+(function (designer) {
+  'use strict';
+
+  const $ = (id) => document.getElementById(id);
+
+  // The refusal the command printed: with --json one object {"error": {code, option, key, segment, values,
+  // message}}; a command that prints plain text gives its first line as the message, without the program's name
+  // (the next line only points to --help), and nothing to place it by.
+  function refusalOf(err) {
+    try {
+      const error = JSON.parse(err).error;
+      if (error && typeof error.message === 'string')
+        return { code: error.code ?? null, option: error.option ?? null, key: error.key ?? null,
+                 segment: Number.isInteger(error.segment) ? error.segment : null, message: error.message };
+    } catch (e) {
+      // Not JSON: the plain message below.
+    }
+    return { code: null, option: null, key: null, segment: null,
+             message: err.trim().split('\n')[0].replace(/^camprofile: /, '') };
+  }
+
+  function clear() {
+    for (const p of document.querySelectorAll('.refusal')) {
+      p.hidden = true;
+      p.textContent = '';
+    }
+    for (const field of document.querySelectorAll('[aria-invalid]'))
+      field.removeAttribute('aria-invalid');
+  }
+
+  // The segment a design key names ("segments[2].lift", "segments[2].points[1]") and the field within it.
+  function segmentPlace(key) {
+    const path = key === null ? null : /^segments\[(\d+)\](?:\.(\w+)(?:\[(\d+)\])?)?$/.exec(key);
+    return path ? { segment: Number(path[1]), field: path[2] || null, index: path[3] ? Number(path[3]) : 0 } : null;
+  }
+
+  // The form's field for a key outside the program: "running.mass_kg" or a key of the design itself.
+  function designField(key) {
+    const running = key.startsWith('running.');
+    const name = running ? key.slice('running.'.length) : key;
+    return Array.from(document.querySelectorAll('#design-form [data-key]'))
+      .find((f) => f.dataset.key === name && f.hasAttribute('data-running') === running) || null;
+  }
+
+  // The refusal's message beside the field or segment it names, else above the form.
+  function show(refusal) {
+    let field = null;
+    let where = $('form-message');
+    const place = segmentPlace(refusal.key);
+    const segment = place ? place.segment : refusal.segment;
+    const row = segment === null ? null : $('segments').tBodies[0].rows[segment];
+    if (row) {
+      where = row.querySelector('.refusal');
+      if (place && place.field)
+        field = row.querySelectorAll(`[data-field="${place.field}"]`)[place.index] || null;
+    } else if (refusal.key === 'segments') {
+      where = $('segments-message');
+    } else if (refusal.key !== null) {
+      field = designField(refusal.key);
+    } else if (refusal.option !== null) {
+      field = Array.from(document.querySelectorAll('[data-option]')).find((f) => f.dataset.option === refusal.option)
+              || null;
+    }
+    if (field && !row && !designer.form.visible(field))
+      field = null;
+    if (field) {
+      field.setAttribute('aria-invalid', 'true');
+      if (!row)
+        where = beside(field);
+    }
+    where.textContent = refusal.message;
+    where.hidden = false;
+  }
+
+  function beside(field) {
+    const box = field.closest('.field');
+    let p = box.querySelector('.refusal');
+    if (!p) {
+      p = document.createElement('p');
+      p.className = 'refusal';
+      p.setAttribute('role', 'alert');
+      box.append(p);
+    }
+    return p;
+  }
+
+  designer.refusals = { refusalOf, clear, show };
+})(window.camDesigner = window.camDesigner || {});
