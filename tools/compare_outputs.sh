@@ -92,7 +92,7 @@ while read -r name args; do
     run_both "$name" size size $(sed -E 's/--base-radius [^ ]+//' <<<"$args") --json
     for label in text json dxf svg pitch pitchsvg toolpath size; do
         old="$WORK/old/$name/$label" new="$WORK/new/$name/$label"
-        for file in $(cd "$old" && ls) $(cd "$new" && ls); do
+        for file in $( (cd "$old" && ls; cd "$new" && ls) | sort -u); do
             if { [ $label = json ] || [ $label = size ]; } && [ "$file" = stdout ] && [ -s "$old/stdout" ]; then
                 compare_json "$old/stdout" "$new/stdout" && continue
             elif cmp -s "$old/$file" "$new/$file"; then

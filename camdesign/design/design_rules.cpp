@@ -3,24 +3,17 @@
 #include "camdesign/design/design_rules.h"
 #include "camdesign/design/vocabulary.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "camdesign/geometry/cam_geometry.h"
+#include "camdesign/text/number_text.h"
 
 namespace {
 
 const double DEG_PER_RAD = 180 / PI;
 
 // Shortest round-trip text, without an exponent for the everyday sizes (100000, not 1e+05).
-std::string number(double value)
-{
-    char text[64];
-    const double size = std::fabs(value);
-    const bool plain = value == 0 || (size >= 1e-6 && size < 1e15);
-    const auto format = plain ? std::chars_format::fixed : std::chars_format::general;
-    return std::string(text, std::to_chars(text, text + sizeof text, value, format).ptr);
-}
+std::string number(double value) { return readableText(value); }
 
 std::optional<DesignFault> fault(const std::string& field, int segment, const std::string& message)
 {

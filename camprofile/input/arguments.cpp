@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "camdesign/text/number_text.h"
 #include "camprofile/writers/output.h"
 
 namespace {
@@ -111,8 +112,8 @@ TwoPoints pointsFromWords(const std::vector<std::string>& words, const std::stri
         values[k] = finiteNumberFromArgument(words[k], option, POINT_NAMES[k]);
     const TwoPoints points = {values[0], values[1], values[2], values[3]};
     if (!twoPointsInRange(points))
-        throw CLI::ValidationError(option, "needs 0 < TA < TB < 1, got TA = " + formatNumber(points.Ta) +
-                                               ", TB = " + formatNumber(points.Tb));
+        throw CLI::ValidationError(option, "needs 0 < TA < TB < 1, got TA = " + shortestText(points.Ta) +
+                                               ", TB = " + shortestText(points.Tb));
     return points;
 }
 
@@ -131,6 +132,6 @@ void requireFiniteLaws(const std::vector<int>& laws, const TwoPoints& points, co
         for (double T : times)
             if (!lawSampleFinite(evaluateLaw(law, T, points)))
                 throw CLI::ValidationError("--points", "law " + std::to_string(law) +
-                                                           " overflows at T = " + formatNumber(T) +
+                                                           " overflows at T = " + shortestText(T) +
                                                            ": S, V, A and J must be finite");
 }

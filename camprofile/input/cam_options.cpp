@@ -10,6 +10,7 @@
 #include "camdesign/design/design_rules.h"
 #include "camprofile/input/arguments.h"
 #include "camprofile/input/design_file.h"
+#include "camdesign/text/number_text.h"
 #include "camprofile/writers/output.h"
 #include "camprofile/input/running_options.h"
 
@@ -240,7 +241,7 @@ void addCamOptions(CLI::App& command, const std::function<void(const CamRequest&
         ->capture_default_str()
         ->check(CLI::IsMember(std::vector<std::string>(FOLLOWER_WORDS, FOLLOWER_WORDS + FOLLOWER_KIND_COUNT)));
     command.add_option("--roller-radius", options->rollerRadius,
-                       "RF: the roller's radius, mm (" + formatNumber(DEFAULT_ROLLER_RADIUS) + " unless given)")
+                       "RF: the roller's radius, mm (" + shortestText(DEFAULT_ROLLER_RADIUS) + " unless given)")
         ->type_name("RF");
     command.add_option("--turn", options->turn, "the cam's turning sense, cw or ccw (the mirror image of cw)")
         ->type_name("SENSE")

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "camprofile/input/arguments.h"
+#include "camdesign/text/number_text.h"
 #include "camprofile/writers/output.h"
 
 namespace {
@@ -41,20 +42,12 @@ const RunningInput RUNNING_INPUTS[8] = {
 };
 enum { SPEED, MASS, SPRING, PRELOAD, LOAD, WIDTH, MODULUS, POISSON };
 
-// A bound as a reader writes it: 100000, not 1e+05.
-std::string plain(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.15g", value);
-    return text;
-}
-
 std::string rangeText(const RunningInput& input)
 {
     // Poisson's ratio stops short of 0.5, where the material would not compress at all.
     const bool highIncluded = input.field != &CamRunning::poisson;
-    return std::string(input.lowIncluded ? "from " : "above ") + plain(input.low) +
-           (highIncluded ? (input.lowIncluded ? " to " : " and at most ") : " to below ") + plain(input.high);
+    return std::string(input.lowIncluded ? "from " : "above ") + readableText(input.low) +
+           (highIncluded ? (input.lowIncluded ? " to " : " and at most ") : " to below ") + readableText(input.high);
 }
 
 bool inRange(const RunningInput& input, double value)
@@ -177,7 +170,7 @@ std::optional<CamRunning> runningFromJson(const nlohmann::json& value, FollowerK
             refuse(names[i], "must be a number");
         if (given[i])
             values[i] = value[key].get<double>();
-        written[i] = formatNumber(values[i]);
+        written[i] = shortestText(values[i]);
     }
     const std::optional<CamRunning> running = runningFrom(
         given, values, written, follower, names, [&](int i, const std::string& message) { refuse(names[i], message); });

@@ -1,12 +1,9 @@
-// Where a command's text goes (a file named by -o, or standard output) and how its numbers are written.
+// Where a command's text goes (a file named by -o, or standard output).
 #pragma once
 
 #include <string>
 
 #include <CLI/CLI.hpp>
-
-// The shortest text that reads back as the same double.
-std::string formatNumber(double value);
 
 // Adds -o FILE to a command; without it (or with "-") the text goes to standard output.
 CLI::Option* addOutputOption(CLI::App& command, std::string& path, const std::string& what);
