@@ -43,6 +43,28 @@ knife-limit          harmonic --base-radius 25 --lift 40 --rise 70 --return 70 -
 LIST
 )
 
+# Differences made on purpose: "design label file" (the report is every run's stdout), each with its reason.
+# Equal places: of two places whose values agree within 1e-9 relative, the smallest angle is reported.
+# Narrow features: every segment is sampled sixteen times at least, so 0.05° segments are checked too.
+DELIBERATE_FILES=$(cat <<'LIST'
+flat-speed * stdout           equal places: the Hertz stress's largest value at 93.71°, not its mirror at 266.29°
+knife-jump-ccw * stdout       equal places: the lowest force at 87.74°, not its mirror at 272.26°
+roller-undercut size stdout   equal places: min_convex_radius_at_deg 49.99999948, not its mirror at 170.0000003
+knife-limit size stdout       equal places: min_convex_radius_at_deg 70, not its mirror at 190.0000004
+roller-gutman-ccw * stdout    equal places: max/min acceleration at the rise's peak, the last digit of its mirror's
+narrow-features * *           narrow features: concave at both ends of the dwell, smallest concave radius 0.305 mm
+LIST
+)
+
+deliberate() {  # design label file: prints the reason and succeeds when the difference is on the list
+    local design kind output reason
+    while read -r design kind output reason; do
+        # shellcheck disable=SC2053
+        [[ $1 == $design && $2 == $kind && $3 == $output ]] && { echo "deliberate: $1 $2 $3: $reason"; return 0; }
+    done <<<"$DELIBERATE_FILES"
+    return 1
+}
+
 # The JSON of both, warning_codes taken out of the new one, compared key by key.
 compare_json() {
     python3 - "$1" "$2" <<'PY'
@@ -98,6 +120,7 @@ while read -r name args; do
             elif cmp -s "$old/$file" "$new/$file"; then
                 continue
             fi
+            deliberate "$name" "$label" "$file" && continue
             echo "DIFFERS: $name $label $file"
             failures=$((failures + 1))
         done

@@ -81,6 +81,8 @@ ProfileOverlay profileOverlay(const CamDesign& cam, const std::vector<CamPoint>&
         cover(overlay, px, py, cam.rollerRadius), cover(overlay, pivot, 0, TIP_SHARE * r0);
         break;
     }
+    case FOLLOWER_KIND_COUNT:  // not a follower
+        break;
     }
     return overlay;
 }
