@@ -4,32 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
-#include <cstdio>
 
 #include "camdesign/analysis/turn_scan.h"
 
 namespace {
 
 using Sample = SearchPoint;
-
-__attribute__((format(printf, 1, 2))) std::string sentence(const char* format, ...)
-{
-    char text[512];
-    va_list arguments;
-    va_start(arguments, format);
-    std::vsnprintf(text, sizeof text, format, arguments);
-    va_end(arguments);
-    return text;
-}
-
-std::string angleList(const std::vector<double>& angles)
-{
-    std::string list;
-    for (double angle : angles)
-        list += (list.empty() ? "" : ", ") + sentence("%.2f°", angle);
-    return list;
-}
 
 // The largest pressure angle over each segment, and over all rises and all returns.
 void checkPressureAngles(const TurnPoints& turn, CamCheck& check)
@@ -45,7 +25,7 @@ void checkPressureAngles(const TurnPoints& turn, CamCheck& check)
         const Sample best = cam.follower == FLAT_FOLLOWER ? Sample{from, 0} : largestOver(pressure, angles, from, to);
         check.segmentMaxPressureAngle.push_back({best.value, best.x});
         Sample& phase = cam.program.segments[k].kind == RISE_SEGMENT ? rise : back;
-        if (cam.program.segments[k].kind != DWELL_SEGMENT && best.value > phase.value)
+        if (cam.program.segments[k].kind != DWELL_SEGMENT && clearlyAbove(best.value, phase.value))
             phase = best;
     }
     check.riseMaxPressureAngleDeg = rise.value;
@@ -54,11 +34,9 @@ void checkPressureAngles(const TurnPoints& turn, CamCheck& check)
     check.returnMaxPressureAngleAtDeg = back.x;
     const double limit = cam.maxPressureAngleDeg;
     if (rise.value > limit)
-        check.warnings.push_back(sentence("The pressure angle reaches %.3f° during the rise (at %.2f°), above %g°.",
-                                          rise.value, rise.x, limit));
+        check.warnings.push_back({NoticeCode::PRESSURE_ANGLE_RISE, "", "", -1, {rise.value, rise.x, limit}, {}});
     if (back.value > limit)
-        check.warnings.push_back(sentence("The pressure angle reaches %.3f° during the return (at %.2f°), "
-                                          "above %g°.", back.value, back.x, limit));
+        check.warnings.push_back({NoticeCode::PRESSURE_ANGLE_RETURN, "", "", -1, {back.value, back.x, limit}, {}});
 }
 
 void checkFlatFace(const TurnPoints& turn, CamCheck& check)
@@ -77,9 +55,42 @@ void checkFlatFace(const TurnPoints& turn, CamCheck& check)
     check.contactMin = {-least.value, least.x};
     check.faceWidth = most.value + least.value;
     for (const AngleStretch& cusp : check.cusps)
-        check.warnings.push_back(sentence("The flat face cannot follow the cam from %.2f° to %.2f°: the contour's "
-                                          "radius of curvature r0 + s + s'' falls to %.3f mm (at %.2f°), a cusp.",
-                                          cusp.fromDeg, cusp.toDeg, -sharpest.value, sharpest.x));
+        check.warnings.push_back({NoticeCode::FLAT_FACE_CUSP, "", "", -1,
+                                  {cusp.fromDeg, cusp.toDeg, -sharpest.value, sharpest.x}, {}});
+}
+
+// The largest value of f over a stretch, its ends and the grid's angles inside it sampled and every peak refined.
+SearchPoint largestWithin(const RealFunction& f, const std::vector<double>& angles, double from, double to)
+{
+    std::vector<double> inside = {from};
+    for (double theta : angles)
+        if (theta > from && theta < to)
+            inside.push_back(theta);
+    inside.push_back(to);
+    return largestOver(f, inside, from, to);
+}
+
+// The contour's tightest concave bend over the concave stretches of its pitch curve (the same stretches: rf moves
+// the contour along the normal, keeping the sense of its bend where it does not undercut).
+std::optional<AngleExtreme> tightestConcave(const TurnPoints& turn, const std::vector<AngleStretch>& concave)
+{
+    // The concave curvature, positive where the contour is concave.
+    const RealFunction concavity = [&turn](double theta) { return -1 / turn.at(theta).contourRadius; };
+    std::optional<SearchPoint> tightest;
+    for (const AngleStretch& stretch : concave) {
+        const std::vector<std::pair<double, double>> parts =
+            stretch.fromDeg <= stretch.toDeg
+                ? std::vector<std::pair<double, double>>{{stretch.fromDeg, stretch.toDeg}}
+                : std::vector<std::pair<double, double>>{{0, stretch.toDeg}, {stretch.fromDeg, 360}};
+        for (const auto& [from, to] : parts) {
+            const SearchPoint peak = largestWithin(concavity, turn.angles, from, to);
+            if (peak.value > 0 && (!tightest || clearlyAbove(peak.value, tightest->value)))
+                tightest = peak;
+        }
+    }
+    if (!tightest)
+        return std::nullopt;
+    return AngleExtreme{1 / tightest->value, tightest->x};
 }
 
 void checkPitchCurve(const TurnPoints& turn, CamCheck& check)
@@ -97,16 +108,19 @@ void checkPitchCurve(const TurnPoints& turn, CamCheck& check)
     if (rf > 0)
         check.undercut = positiveStretches([&](double t) { return rf * curvature(t) - 1; }, angles);
     if (!check.undercut.empty())
-        check.warnings.push_back(sentence("The roller (radius %.3f mm) undercuts the cam: the pitch curve's "
-                                          "smallest convex radius is %.3f mm at %.2f°.", rf, 1 / sharpest.value,
-                                          sharpest.x));
+        check.warnings.push_back(
+            {NoticeCode::ROLLER_UNDERCUT, "", "", -1, {rf, 1 / sharpest.value, sharpest.x}, {}});
+    else
+        check.minConcaveRadius = tightestConcave(turn, check.concave);
 }
 
 } // namespace
 
-CamCheck checkCam(const CamDesign& cam, int perDegree)
+CamCheck checkCam(const CamDesign& cam, int perDegree) { return checkTurn(TurnPoints(cam, scanAngles(cam, perDegree))); }
+
+CamCheck checkTurn(const TurnPoints& turn)
 {
-    const TurnPoints turn(cam, scanAngles(cam, perDegree));
+    const CamDesign& cam = turn.cam;
     CamCheck check;
     check.infiniteJerkAngles = infiniteJerkAngles(cam.program);
     checkPressureAngles(turn, check);
@@ -115,7 +129,6 @@ CamCheck checkCam(const CamDesign& cam, int perDegree)
     else
         checkPitchCurve(turn, check);
     if (!check.infiniteJerkAngles.empty())
-        check.warnings.push_back("The acceleration jumps (infinite jerk) at " + angleList(check.infiniteJerkAngles) +
-                                 ".");
+        check.warnings.push_back({NoticeCode::INFINITE_JERK, "", "", -1, check.infiniteJerkAngles, {}});
     return check;
 }

@@ -1,12 +1,13 @@
 // The checks every cam course teaches, over the whole turn: largest pressure angles, smallest convex radius,
 // concave and undercut stretches, a flat face's cusps and contact travel, jumps of the acceleration, and
-// warnings in plain sentences. Angles in degrees, lengths in mm.
+// warnings as coded notices. Angles in degrees, lengths in mm.
 #pragma once
 
-#include <string>
+#include <optional>
 #include <vector>
 
 #include "camdesign/geometry/cam_geometry.h"
+#include "camdesign/text/notice.h"
 
 // From fromDeg to toDeg in the direction of growing theta; a stretch through 0 degrees has fromDeg > toDeg.
 struct AngleStretch {
@@ -32,6 +33,9 @@ struct CamCheck {
     double minConvexRadius;
     double minConvexRadiusAtDeg;
     std::vector<AngleStretch> concave;   // the pitch curve is concave (never for a flat face)
+    // The working contour's smallest concave radius of curvature over the concave stretches (the largest cutter
+    // that fits it); nothing where it is nowhere concave or crosses itself.
+    std::optional<AngleExtreme> minConcaveRadius;
     std::vector<AngleStretch> undercut;  // a roller's radius exceeds the pitch curve's convex radius
     // Flat face only (zero otherwise): rho = r0 + s + s'' at its smallest, the cusps where rho <= 0, and the
     // contact point's signed distance from the stem's axis at its smallest and largest.
@@ -40,12 +44,14 @@ struct CamCheck {
     AngleExtreme contactMin{0, 0}, contactMax{0, 0};
     double faceWidth = 0;                // contactMax - contactMin
     std::vector<double> infiniteJerkAngles;  // where the acceleration jumps
-    std::vector<std::string> warnings;
+    std::vector<Notice> warnings;
 };
 
 // True when the working contour crosses itself (a roller's undercut, a flat face's cusp): no machine can cut it.
 inline bool contourCrossesItself(const CamCheck& check) { return !check.undercut.empty() || !check.cusps.empty(); }
 
-// Samples the turn at perDegree points a degree (at least ten), at every segment boundary and law joint, then
-// refines each extreme and each stretch end between the samples.
+struct TurnPoints;
+// The check over the turn's points (scanAngles' grid): each extreme and each stretch end refined between them.
+CamCheck checkTurn(const TurnPoints& turn);
+// The same, sampling the turn at perDegree points a degree (at least ten), every segment boundary and law joint.
 CamCheck checkCam(const CamDesign& cam, int perDegree);

@@ -36,13 +36,18 @@ std::vector<Sample> refinedPeaks(const RealFunction& f, const std::vector<Sample
     return peaks;
 }
 
-// NaN when there is no peak at all: only a function that is NaN everywhere has none.
+// The highest of the peaks (in ascending angle), the first of those equal to it within EQUAL_VALUE_SHARE; NaN when
+// there is no peak at all: only a function that is NaN everywhere has none.
 Sample highest(const std::vector<Sample>& samples)
 {
     if (samples.empty())
         return {NAN, NAN};
-    return *std::max_element(samples.begin(), samples.end(),
-                             [](const Sample& a, const Sample& b) { return a.value < b.value; });
+    const Sample top = *std::max_element(samples.begin(), samples.end(),
+                                         [](const Sample& a, const Sample& b) { return a.value < b.value; });
+    for (const Sample& sample : samples)
+        if (!clearlyAbove(top.value, sample.value))
+            return sample;
+    return top;
 }
 
 } // namespace
@@ -72,19 +77,47 @@ CamPoint TurnPoints::at(double theta) const
     return i >= 0 ? points[static_cast<size_t>(i)] : camPointAt(cam, theta);
 }
 
-std::vector<double> scanAngles(const CamDesign& cam, int perDegree)
+bool clearlyAbove(double a, double b)
 {
-    // Never coarser than 0.1°, whatever the table's K, so that the check does not depend on it.
-    const int k = std::max(perDegree, 10);
+    // An infinite value stands for "nothing here" (a scan's -HUGE_VAL): never equal to a finite one.
+    const bool close = std::isfinite(a) && std::isfinite(b) &&
+                       a - b <= EQUAL_VALUE_SHARE * std::max(std::fabs(a), std::fabs(b));
+    return a > b && !close;
+}
+
+std::vector<double> turnGrid(const MotionProgram& program, int perDegree, GridExtras extras)
+{
+    // Just past a break: the later segment's values.
+    constexpr double PAST_BREAK_DEG = 1e-9;
     std::vector<double> angles;
-    for (int j = 0; j <= 360 * k; j++)
-        angles.push_back(static_cast<double>(j) / k);
-    for (double angle : programBreakAngles(cam.program))
-        if (angle <= 360)
+    for (int j = 0; j <= 360 * perDegree; j++)
+        angles.push_back(static_cast<double>(j) / perDegree);
+    std::vector<double> breaks = {0};
+    for (double angle : programBreakAngles(program))
+        if (angle <= 360) {
+            breaks.push_back(angle);
             angles.push_back(angle);
+            if (extras == PAST_BREAKS && angle + PAST_BREAK_DEG <= 360)
+                angles.push_back(angle + PAST_BREAK_DEG);
+        }
+    breaks.push_back(360);
+    if (extras == SEGMENT_SAMPLES)
+        for (size_t i = 0; i + 1 < breaks.size(); i++) {
+            const double from = breaks[i], to = breaks[i + 1];
+            if ((to - from) * perDegree >= MIN_SEGMENT_SAMPLES)
+                continue;
+            for (int n = 1; n < MIN_SEGMENT_SAMPLES; n++)
+                angles.push_back(from + (to - from) * n / MIN_SEGMENT_SAMPLES);
+        }
     std::sort(angles.begin(), angles.end());
     angles.erase(std::unique(angles.begin(), angles.end()), angles.end());
     return angles;
+}
+
+std::vector<double> scanAngles(const CamDesign& cam, int perDegree)
+{
+    // Never coarser than 0.1°, whatever the table's K.
+    return turnGrid(cam.program, std::max(perDegree, 10), SEGMENT_SAMPLES);
 }
 
 Sample largestOver(const RealFunction& f, const std::vector<double>& angles, double from, double to)

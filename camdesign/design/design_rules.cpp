@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "camdesign/geometry/cam_geometry.h"
+#include "camdesign/text/number_text.h"
 
 namespace {
 

@@ -11,6 +11,8 @@ const LawWord LAW_WORDS[LAW_COUNT] = {
 const char* const FOLLOWER_WORDS[FOLLOWER_KIND_COUNT] = {"knife", "roller", "flat", "oscillating-roller"};
 const char* const SEGMENT_WORDS[SEGMENT_KIND_COUNT] = {"rise", "dwell", "return"};
 const char* const TURN_WORDS[TURN_SENSE_COUNT] = {"cw", "ccw"};
+const char* const FOLLOWER_TITLES[FOLLOWER_KIND_COUNT] = {"knife-edge", "roller", "flat-faced", "oscillating roller"};
+const char* const TURN_TITLES[TURN_SENSE_COUNT] = {"clockwise", "counter-clockwise"};
 
 std::optional<int> wordIndex(const char* const* words, int count, const std::string& word)
 {

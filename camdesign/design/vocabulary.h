@@ -19,6 +19,9 @@ extern const LawWord LAW_WORDS[LAW_COUNT];
 extern const char* const FOLLOWER_WORDS[FOLLOWER_KIND_COUNT];  // "knife", "roller", "flat", "oscillating-roller"
 extern const char* const SEGMENT_WORDS[SEGMENT_KIND_COUNT];    // "rise", "dwell", "return"
 extern const char* const TURN_WORDS[TURN_SENSE_COUNT];         // "cw", "ccw"
+// The same in the reports' and drawings' prose.
+extern const char* const FOLLOWER_TITLES[FOLLOWER_KIND_COUNT];  // "knife-edge", ..., "oscillating roller"
+extern const char* const TURN_TITLES[TURN_SENSE_COUNT];         // "clockwise", "counter-clockwise"
 
 // The entry whose name is `word` in a table of `count` names; nothing for any other word.
 std::optional<int> wordIndex(const char* const* words, int count, const std::string& word);

@@ -6,16 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <utility>
 
-#include "camdesign/text/number_text.h"
 #include "camdesign/analysis/turn_scan.h"
 
 namespace {
 
 constexpr double M_PER_MM = 1e-3;
-// However short a segment, it gets this many samples, so that its extremes are bracketed too.
-constexpr int MIN_SEGMENT_SAMPLES = 16;
 // F counts as >= 0 at the jump speed down to this fraction of the forces involved (rounding only).
 constexpr double FORCE_ROUNDING = 1e-9;
 
@@ -24,14 +20,13 @@ using Quantity = std::function<double(const CamPoint&, const FollowerAtSpeed&)>;
 
 // The cam at speed over the turn: its points at the scan angles and the follower's state at each, computed once.
 struct Turn {
-    const CamDesign& cam;
+    const TurnPoints& cached;
+    const CamDesign& cam = cached.cam;
     const CamRunning& running;
-    TurnPoints cached;
     const std::vector<double>& angles = cached.angles;
     std::vector<FollowerAtSpeed> followers;   // at the cached points
 
-    Turn(const CamDesign& cam, const CamRunning& running, std::vector<double> scan)
-        : cam(cam), running(running), cached(cam, std::move(scan))
+    Turn(const TurnPoints& points, const CamRunning& running) : cached(points), running(running)
     {
         for (const CamPoint& point : cached.points)
             followers.push_back(followerAtSpeed(running, point));
@@ -59,21 +54,6 @@ struct Turn {
         return {-best.value, best.atDeg};
     }
 };
-
-// The check's scan angles and at least MIN_SEGMENT_SAMPLES between neighbouring bounds.
-std::vector<double> dynamicsAngles(const CamDesign& cam, int perDegree)
-{
-    std::vector<double> angles = scanAngles(cam, perDegree);
-    std::vector<double> bounds = programBreakAngles(cam.program);
-    bounds.insert(bounds.begin(), 0);
-    bounds.push_back(360);
-    for (size_t i = 0; i + 1 < bounds.size(); i++)
-        for (int n = 1; n < MIN_SEGMENT_SAMPLES; n++)
-            angles.push_back(bounds[i] + (bounds[i + 1] - bounds[i]) * n / MIN_SEGMENT_SAMPLES);
-    std::sort(angles.begin(), angles.end());
-    angles.erase(std::unique(angles.begin(), angles.end()), angles.end());
-    return angles;
-}
 
 // What presses the follower on the cam besides its inertia: k s + F0 + F_load, N.
 double holdingForce(const CamRunning& running, const CamPoint& point)
@@ -112,15 +92,7 @@ double jumpOmegaSquared(const Turn& turn)
     return lowest.value >= -FORCE_ROUNDING * size ? omega2 : 0;
 }
 
-std::string stretchText(const std::vector<AngleStretch>& stretches)
-{
-    std::string text;
-    for (const AngleStretch& s : stretches)
-        text += (text.empty() ? "" : ", ") + fixedText(s.fromDeg, 2) + "° to " + fixedText(s.toDeg, 2) + "°";
-    return text;
-}
-
-CamDynamics::Forces forcesOverTheTurn(const Turn& turn, std::vector<std::string>& warnings)
+CamDynamics::Forces forcesOverTheTurn(const Turn& turn, std::vector<Notice>& warnings)
 {
     const CamRunning& running = turn.running;
     const double omega = angularSpeed(running);
@@ -150,18 +122,15 @@ CamDynamics::Forces forcesOverTheTurn(const Turn& turn, std::vector<std::string>
                 return contactStressAt(running, turn.cam, p, f.contactForce).value_or(0);
             });
         else
-            warnings.push_back("The contact stress is not given: the contour cannot carry the follower all round "
-                               "(it crosses itself).");
+            warnings.push_back({NoticeCode::CONTACT_STRESS_NOT_GIVEN, "", "", -1, {}, {}});
     }
     if (!forces.jumpStretches.empty()) {
-        warnings.push_back("The follower leaves the cam (jumps) at " + fixedText(running.speedRpm, 1) + " rpm, from " +
-                           stretchText(forces.jumpStretches) + ": the force needed falls to " +
-                           fixedText(lowestForce.value, 1) + " N at " + fixedText(lowestForce.atDeg, 2) + "°.");
-        warnings.push_back("A preload of at least " + fixedText(forces.requiredPreload, 1) + " N (spring rate " +
-                           fixedText(running.springRate, 3) + " N/mm) keeps it on the cam at this speed; " +
-                           (forces.jumpSpeedRpm > 0
-                                ? "as it is, it holds up to " + fixedText(forces.jumpSpeedRpm, 1) + " rpm."
-                                : "as it is, no speed keeps it on the cam."));
+        std::vector<double> values = {running.speedRpm, lowestForce.value, lowestForce.atDeg};
+        for (const AngleStretch& stretch : forces.jumpStretches)
+            values.insert(values.end(), {stretch.fromDeg, stretch.toDeg});
+        warnings.push_back({NoticeCode::FOLLOWER_JUMPS, "", "", -1, values, {}});
+        warnings.push_back({NoticeCode::PRELOAD_NEEDED, "", "", -1,
+                            {forces.requiredPreload, running.springRate, forces.jumpSpeedRpm}, {}});
     }
     return forces;
 }
@@ -206,7 +175,13 @@ std::optional<double> contactStressAt(const CamRunning& running, const CamDesign
 
 CamDynamics camDynamics(const CamDesign& cam, const CamRunning& running, int perDegree)
 {
-    const Turn turn(cam, running, dynamicsAngles(cam, perDegree));
+    return camDynamics(TurnPoints(cam, scanAngles(cam, perDegree)), running);
+}
+
+CamDynamics camDynamics(const TurnPoints& points, const CamRunning& running)
+{
+    const Turn turn(points, running);
+    const CamDesign& cam = points.cam;
     CamDynamics dynamics;
     const auto speed = [](const CamPoint&, const FollowerAtSpeed& f) { return std::fabs(f.velocity); };
     const auto acceleration = [](const CamPoint&, const FollowerAtSpeed& f) { return f.acceleration; };

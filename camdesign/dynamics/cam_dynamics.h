@@ -4,10 +4,10 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "camdesign/analysis/cam_check.h"
+#include "camdesign/analysis/turn_scan.h"
 #include "camdesign/design/cam_design.h"
 #include "camdesign/design/cam_running.h"
 
@@ -52,9 +52,11 @@ struct CamDynamics {
         std::optional<AngleExtreme> maxContactStress;    // MPa, with a cam width and a roller or flat face
     };
     std::optional<Forces> forces;
-    std::vector<std::string> warnings;
+    std::vector<Notice> warnings;
 };
 
-// Samples the turn at perDegree points a degree (at least ten), at every segment bound and law joint from both
-// sides, then refines each extreme and stretch end between the samples. For translating followers only.
+// The running figures over the turn's points (scanAngles' grid), each extreme and stretch end refined between
+// them. For translating followers only.
+CamDynamics camDynamics(const TurnPoints& turn, const CamRunning& running);
+// The same, sampling the turn at perDegree points a degree (at least ten), every segment bound and law joint.
 CamDynamics camDynamics(const CamDesign& cam, const CamRunning& running, int perDegree);

@@ -37,35 +37,11 @@ ArcFit fitCamCurve(const CamDesign& cam, CamCurveKind kind, double offset, doubl
     return fitArcs(offset != 0 ? offsetCurve(curve, offset) : curve, knots, tolerance);
 }
 
-std::optional<AngleExtreme> minConcaveRadius(const CamDesign& cam, int perDegree)
-{
-    // The concave curvature, positive only where the contour is concave.
-    const RealFunction concavity = [&cam](double theta) { return -1 / camPointAt(cam, theta).contourRadius; };
-    const std::vector<double> angles = scanAngles(cam, perDegree);
-    std::vector<double> values;
-    for (double theta : angles)
-        values.push_back(concavity(theta));
-    SearchPoint tightest{0, 0};
-    for (size_t i = 0; i < angles.size(); i++) {
-        const size_t before = i > 0 ? i - 1 : i, after = i + 1 < angles.size() ? i + 1 : i;
-        if (values[i] <= 0 || values[i] < values[before] || values[i] < values[after])
-            continue;
-        SearchPoint peak = goldenSectionMax(concavity, angles[before], angles[after], ANGLE_TOLERANCE_DEG);
-        if (peak.value < values[i])
-            peak = {angles[i], values[i]};
-        if (peak.value > tightest.value)
-            tightest = peak;
-    }
-    if (tightest.value <= 0)
-        return std::nullopt;
-    return AngleExtreme{1 / tightest.value, tightest.x};
-}
-
 std::optional<std::vector<double>> polarRadii(const CamDesign& cam, int perDegree)
 {
     const CurveFunction contour = camCurve(cam, WORKING_CONTOUR);
     std::vector<double> ts;
-    for (double theta : scanAngles(cam, perDegree))
+    for (double theta : turnGrid(cam.program, std::max(perDegree, 10), BREAKS_ONLY))
         ts.push_back(camAngleAt(cam, theta));
     std::sort(ts.begin(), ts.end());
     // The polar angle from +y, counter-clockwise, unwrapped along the curve: it must grow all the way round.

@@ -1,5 +1,5 @@
 // The cam's working contour and pitch curve as curves for the arc fit (closed-form tangents and curvature), the
-// contour's tightest concave bend, and its radius seen from the centre. Lengths in mm, angles in degrees; the
+// contour's radius seen from the centre. Lengths in mm, angles in degrees; the
 // cam at rest, centre at the origin, y upwards.
 #pragma once
 
@@ -19,10 +19,6 @@ double camAngleAt(const CamDesign& cam, double t);
 // Arcs within tolerance of the curve moved `offset` outwards (0: the curve itself; a cutter's radius: the path of
 // its centre), with a knot at every segment boundary and law joint, where the curvature may jump.
 ArcFit fitCamCurve(const CamDesign& cam, CamCurveKind kind, double offset, double tolerance);
-
-// The working contour's smallest concave radius of curvature and where; nothing when it is nowhere concave.
-// Found on the check's grid (perDegree, at least ten a degree, and every break) and refined between samples.
-std::optional<AngleExtreme> minConcaveRadius(const CamDesign& cam, int perDegree);
 
 // The contour's radius from the cam centre at polar angle phi (degrees from +y, counter-clockwise, where the
 // follower stands at theta = 0), for phi = j / perDegree. Nothing where a ray from the centre meets the contour

@@ -14,6 +14,9 @@ enum class NoticeCode : int {
     FLAT_FACE_CUSP,         // {from deg, to deg, smallest rho mm, at deg}
     ROLLER_UNDERCUT,        // {roller radius mm, smallest convex pitch radius mm, at deg}
     INFINITE_JERK,          // {angle deg, ...}
+    CONTACT_STRESS_NOT_GIVEN,  // {}: the contour crosses itself somewhere
+    FOLLOWER_JUMPS,         // {speed rpm, lowest force N, at deg, then from deg, to deg of each stretch}
+    PRELOAD_NEEDED,         // {required preload N, spring rate N/mm, highest speed holding it rpm (0: none)}
 
     // Refusals of the command line, the design file and the design's rules. `option` names the command-line
     // option, `key` the design key (`option` is then "--design" when a file was read); words[0] is the text as
@@ -104,6 +107,17 @@ enum class NoticeCode : int {
     PIVOT_AT_CENTRE,
     PIVOT_LEAVES_NO_PLACE,  // {|RP - L|, RP + L, D} mm
     ARM_PAST_180,           // {arm angle at rest deg, highest deg}
+    // Refusals of the cam's outputs (camprofile cam and size): words and values as listed beside each.
+    OUTPUT_NOT_DRAWING,     // words {path}: --profile or --pitch not .dxf or .svg
+    OUTPUT_NOT_SVG,         // words {path}: --plot not .svg
+    CONTOUR_CROSSES_NO_DXF, // values {1 for a cusp, 0 for an undercut}
+    CONTOUR_CROSSES_NO_TABLE,  // values {1 for a cusp, 0 for an undercut}
+    CONTOUR_CROSSES_NO_CUT, // {}: --toolpath or --polar of a contour that crosses itself
+    CAM_NOT_FINITE,         // {}: the cam's numbers overflow
+    CUTTER_TOO_LARGE,       // {cutter radius mm, smallest concave radius mm, at deg}
+    NO_ARCS_FIT,            // words {why}
+    FLAT_HAS_NO_PITCH,      // {}
+    POLAR_NOT_ONE_RADIUS,   // {}
     COUNT
 };
 

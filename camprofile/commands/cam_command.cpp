@@ -1,52 +1,41 @@
 // `camprofile cam`: a disk cam from a motion program, checked over the whole turn, its table and its profile as
-// files. Everything is computed and checked before any file is opened. Lengths in mm, angles in degrees.
+// files. The cam is analysed once; everything is formatted and checked before any file is opened. Lengths in mm,
+// angles in degrees.
 #include <memory>
 #include <string>
 
+#include "camdesign/analysis/cam_analysis.h"
+#include "camprofile/commands/commands.h"
+#include "camprofile/input/cam_options.h"
+#include "camprofile/input/refusal.h"
+#include "camprofile/report/cam_report.h"
 #include "camprofile/writers/cam_files.h"
 #include "camprofile/writers/cam_turn_plot.h"
-#include "camprofile/report/dynamics_report.h"
-#include "camprofile/input/cam_options.h"
-#include "camprofile/report/cam_report.h"
-#include "camprofile/commands/commands.h"
-#include "camprofile/writers/output.h"
 #include "camprofile/writers/shop_files.h"
 
-namespace {
-
-std::string crossingText(const CamCheck& check)
+std::vector<ShopFile> camOutputFiles(const CamRequest& request, const CamAnalysis& analysis, const ShopOptions& shop)
 {
-    return check.cusps.empty() ? "the roller undercuts the cam and its contour crosses itself"
-                               : "the flat face's contour has a cusp (radius of curvature r0 + s + s'' <= 0) and "
-                                 "crosses itself";
-}
-
-} // namespace
-
-std::vector<ShopFile> camOutputFiles(const CamRequest& request, const CamFigures& figures, const ShopOptions& shop)
-{
-    const CamDesign& cam = request.design;
-    const CamCheck& check = figures.check;
-    const std::optional<CamDynamics>& dynamics = figures.dynamics;
+    const CamDesign& cam = analysis.design();
+    const CamCheck& check = analysis.check;
     const std::optional<ProfileFormat> format = profileFormatFor(request.profile);
     if (!request.profile.empty() && !format)
-        throw CLI::ValidationError("--profile", "must name a .dxf or .svg file, got '" + request.profile + "'");
+        throw Refusal(Notice{NoticeCode::OUTPUT_NOT_DRAWING, "--profile", "", -1, {}, {request.profile}});
     if (!request.plot.empty() && profileFormatFor(request.plot) != SVG_PROFILE)
-        throw CLI::ValidationError("--plot", "must name an .svg file, got '" + request.plot + "'");
+        throw Refusal(Notice{NoticeCode::OUTPUT_NOT_SVG, "--plot", "", -1, {}, {request.plot}});
 
+    const double cusp = check.cusps.empty() ? 0 : 1;
     if (contourCrossesItself(check) && format == DXF_PROFILE)
-        throw CLI::ValidationError("--profile", crossingText(check) + ": no machine can cut it, so no DXF is "
-                                                "written (an SVG profile marks where)");
+        throw Refusal(Notice{NoticeCode::CONTOUR_CROSSES_NO_DXF, "--profile", "", -1, {cusp}, {}});
     if (!check.cusps.empty() && !request.table.empty())
-        throw CLI::ValidationError("--table", crossingText(check) + ": its curvature passes through infinity, so "
-                                              "no table is written");
+        throw Refusal(Notice{NoticeCode::CONTOUR_CROSSES_NO_TABLE, "--table", "", -1, {cusp}, {}});
     std::vector<ShopFile> files;
     std::optional<std::string> table, profile, plot;
     if (!request.table.empty())
-        table = camTableCsv(cam, request.perDegree);
+        table = camTableCsv(analysis);
     if (format)
-        if (std::optional<ProfileDrawing> drawing = camProfileDrawing(cam, check, request.perDegree)) {
+        if (std::optional<ProfileDrawing> drawing = camProfileDrawing(analysis)) {
             // A contour that crosses itself has no arcs: its SVG shows the points and where they cross.
+            drawing->decimals = svgDecimalsFor(shop.tolerance);
             if (!contourCrossesItself(check))
                 addFittedContour(*drawing, cam, shop.tolerance);
             if (format == SVG_PROFILE)
@@ -54,19 +43,18 @@ std::vector<ShopFile> camOutputFiles(const CamRequest& request, const CamFigures
             profile = profileFileText(*format, *drawing);
         }
     if (!request.plot.empty())
-        plot = camTurnPlotSvg(cam, check, cam.running, dynamics);
-    const bool finite = checkFinite(check) && (request.table.empty() || table) && (!format || profile) &&
-                        (!dynamics || dynamicsFinite(*dynamics)) && (request.plot.empty() || plot);
+        plot = camTurnPlotSvg(analysis);
+    const bool finite = analysis.finite && (request.table.empty() || table) && (!format || profile) &&
+                        (request.plot.empty() || plot);
     if (!finite)
-        throw CLI::ValidationError("the cam", "its numbers overflow (not finite) with these dimensions and laws: "
-                                              "nothing is written");
+        throw Refusal(Notice{NoticeCode::CAM_NOT_FINITE, "the cam", "", -1, {}, {}});
     if (table)
         files.push_back({request.table, *table, "--table"});
     if (profile)
         files.push_back({request.profile, *profile, "--profile"});
     if (plot)
         files.push_back({request.plot, *plot, "--plot"});
-    for (ShopFile& file : shopFiles(cam, check, shop, request.perDegree))
+    for (ShopFile& file : shopFiles(analysis, shop))
         files.push_back(std::move(file));
     return files;
 }
@@ -75,10 +63,9 @@ namespace {
 
 void runCam(const CamRequest& request, const ShopOptionTexts& shopTexts)
 {
-    const CamFigures figures = camFigures(request.design, request.perDegree);
-    const std::vector<ShopFile> files = camOutputFiles(request, figures, shopOptionsFrom(shopTexts));
-    const std::string report = request.json ? camReportJson(request, figures.check, figures.dynamics)
-                                            : camReportText(request, figures.check, figures.dynamics);
+    const CamAnalysis analysis = analyseCam(request.design, request.perDegree);
+    const std::vector<ShopFile> files = camOutputFiles(request, analysis, shopOptionsFrom(shopTexts));
+    const std::string report = request.json ? camReportJson(request, analysis) : camReportText(request, analysis);
     writeFilesAndReport(files, report);
 }
 

@@ -8,12 +8,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "camdesign/analysis/cam_analysis.h"
 #include "camdesign/analysis/cam_sizing.h"
 #include "camdesign/design/design_rules.h"
-#include "camprofile/input/cam_options.h"
-#include "camprofile/report/cam_report.h"
+#include "camdesign/text/number_text.h"
 #include "camprofile/commands/commands.h"
-#include "camprofile/writers/output.h"
+#include "camprofile/input/cam_options.h"
+#include "camprofile/input/shop_options.h"
+#include "camprofile/report/cam_report.h"
 #include "camprofile/writers/shop_files.h"
 
 // The status of a cam that no base radius up to LARGEST_BASE_RADIUS_MM makes meet the limits.
@@ -73,22 +75,22 @@ void runSize(const CLI::App& command, const CamRequest& request, const SizeOptio
     sized.design.offset = size->offset;
     if (sized.shorthand)
         sized.shorthand->baseRadius = size->baseRadius, sized.shorthand->offset = size->offset;
-    const CamFigures figures = camFigures(sized.design, sized.perDegree);
-    const std::vector<ShopFile> files = camOutputFiles(sized, figures, shop);
+    const CamAnalysis analysis = analyseCam(sized.design, sized.perDegree);
+    const std::vector<ShopFile> files = camOutputFiles(sized, analysis, shop);
     std::string report;
     if (request.json) {
         nlohmann::ordered_json json;
         json["base_radius"] = size->baseRadius;
         json["offset"] = size->offset;
         json["binding"] = BINDING_KEYS[size->binding];
-        json["cam"] = nlohmann::ordered_json::parse(camReportJson(sized, figures.check, figures.dynamics));
+        json["cam"] = nlohmann::ordered_json::parse(camReportJson(sized, analysis));
         report = json.dump(2) + '\n';
     } else {
         const double below = (std::round(size->baseRadius * SIZE_STEPS_PER_MM) - 1) / SIZE_STEPS_PER_MM;
-        report = "Smallest base radius " + formatNumber(size->baseRadius) + " mm" +
-                 (options.optimiseOffset ? " with the best offset, " + formatNumber(size->offset) + " mm" : "") +
-                 ": bound by " + BINDING_TEXTS[size->binding] + " (" + formatNumber(below) + " mm would break it)\n" +
-                 camReportText(sized, figures.check, figures.dynamics);
+        report = "Smallest base radius " + shortestText(size->baseRadius) + " mm" +
+                 (options.optimiseOffset ? " with the best offset, " + shortestText(size->offset) + " mm" : "") +
+                 ": bound by " + BINDING_TEXTS[size->binding] + " (" + shortestText(below) + " mm would break it)\n" +
+                 camReportText(sized, analysis);
     }
     writeFilesAndReport(files, report);
 }

@@ -4,6 +4,7 @@
 
 #include "camprofile/input/arguments.h"
 #include "camprofile/commands/commands.h"
+#include "camdesign/text/number_text.h"
 #include "camprofile/writers/output.h"
 
 // Samples of a table: enough for any spreadsheet, small enough that the CSV stays below about 10 MB.
@@ -24,8 +25,8 @@ static std::string lawTableCsv(int law, const TwoPoints& points, const std::vect
     std::string csv = "T,S,V,A,J\n";
     for (double T : times) {
         const LawSample sample = evaluateLaw(law, T, points);
-        csv += formatNumber(T) + ',' + formatNumber(sample.S) + ',' + formatNumber(sample.V) + ',' +
-               formatNumber(sample.A) + ',' + formatNumber(sample.J) + '\n';
+        csv += shortestText(T) + ',' + shortestText(sample.S) + ',' + shortestText(sample.V) + ',' +
+               shortestText(sample.A) + ',' + shortestText(sample.J) + '\n';
     }
     return csv;
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "camdesign/text/number_text.h"
 #include "camprofile/input/refusal.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "camdesign/text/english.h"
 #include "camprofile/input/arguments.h"
 #include "camprofile/input/design_file.h"
+#include "camdesign/text/number_text.h"
 #include "camprofile/input/refusal.h"
 #include "camprofile/input/running_options.h"
 

@@ -4,6 +4,7 @@
 
 #include "camdesign/text/english.h"
 #include "camprofile/input/arguments.h"
+#include "camdesign/text/number_text.h"
 #include "camprofile/input/refusal.h"
 
 namespace {

@@ -1,14 +1,14 @@
 // The cam check for a reader (text) and for a program (JSON, written with nlohmann-json, keys in a fixed order).
 // Lengths in mm, angles in degrees.
 #include "camprofile/report/cam_report.h"
-#include "camdesign/design/vocabulary.h"
-#include "camprofile/writers/shop_files.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "camdesign/design/vocabulary.h"
+#include "camdesign/text/english.h"
 #include "camdesign/text/number_text.h"
 #include "camprofile/input/arguments.h"
 #include "camprofile/input/design_file.h"
@@ -53,6 +53,14 @@ std::string followerText(const CamDesign& cam)
     }
 }
 
+// The text filled with spaces to `width` characters: before it for a positive width, after it for a negative one.
+std::string padded(const std::string& text, int width)
+{
+    const size_t size = static_cast<size_t>(std::abs(width));
+    const std::string fill(text.size() < size ? size - text.size() : 0, ' ');
+    return width > 0 ? fill + text : text + fill;
+}
+
 std::string segmentLines(const CamDesign& cam, const CamCheck& check)
 {
     const MotionProgram& program = cam.program;
@@ -61,10 +69,9 @@ std::string segmentLines(const CamDesign& cam, const CamCheck& check)
     for (size_t k = 0; k < program.segments.size(); k++) {
         const MotionSegment& segment = program.segments[k];
         const int index = static_cast<int>(k);
-        char head[96];
-        std::snprintf(head, sizeof head, "  %zu %-6s %7.2f° to %7.2f°", k + 1, SEGMENT_WORDS[segment.kind],
-                      segmentStartDeg(program, index), segmentEndDeg(program, index));
-        text += head;
+        text += "  " + std::to_string(k + 1) + " " + padded(SEGMENT_WORDS[segment.kind], -6) + " " +
+                padded(fixedText(segmentStartDeg(program, index), 2), 7) + "° to " +
+                padded(fixedText(segmentEndDeg(program, index), 2), 7) + "°";
         if (segment.kind != DWELL_SEGMENT)
             text += ", lift " + fixedText(segment.lift, 3) + unit + ", law " + std::to_string(segment.law.id) + " (" +
                     lawName(segment.law.id) + ")";
@@ -119,21 +126,11 @@ Json valueIf(bool applies, double value) { return applies ? Json(value) : Json()
 
 } // namespace
 
-CamFigures camFigures(const CamDesign& cam, int perDegree)
+std::string camReportText(const CamRequest& request, const CamAnalysis& analysis)
 {
-    CamFigures figures{checkCam(cam, perDegree), std::nullopt};
-    if (cam.running) {
-        figures.dynamics = camDynamics(cam, *cam.running, perDegree);
-        const std::vector<std::string>& more = figures.dynamics->warnings;
-        figures.check.warnings.insert(figures.check.warnings.end(), more.begin(), more.end());
-    }
-    return figures;
-}
-
-std::string camReportText(const CamRequest& request, const CamCheck& check,
-                          const std::optional<CamDynamics>& dynamics)
-{
-    const CamDesign& cam = request.design;
+    const CamDesign& cam = analysis.design();
+    const CamCheck& check = analysis.check;
+    const std::optional<CamDynamics>& dynamics = analysis.dynamics;
     const bool oscillating = cam.follower == OSCILLATING_ROLLER_FOLLOWER;
     std::string text;
     if (request.shorthand) {
@@ -150,7 +147,7 @@ std::string camReportText(const CamRequest& request, const CamCheck& check,
                fixedText(programLargestLift(cam.program), 3) + (oscillating ? "° of arm swing" : " mm") +
                (oscillating ? "" : ", offset " + fixedText(cam.offset, 3) + " mm") + "\n" + segmentLines(cam, check);
     }
-    text += std::string("  turning ") + (cam.turn == CLOCKWISE ? "clockwise" : "counter-clockwise") +
+    text += std::string("  turning ") + TURN_TITLES[cam.turn] +
             ", pressure angle limit " + fixedText(cam.maxPressureAngleDeg, 2) + "°\n";
     if (cam.follower != FLAT_FOLLOWER)
         text += "Largest pressure angle: rise " + fixedText(check.riseMaxPressureAngleDeg, 3) + "° at " +
@@ -163,21 +160,22 @@ std::string camReportText(const CamRequest& request, const CamCheck& check,
         text += "Pressure angle: 0° throughout (flat face)\n" + flatLines(check);
     if (rollerKind(cam.follower))
         text += "Undercut: " + stretchList(check.undercut) + '\n';
-    if (const std::optional<AngleExtreme> concave = contourConcaveRadius(cam, check, request.perDegree))
+    if (const std::optional<AngleExtreme>& concave = check.minConcaveRadius)
         text += "Smallest concave radius of the contour: " + fixedText(concave->value, 3) + " mm at " +
                 fixedText(concave->atDeg, 2) + "° (the largest cutter)\n";
     if (dynamics)
         text += dynamicsReportText(*cam.running, *dynamics);
-    text += check.warnings.empty() ? "Warnings: none\n" : "Warnings:\n";
-    for (const std::string& warning : check.warnings)
-        text += "  " + warning + '\n';
+    text += analysis.warnings.empty() ? "Warnings: none\n" : "Warnings:\n";
+    for (const Notice& warning : analysis.warnings)
+        text += "  " + englishText(warning) + '\n';
     return text;
 }
 
-std::string camReportJson(const CamRequest& request, const CamCheck& check,
-                          const std::optional<CamDynamics>& dynamics)
+std::string camReportJson(const CamRequest& request, const CamAnalysis& analysis)
 {
-    const CamDesign& cam = request.design;
+    const CamDesign& cam = analysis.design();
+    const CamCheck& check = analysis.check;
+    const std::optional<CamDynamics>& dynamics = analysis.dynamics;
     const std::optional<CamDimensions>& d = request.shorthand;
     const bool flat = cam.follower == FLAT_FOLLOWER, oscillating = cam.follower == OSCILLATING_ROLLER_FOLLOWER;
     Json report;
@@ -204,7 +202,7 @@ std::string camReportJson(const CamRequest& request, const CamCheck& check,
     report["min_convex_radius_at_deg"] = check.minConvexRadiusAtDeg;
     report["concave"] = stretchArray(check.concave);
     report["undercut"] = stretchArray(check.undercut);
-    const std::optional<AngleExtreme> concave = contourConcaveRadius(cam, check, request.perDegree);
+    const std::optional<AngleExtreme>& concave = check.minConcaveRadius;
     report["min_concave_radius"] = concave ? Json(concave->value) : Json();
     report["min_concave_radius_at_deg"] = concave ? Json(concave->atDeg) : Json();
     report["cusps"] = flat ? stretchArray(check.cusps) : Json();
@@ -218,18 +216,10 @@ std::string camReportJson(const CamRequest& request, const CamCheck& check,
     report["infinite_jerk_at_deg"] = check.infiniteJerkAngles;
     if (dynamics)
         report["dynamics"] = dynamicsJson(cam.running, dynamics);
-    report["warnings"] = check.warnings;
+    report["warnings"] = englishTexts(analysis.warnings);
+    report["warning_codes"] = Json::array();
+    for (const Notice& warning : analysis.warnings)
+        report["warning_codes"].push_back(noticeCodeName(warning.code));
     report["design"] = designJson(cam);
     return report.dump(2) + '\n';
-}
-
-bool checkFinite(const CamCheck& check)
-{
-    std::vector<double> values = {check.riseMaxPressureAngleDeg, check.riseMaxPressureAngleAtDeg,
-                                  check.returnMaxPressureAngleDeg, check.returnMaxPressureAngleAtDeg,
-                                  check.minConvexRadius, check.minConvexRadiusAtDeg, check.minContourRadius.value,
-                                  check.contactMin.value, check.contactMax.value, check.faceWidth};
-    for (const AngleExtreme& extreme : check.segmentMaxPressureAngle)
-        values.push_back(extreme.value);
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }

@@ -1,14 +1,13 @@
 // The running figures of a cam for a reader and for a program.
 #include "camprofile/report/dynamics_report.h"
 
-#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "camdesign/text/number_text.h"
-#include "camprofile/writers/output.h"
+#include "camdesign/analysis/cam_analysis.h"
 
 namespace {
 
@@ -107,22 +106,9 @@ std::optional<std::string> dynamicsCsvColumns(const CamRunning& running, const C
             columns += ',';
             continue;
         }
-        if (!std::isfinite(values[k]))
+        if (!allFinite({values[k]}))
             return std::nullopt;
-        columns += ',' + formatNumber(values[k]);
+        columns += ',' + shortestText(values[k]);
     }
     return columns;
-}
-
-bool dynamicsFinite(const CamDynamics& d)
-{
-    std::vector<double> values = {d.maxVelocity, d.maxAcceleration, d.minAcceleration, d.maxJerk};
-    if (d.forces) {
-        const CamDynamics::Forces& f = *d.forces;
-        values.insert(values.end(), {f.minContactForce.value, f.maxContactForce.value, f.jumpSpeedRpm,
-                                     f.requiredPreload, f.maxTorque.value, f.minTorque.value, f.maxPower});
-        if (f.maxContactStress)
-            values.push_back(f.maxContactStress->value);
-    }
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }

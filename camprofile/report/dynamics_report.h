@@ -22,6 +22,3 @@ constexpr const char* DYNAMICS_CSV_HEADER = ",velocity_m_s,acceleration_m_s2,jer
 // are empty without a mass, and the jerk is the owning segment's value where the acceleration jumps.
 // Nothing where a number is not finite.
 std::optional<std::string> dynamicsCsvColumns(const CamRunning& running, const CamPoint& point);
-
-// True when every figure is finite, so that no report holds nan or inf.
-bool dynamicsFinite(const CamDynamics& dynamics);

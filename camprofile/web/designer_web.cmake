@@ -12,7 +12,8 @@ check_cxx_source_compiles("#include <charconv>
 int main() { char t[32]; return std::to_chars(t, t + 32, 0.5, std::chars_format::general).ptr == t; }"
                           HAVE_TO_CHARS_DOUBLE)
 if(NOT HAVE_TO_CHARS_DOUBLE)
-  add_compile_options(-include ${CMAKE_SOURCE_DIR}/camprofile/web/to_chars_web.h)
+  # camdesign/text/number_text.cpp then takes the shortest digits from JavaScript (to_chars_web.cpp).
+  add_compile_definitions(CAMCURVES_SHORTEST_DIGITS_FROM_JS)
 endif()
 add_subdirectory(camdesign)
 

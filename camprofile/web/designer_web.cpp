@@ -16,6 +16,7 @@
 
 #include "camdesign/design/vocabulary.h"
 #include "camdesign/geometry/cam_geometry.h"
+#include "camdesign/analysis/turn_scan.h"
 #include "camprofile/writers/cam_files.h"
 #include "camprofile/input/design_file.h"
 #include "curves/law_names.h"
@@ -122,8 +123,10 @@ EMSCRIPTEN_KEEPALIVE int designerTurn(const char* designPath, int perDegree)
     turnValues.assign(1, 0.0);
     try {
         const CamDesign cam = designFromFile(designPath);
+        // The analysis' sampler on its grid, asked for the table's angles as the table asks it.
+        const TurnPoints turn(cam, scanAngles(cam, perDegree));
         for (int j = 0; j < 360 * perDegree; j++) {
-            const CamPoint point = camPointAt(cam, tableAngle(j, perDegree));
+            const CamPoint point = turn.at(tableAngle(j, perDegree));
             turnValues.push_back(point.s);
             turnValues[0] = std::max(turnValues[0], std::hypot(point.contourX, point.contourY));
         }

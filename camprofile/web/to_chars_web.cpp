@@ -1,5 +1,6 @@
-// The shortest digits of a double for to_chars_web.h, from JavaScript, whose Number.prototype.toExponential()
-// without an argument gives the fewest digits that read back as the same number, the closest of them.
+// The shortest digits of a double for camdesign/text/number_text.cpp where the page's C++ library has no
+// std::to_chars for double: from JavaScript, whose Number.prototype.toExponential() without an argument gives the
+// fewest digits that read back as the same number, the closest of them.
 #include <emscripten/emscripten.h>
 
 EM_JS(int, toCharsShortestWeb, (double value, char* digits, int* exponent), {

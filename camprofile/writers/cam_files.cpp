@@ -1,4 +1,4 @@
-// The cam's CSV table and its profile drawing, sampled at the table's angles.
+// The cam's CSV table and its profile drawing at the table's angles, the analysis' points.
 #include "camprofile/writers/cam_files.h"
 
 #include <algorithm>
@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "camprofile/report/dynamics_report.h"
-#include "camprofile/writers/output.h"
+#include "camdesign/text/number_text.h"
 
 namespace {
 
@@ -19,20 +19,21 @@ bool inside(const AngleStretch& stretch, double theta)
 
 } // namespace
 
-std::optional<std::string> camTableCsv(const CamDesign& cam, int perDegree)
+std::optional<std::string> camTableCsv(const CamAnalysis& analysis)
 {
+    const CamDesign& cam = analysis.design();
+    const int perDegree = analysis.perDegree;
     std::string csv = "theta_deg,s,pressure_angle_deg,pitch_curvature,x,y" +
                       std::string(cam.running ? DYNAMICS_CSV_HEADER : "") + "\n";
     for (int j = 0; j < 360 * perDegree; j++) {
         const double theta = tableAngle(j, perDegree);
-        const CamPoint point = camPointAt(cam, theta);
-        const double row[6] = {theta, point.s, point.pressureAngleDeg, point.pitchCurvature, point.contourX,
-                               point.contourY};
-        for (int k = 0; k < 6; k++) {
-            if (!std::isfinite(row[k]))
-                return std::nullopt;
-            csv += formatNumber(row[k]) + (k < 5 ? "," : "");
-        }
+        const CamPoint point = analysis.turn.at(theta);
+        const std::vector<double> row = {theta, point.s, point.pressureAngleDeg, point.pitchCurvature, point.contourX,
+                                         point.contourY};
+        if (!allFinite(row))
+            return std::nullopt;
+        for (int k = 0; k < 6; k++)
+            csv += shortestText(row[k]) + (k < 5 ? "," : "");
         const std::optional<std::string> dynamics = cam.running ? dynamicsCsvColumns(*cam.running, point) : "";
         if (!dynamics)
             return std::nullopt;
@@ -41,15 +42,18 @@ std::optional<std::string> camTableCsv(const CamDesign& cam, int perDegree)
     return csv;
 }
 
-std::optional<ProfileDrawing> camProfileDrawing(const CamDesign& cam, const CamCheck& check, int perDegree)
+std::optional<ProfileDrawing> camProfileDrawing(const CamAnalysis& analysis)
 {
+    const CamDesign& cam = analysis.design();
+    const CamCheck& check = analysis.check;
+    const int perDegree = analysis.perDegree;
     ProfileDrawing drawing;
     drawing.baseRadius = cam.baseRadius;
     std::vector<CamPoint> turn;
     for (int j = 0; j < 360 * perDegree; j++)
-        turn.push_back(camPointAt(cam, tableAngle(j, perDegree)));
+        turn.push_back(analysis.turn.at(tableAngle(j, perDegree)));
     drawing.overlay = profileOverlay(cam, turn);
-    const CamPoint zero = camPointAt(cam, 0);
+    const CamPoint zero = analysis.turn.at(0);
     drawing.zeroX = zero.contourX, drawing.zeroY = zero.contourY;
     drawing.clockwise = cam.turn == CLOCKWISE;
     std::vector<AngleStretch> crossings = check.undercut;
@@ -57,7 +61,7 @@ std::optional<ProfileDrawing> camProfileDrawing(const CamDesign& cam, const CamC
     for (int j = 0; j < 360 * perDegree; j++) {
         const double theta = tableAngle(j, perDegree);
         const CamPoint& point = turn[static_cast<size_t>(j)];
-        if (!std::isfinite(point.contourX) || !std::isfinite(point.contourY))
+        if (!allFinite({point.contourX, point.contourY}))
             return std::nullopt;
         drawing.x.push_back(point.contourX);
         drawing.y.push_back(point.contourY);

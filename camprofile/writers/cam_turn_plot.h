@@ -5,12 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "camdesign/analysis/cam_check.h"
-#include "camdesign/dynamics/cam_dynamics.h"
+#include "camdesign/analysis/cam_analysis.h"
 
-// The SVG page of the turn plot, sampled at four points a degree and on both sides of every segment bound and
-// law joint. `dynamics` holds the running figures when `running` is given (its jump stretches shaded).
-// Nothing where a value is not finite.
-std::optional<std::string> camTurnPlotSvg(const CamDesign& cam, const CamCheck& check,
-                                          const std::optional<CamRunning>& running,
-                                          const std::optional<CamDynamics>& dynamics);
+// The SVG page of the turn plot, at four points a degree and on both sides of every segment bound and law joint,
+// asked of the analysis' points; with running inputs at speed (the jump stretches shaded). Nothing where a value
+// is not finite.
+std::optional<std::string> camTurnPlotSvg(const CamAnalysis& analysis);

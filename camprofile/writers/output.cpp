@@ -1,5 +1,5 @@
 // Writing a command's files whole or not at all, through temporaries beside them, with status 1 for a file that
-// cannot be written; numbers by std::to_chars.
+// cannot be written.
 #include "camprofile/writers/output.h"
 
 #include <fcntl.h>
@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -139,14 +138,6 @@ void removeTemporaries(const std::vector<Target>& targets)
 }
 
 } // namespace
-
-std::string formatNumber(double value)
-{
-    // 32 characters hold the longest shortest form, e.g. -2.2250738585072014e-308.
-    char text[32];
-    const std::to_chars_result result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
-}
 
 CLI::Option* addOutputOption(CLI::App& command, std::string& path, const std::string& what)
 {

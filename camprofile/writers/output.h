@@ -1,14 +1,10 @@
-// Where a command's text goes (files named by its options, or standard output), written whole or not at all, and
-// how its numbers are written.
+// Where a command's text goes (files named by its options, or standard output), written whole or not at all.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include <CLI/CLI.hpp>
-
-// The shortest text that reads back as the same double.
-std::string formatNumber(double value);
 
 // Adds -o FILE to a command; without it (or with "-") the text goes to standard output.
 CLI::Option* addOutputOption(CLI::App& command, std::string& path, const std::string& what);

@@ -18,7 +18,12 @@ struct ProfileDrawing {
     bool clockwise = true;        // the cam's turning sense, shown by an arrow
     std::string contourLayer = "CAM_CONTOUR";
     ProfileOverlay overlay;       // the SVG picture's pitch curve and follower at theta = 0; not in the DXF
+    int decimals = 6;             // the SVG's places for the curves, enough for the arcs' tolerance
 };
+
+// The SVG's places for curves fitted within `tolerance` mm: rounding adds at most a hundredth of it, and never
+// fewer than six places (a micrometre's thousandth).
+int svgDecimalsFor(double tolerance);
 
 // The marks on layer CAM_MARKS: a tick into the cam at theta = 0 and an arrow round the centre in the turning
 // sense (an arc at half the base radius from 60° to 120°, counter-clockwise from +x, its head at one end).

@@ -7,7 +7,9 @@
 #include <cmath>
 
 #include "camdesign/geometry/cam_geometry.h"
+#include "camdesign/design/vocabulary.h"
 #include "camdesign/text/number_text.h"
+#include "camprofile/writers/svg_chart.h"
 #include "camprofile/writers/profile_drawing.h"
 
 namespace {
@@ -16,20 +18,19 @@ namespace {
 constexpr double STEM_SHARE = 0.6, TIP_SHARE = 0.08;
 const char* const FOLLOWER_STYLE = "stroke=\"#006400\" stroke-width=\"0.4\" fill=\"none\"";
 
-std::string mm(double value)
-{
-    return fixedText(value, 6);
-}
+// The follower's drawing is a sketch: a micrometre is far below what it shows.
+constexpr int SKETCH_DECIMALS = 6;
+
+std::string mm(double value, int decimals = SKETCH_DECIMALS) { return fixedText(value, decimals); }
 
 std::string line(double x1, double y1, double x2, double y2, const char* style)
 {
-    return "<line x1=\"" + mm(x1) + "\" y1=\"" + mm(y1) + "\" x2=\"" + mm(x2) + "\" y2=\"" + mm(y2) + "\" " + style +
-           "/>\n";
+    return svgLine(x1, y1, x2, y2, style, SKETCH_DECIMALS);
 }
 
 std::string circle(double x, double y, double r, const char* style)
 {
-    return "<circle cx=\"" + mm(x) + "\" cy=\"" + mm(y) + "\" r=\"" + mm(r) + "\" " + style + "/>\n";
+    return svgElement("circle", {{"cx", x}, {"cy", y}, {"r", r}}, style, SKETCH_DECIMALS);
 }
 
 void cover(ProfileOverlay& overlay, double x, double y, double r = 0)
@@ -80,35 +81,38 @@ ProfileOverlay profileOverlay(const CamDesign& cam, const std::vector<CamPoint>&
         cover(overlay, px, py, cam.rollerRadius), cover(overlay, pivot, 0, TIP_SHARE * r0);
         break;
     }
+    case FOLLOWER_KIND_COUNT:  // not a follower
+        break;
     }
     return overlay;
 }
 
-std::string svgArcPathData(const std::vector<ArcPiece>& arcs)
+std::string svgArcPathData(const std::vector<ArcPiece>& arcs, int decimals)
 {
     // A counter-clockwise arc turns the positive way in the path's own coordinates: sweep flag 1.
-    std::string d = "M " + mm(arcs.front().x0) + ' ' + mm(arcs.front().y0);
+    std::string d = "M " + mm(arcs.front().x0, decimals) + ' ' + mm(arcs.front().y0, decimals);
     for (const ArcPiece& arc : arcs) {
-        const std::string end = mm(arc.x1) + ' ' + mm(arc.y1);
+        const std::string end = mm(arc.x1, decimals) + ' ' + mm(arc.y1, decimals);
         const double radius = arcRadius(arc);
         if (std::isfinite(radius))
-            d += " A " + mm(radius) + ' ' + mm(radius) + " 0 0 " + (arc.sweep > 0 ? '1' : '0') + ' ' + end;
+            d += " A " + mm(radius, decimals) + ' ' + mm(radius, decimals) + " 0 0 " + (arc.sweep > 0 ? '1' : '0') +
+                 ' ' + end;
         else
             d += " L " + end;
     }
     return d + " Z";
 }
 
-std::string profileOverlaySvg(const ProfileOverlay& overlay)
+std::string profileOverlaySvg(const ProfileOverlay& overlay, int decimals)
 {
     std::string svg;
     if (!overlay.pitchArcs.empty()) {
         svg += "<path id=\"pitch-curve\" stroke=\"#808080\" stroke-width=\"0.2\" stroke-dasharray=\"2,1\" d=\"" +
-               svgArcPathData(overlay.pitchArcs) + "\"/>\n";
+               svgArcPathData(overlay.pitchArcs, decimals) + "\"/>\n";
     } else if (!overlay.pitchX.empty()) {
         svg += "<polygon id=\"pitch-curve\" stroke=\"#808080\" stroke-width=\"0.2\" stroke-dasharray=\"2,1\" points=\"";
         for (size_t i = 0; i < overlay.pitchX.size(); i++)
-            svg += (i ? " " : "") + mm(overlay.pitchX[i]) + ',' + mm(overlay.pitchY[i]);
+            svg += (i ? " " : "") + mm(overlay.pitchX[i], decimals) + ',' + mm(overlay.pitchY[i], decimals);
         svg += "\"/>\n";
     }
     return svg + "<g id=\"follower\">\n" + overlay.follower + "</g>\n";
@@ -141,7 +145,8 @@ std::string profileMarksText(const ProfileDrawing& drawing)
     const double in = reach > 0 ? (reach - 0.25 * r0) / reach : 1;
     const std::string font = "font-family=\"sans-serif\" font-size=\"" + mm(size) + "\"";
     // Text stands outside the flipped group: its y is the model's -y. The sense is named under the arrow.
-    return "<text x=\"" + mm(in * drawing.zeroX + 0.5 * size) + "\" y=\"" + mm(-in * drawing.zeroY) + "\" " + font +
-           ">θ = 0</text>\n<text x=\"0\" y=\"" + mm(-0.3 * r0) + "\" text-anchor=\"middle\" " + font + ">" +
-           (drawing.clockwise ? "turns clockwise" : "turns counter-clockwise") + "</text>\n";
+    return svgElement("text", {{"x", in * drawing.zeroX + 0.5 * size}, {"y", -in * drawing.zeroY}}, font,
+                      SKETCH_DECIMALS, "θ = 0") +
+           "<text x=\"0\" y=\"" + mm(-0.3 * r0) + "\" text-anchor=\"middle\" " + font + ">turns " +
+           TURN_TITLES[drawing.clockwise ? CLOCKWISE : COUNTER_CLOCKWISE] + "</text>\n";
 }

@@ -18,7 +18,8 @@ struct ProfileOverlay {
 
 // The follower of `cam` at theta = 0 and its pitch curve through `turn`, the cam's points at the table's angles.
 ProfileOverlay profileOverlay(const CamDesign& cam, const std::vector<CamPoint>& turn);
-// A closed curve of arcs (counter-clockwise, as fitted) as SVG path data in model millimetres, "M x y A ... Z".
-std::string svgArcPathData(const std::vector<ArcPiece>& arcs);
-// The overlay as SVG elements for the picture's flipped group (y upwards).
-std::string profileOverlaySvg(const ProfileOverlay& overlay);
+// A closed curve of arcs (counter-clockwise, as fitted) as SVG path data in model millimetres, "M x y A ... Z",
+// every number to `decimals` places.
+std::string svgArcPathData(const std::vector<ArcPiece>& arcs, int decimals);
+// The overlay as SVG elements for the picture's flipped group (y upwards), the pitch curve to `decimals` places.
+std::string profileOverlaySvg(const ProfileOverlay& overlay, int decimals);

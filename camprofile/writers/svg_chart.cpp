@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "camdesign/text/number_text.h"
 
@@ -26,19 +25,20 @@ Scale roundScale(double low, double high, double intervals)
     return {std::floor(low / step) * step, std::ceil(high / step) * step, step};
 }
 
-std::string svgNumber(double value, int decimals) { return fixedText(value, decimals); }
-
-std::string svgNumber(double value, const char* format)
+std::string svgElement(const char* name, std::initializer_list<SvgNumber> numbers, const std::string& rest,
+                       int decimals, const std::optional<std::string>& content)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
+    std::string element = std::string("<") + name;
+    for (const SvgNumber& number : numbers)
+        element += std::string(" ") + number.name + "=\"" + fixedText(number.value, decimals) + "\"";
+    if (!rest.empty())
+        element += " " + rest;
+    return element + (content ? ">" + *content + "</" + name + ">\n" : "/>\n");
 }
 
 std::string svgText(double x, double y, const std::string& content, const char* anchor)
 {
-    return "<text x=\"" + svgNumber(x) + "\" y=\"" + svgNumber(y) + "\" text-anchor=\"" + anchor + "\">" + content +
-           "</text>\n";
+    return svgElement("text", {{"x", x}, {"y", y}}, std::string("text-anchor=\"") + anchor + "\"", 2, content);
 }
 
 namespace {
@@ -79,23 +79,22 @@ std::string svgPolylinePoints(const std::vector<double>& x, const std::vector<do
     }
     std::string points;
     for (const Written& p : kept) {
-        points += p.x ? fixedDecimalText(*p.x, 1) : svgNumber(p.xValue, 1);
+        points += p.x ? fixedDecimalText(*p.x, 1) : fixedText(p.xValue, 1);
         points += ',';
-        points += p.y ? fixedDecimalText(*p.y, 1) : svgNumber(p.yValue, 1);
+        points += p.y ? fixedDecimalText(*p.y, 1) : fixedText(p.yValue, 1);
         points += ' ';
     }
     return points;
 }
 
-std::string svgLine(double x1, double y1, double x2, double y2, const std::string& style)
+std::string svgLine(double x1, double y1, double x2, double y2, const std::string& style, int decimals)
 {
-    return "<line x1=\"" + svgNumber(x1) + "\" y1=\"" + svgNumber(y1) + "\" x2=\"" + svgNumber(x2) + "\" y2=\"" +
-           svgNumber(y2) + "\" " + style + "/>\n";
+    return svgElement("line", {{"x1", x1}, {"y1", y1}, {"x2", x2}, {"y2", y2}}, style, decimals);
 }
 
 std::string svgPageStart(double width, double height, const std::string& title)
 {
-    const std::string w = svgNumber(width, "%g"), h = svgNumber(height, "%g");
+    const std::string w = significantText(width, 6), h = significantText(height, 6);
     return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
            "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + w + "\" height=\"" + h +
            "\" viewBox=\"0 0 " + w + " " + h + "\" font-family=\"DejaVu Sans, Arial, sans-serif\" font-size=\"12\">\n"

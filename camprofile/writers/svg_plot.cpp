@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "camdesign/text/number_text.h"
 #include "camprofile/writers/svg_chart.h"
 #include "curves/law_names.h"
 
@@ -56,14 +57,14 @@ std::string gridAndScale(const PlotArea& area)
         const double T = i / 10.0;
         svg += svgLine(area.x(T), area.top, area.x(T), area.top + area.height, grid);
         if (i % 2 == 0)
-            svg += svgText(area.x(T), area.top + area.height + 16, svgNumber(T, "%g"), "middle");
+            svg += svgText(area.x(T), area.top + area.height + 16, significantText(T, 6), "middle");
     }
     const long first = std::lround(area.scale.low / area.scale.step);
     const long last = std::lround(area.scale.high / area.scale.step);
     for (long k = first; k <= last; k++) {
         const double value = static_cast<double>(k) * area.scale.step;
         svg += svgLine(area.left, area.y(value), area.left + area.width, area.y(value), grid);
-        svg += svgText(area.left - 6, area.y(value) + 4, svgNumber(value, "%g"), "end");
+        svg += svgText(area.left - 6, area.y(value) + 4, significantText(value, 6), "end");
     }
     // Axes: T along the zero line, the value along T = 0.
     const char* axis = "stroke=\"black\" stroke-width=\"1.5\"";
@@ -98,9 +99,10 @@ std::string jerkArrows(const PlotArea& area, const PlottedLaw& law, int index)
                         std::to_string(index) + ")\"");
         const double labelX = area.x(impulse.T) + inward * (MAX_PLOTTED_LAWS * ARROW_SPACING + 2);
         const double labelY = impulse.jump > 0 ? area.top + 12 + 14 * index : area.top + area.height - 4 - 14 * index;
-        svg += "<text x=\"" + svgNumber(labelX) + "\" y=\"" + svgNumber(labelY) + "\" text-anchor=\"" +
-               (impulse.T < 0.5 ? "start" : "end") + "\" fill=\"" + LAW_COLOURS[index] + "\">" +
-               (impulse.jump > 0 ? "+∞" : "−∞") + "</text>\n";
+        svg += svgElement("text", {{"x", labelX}, {"y", labelY}},
+                          std::string("text-anchor=\"") + (impulse.T < 0.5 ? "start" : "end") + "\" fill=\"" +
+                              LAW_COLOURS[index] + "\"",
+                          2, impulse.jump > 0 ? "+∞" : "−∞");
     }
     return svg;
 }
@@ -120,8 +122,8 @@ std::string chart(int which, const std::vector<PlottedLaw>& laws)
                            CELL_HEIGHT - INSET_TOP - INSET_BOTTOM, roundScale(low, high, VERTICAL_INTERVALS)};
 
     std::string svg = "<g>\n";
-    svg += "<text x=\"" + svgNumber(area.left + area.width / 2) + "\" y=\"" + svgNumber(cellTop + 22) +
-           "\" text-anchor=\"middle\" font-size=\"15\" font-weight=\"bold\">" + kind.title + "</text>\n";
+    svg += svgElement("text", {{"x", area.left + area.width / 2}, {"y", cellTop + 22}},
+                      "text-anchor=\"middle\" font-size=\"15\" font-weight=\"bold\"", 2, kind.title);
     svg += gridAndScale(area);
     for (size_t i = 0; i < laws.size(); i++) {
         svg += lawCurve(area, laws[i], kind.value, LAW_COLOURS[i]);

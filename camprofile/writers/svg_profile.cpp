@@ -15,17 +15,21 @@ const double MARGIN_MM = 5;
 const char* const WARNING_COLOUR = "#ff8c00";
 const double CAPTION_MM = 4;
 
-std::string millimetres(double value)
-{
-    return fixedText(value, 6);
-}
-
 } // namespace
+
+int svgDecimalsFor(double tolerance)
+{
+    int decimals = 6;
+    while (decimals < 12 && 0.5 * std::pow(10.0, -decimals) > tolerance / 100)
+        decimals++;
+    return decimals;
+}
 
 void writeSvgProfile(std::ostream& out, const ProfileDrawing& drawing)
 {
     const double r0 = drawing.baseRadius;
     const ProfileOverlay& overlay = drawing.overlay;
+    const auto millimetres = [&drawing](double value) { return fixedText(value, drawing.decimals); };
     double xMin = std::min(-r0, overlay.xMin), xMax = std::max(r0, overlay.xMax);
     double yMin = std::min(-r0, overlay.yMin), yMax = std::max(r0, overlay.yMax);
     auto extend = [&](double x, double y) {
@@ -58,7 +62,7 @@ void writeSvgProfile(std::ostream& out, const ProfileDrawing& drawing)
             out << (i ? " L " : "M ") << millimetres(drawing.x[i]) << ' ' << millimetres(drawing.y[i]);
         out << " Z";
     } else {
-        out << svgArcPathData(drawing.arcs);
+        out << svgArcPathData(drawing.arcs, drawing.decimals);
     }
     const ProfileMarks marks = profileMarks(drawing);
     const double from = marks.senseFromDeg * M_PI / 180, to = marks.senseToDeg * M_PI / 180;
@@ -76,7 +80,7 @@ void writeSvgProfile(std::ostream& out, const ProfileDrawing& drawing)
         << millimetres(marks.arrowEnds[0][1]) << " L " << millimetres(marks.arrowTip[0]) << ' '
         << millimetres(marks.arrowTip[1]) << " L " << millimetres(marks.arrowEnds[1][0]) << ' '
         << millimetres(marks.arrowEnds[1][1]) << "\"/>\n"
-        << profileOverlaySvg(overlay) << "</g>\n"
+        << profileOverlaySvg(overlay, drawing.decimals) << "</g>\n"
         << profileMarksText(drawing);
     if (!crossing) {
         out << "</svg>\n";

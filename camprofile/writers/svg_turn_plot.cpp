@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "camdesign/text/number_text.h"
 #include "camprofile/writers/svg_chart.h"
 
 namespace {
@@ -63,8 +64,7 @@ Scale chartScale(const TurnChart& chart)
 
 std::string rect(double x, double y, double width, double height, const std::string& style)
 {
-    return "<rect x=\"" + svgNumber(x) + "\" y=\"" + svgNumber(y) + "\" width=\"" + svgNumber(width) +
-           "\" height=\"" + svgNumber(height) + "\" " + style + "/>\n";
+    return svgElement("rect", {{"x", x}, {"y", y}, {"width", width}, {"height", height}}, style);
 }
 
 std::string shading(const Area& area, const ShadedStretches& shaded)
@@ -92,7 +92,7 @@ std::string gridAndScale(const Area& area)
     for (long k = first; k <= last; k++) {
         const double value = static_cast<double>(k) * area.scale.step;
         svg += svgLine(PLOT_LEFT, area.y(value), PLOT_RIGHT, area.y(value), grid);
-        svg += svgText(PLOT_LEFT - 6, area.y(value) + 4, svgNumber(value, "%.10g"), "end");
+        svg += svgText(PLOT_LEFT - 6, area.y(value) + 4, significantText(value, 10), "end");
     }
     const char* axis = "stroke=\"black\" stroke-width=\"1.2\"";
     svg += svgLine(PLOT_LEFT, area.y(0), PLOT_RIGHT, area.y(0), axis);
@@ -140,8 +140,8 @@ std::string referenceLines(const Area& area, const TurnChart& chart)
         const double y = area.y(clipped(chart, line.value));
         svg += svgLine(PLOT_LEFT, y, PLOT_RIGHT, y,
                        "stroke=\"" + line.colour + "\" stroke-width=\"1.2\" stroke-dasharray=\"6,3\"");
-        svg += "<text x=\"" + svgNumber(PLOT_RIGHT + 6) + "\" y=\"" + svgNumber(y + 4) + "\" fill=\"" + line.colour +
-               "\" font-size=\"11\">" + svgEscaped(line.label) + "</text>\n";
+        svg += svgElement("text", {{"x", PLOT_RIGHT + 6}, {"y", y + 4}},
+                          "fill=\"" + line.colour + "\" font-size=\"11\"", 2, svgEscaped(line.label));
     }
     return svg;
 }
@@ -154,8 +154,8 @@ std::string infiniteMarks(const Area& area, const TurnChart& chart)
         const double tip = mark.up ? area.top + 2 : area.top + CHART_HEIGHT - 2;
         svg += svgLine(x, area.y(0), x, tip, "stroke=\"" + std::string(INFINITY_COLOUR) +
                                                  "\" stroke-width=\"1.5\" marker-end=\"url(#infinity-arrow)\"");
-        svg += "<text x=\"" + svgNumber(x + 4) + "\" y=\"" + svgNumber(mark.up ? area.top + 12 : tip - 4) +
-               "\" fill=\"" + INFINITY_COLOUR + "\" font-size=\"11\">" + (mark.up ? "+∞" : "−∞") + "</text>\n";
+        svg += svgElement("text", {{"x", x + 4}, {"y", mark.up ? area.top + 12 : tip - 4}},
+                          std::string("fill=\"") + INFINITY_COLOUR + "\" font-size=\"11\"", 2, mark.up ? "+∞" : "−∞");
     }
     return svg;
 }
@@ -164,14 +164,14 @@ std::string chart(size_t index, const TurnChart& chart, const std::vector<double
 {
     const Area area = {chartTop(index), chartScale(chart)};
     std::string svg = "<g>\n";
-    svg += "<text x=\"" + svgNumber(PLOT_LEFT) + "\" y=\"" + svgNumber(area.top - 7) +
-           "\" font-size=\"13\" font-weight=\"bold\">" + svgEscaped(chart.title) + "</text>\n";
+    svg += svgElement("text", {{"x", PLOT_LEFT}, {"y", area.top - 7}}, "font-size=\"13\" font-weight=\"bold\"", 2,
+                      svgEscaped(chart.title));
     // The legend of the shaded stretches, on the title's line from the right.
     double legendRight = PLOT_RIGHT;
     for (auto it = chart.shaded.rbegin(); it != chart.shaded.rend(); ++it) {
         const double width = LABEL_CHAR_WIDTH * it->label.size() + 4;
-        svg += "<text x=\"" + svgNumber(legendRight) + "\" y=\"" + svgNumber(area.top - 7) +
-               "\" text-anchor=\"end\" font-size=\"11\">" + svgEscaped(it->label) + "</text>\n";
+        svg += svgElement("text", {{"x", legendRight}, {"y", area.top - 7}}, "text-anchor=\"end\" font-size=\"11\"", 2,
+                          svgEscaped(it->label));
         svg += rect(legendRight - width - 16, area.top - 17, 11, 11,
                     "fill=\"" + it->colour + "\" fill-opacity=\"0.5\" stroke=\"none\"");
         legendRight -= width + 30;
@@ -197,8 +197,8 @@ std::string segmentMarks(const TurnPlot& plot, double bottom)
         if (LABEL_CHAR_WIDTH * name.size() > width)
             name = name.substr(0, name.find(' '));
         if (LABEL_CHAR_WIDTH * name.size() <= width)
-            svg += "<text x=\"" + svgNumber((angleX(segment.fromDeg) + angleX(segment.toDeg)) / 2) + "\" y=\"" +
-                   svgNumber(bandY) + "\" text-anchor=\"middle\" font-size=\"11\">" + svgEscaped(name) + "</text>\n";
+            svg += svgElement("text", {{"x", (angleX(segment.fromDeg) + angleX(segment.toDeg)) / 2}, {"y", bandY}},
+                              "text-anchor=\"middle\" font-size=\"11\"", 2, svgEscaped(name));
         for (double deg : {segment.fromDeg, segment.toDeg})
             if (deg > 0 && deg < 360)
                 svg += svgLine(angleX(deg), bandY - 12, angleX(deg), bottom,
@@ -211,7 +211,7 @@ std::string angleAxis(double bottom)
 {
     std::string svg;
     for (double deg = 0; deg <= 360; deg += ANGLE_GRID_DEG)
-        svg += svgText(angleX(deg), bottom + 16, svgNumber(deg, "%g"), "middle");
+        svg += svgText(angleX(deg), bottom + 16, significantText(deg, 6), "middle");
     svg += svgText((PLOT_LEFT + PLOT_RIGHT) / 2, bottom + 36, "cam angle θ, degrees", "middle");
     return svg;
 }

@@ -3,8 +3,10 @@
 // Lengths in mm, angles in degrees.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "app/app_state.h"
@@ -33,8 +35,21 @@ TEST(CamCheck, WindowsCamPressureAngleMaximaAreFoundToTheirLastPrintedDigit)
         // The return reads the rise backwards after a 120° dwell: the same peak, mirrored about 180°.
         EXPECT_NEAR(check.returnMaxPressureAngleDeg, c.maxDeg, 5e-4) << "law " << c.law;
         EXPECT_NEAR(check.returnMaxPressureAngleAtDeg, 360 - c.atDeg, 5e-3) << "law " << c.law;
-        // Both pressure angles; parabolic and harmonic meet the dwells with a jump of the acceleration too.
-        EXPECT_EQ(check.warnings.size(), c.law < 2 ? 3u : 2u) << "law " << c.law;
+        // Both pressure angles, quoting the maxima and the limit; parabolic and harmonic meet the dwells with a
+        // jump of the acceleration too.
+        ASSERT_EQ(check.warnings.size(), c.law < 2 ? 3u : 2u) << "law " << c.law;
+        const NoticeCode codes[] = {NoticeCode::PRESSURE_ANGLE_RISE, NoticeCode::PRESSURE_ANGLE_RETURN};
+        for (int phase = 0; phase < 2; phase++) {
+            const Notice& warning = check.warnings[phase];
+            EXPECT_EQ(warning.code, codes[phase]) << "law " << c.law;
+            ASSERT_EQ(warning.values.size(), 3u);
+            EXPECT_NEAR(warning.values[0], c.maxDeg, 5e-4) << "law " << c.law;
+            EXPECT_NEAR(warning.values[1], phase == 0 ? c.atDeg : 360 - c.atDeg, 5e-3) << "law " << c.law;
+            EXPECT_EQ(warning.values[2], 30) << "the default limit";
+        }
+        if (c.law < 2) {
+            EXPECT_EQ(check.warnings[2].code, NoticeCode::INFINITE_JERK) << "law " << c.law;
+        }
     }
 }
 
@@ -92,7 +107,13 @@ TEST(CamCheck, RollerUndercutsJustAboveTheSmallestConvexPitchRadiusAndNotJustBel
             const CamCheck check = checkCam(camFor(c.law, rf, c.offset, c.pitch - rf, c.rise, c.ret), 10);
             EXPECT_EQ(check.undercut.empty(), factor < 1) << "law " << c.law << " factor " << factor;
             EXPECT_NEAR(check.minConvexRadius, (1 - factor) * smallest, 1e-9) << "law " << c.law;
-            EXPECT_EQ(check.warnings.back().find("undercut") != std::string::npos, factor > 1) << "law " << c.law;
+            const auto undercut = std::find_if(check.warnings.begin(), check.warnings.end(), [](const Notice& n) {
+                return n.code == NoticeCode::ROLLER_UNDERCUT;
+            });
+            ASSERT_EQ(undercut != check.warnings.end(), factor > 1) << "law " << c.law;
+            if (factor > 1) {  // quotes the roller and the pitch curve's radius it exceeds
+                EXPECT_TRUE(undercut->values[0] == rf && std::fabs(undercut->values[1] - smallest) < 1e-9);
+            }
         }
     }
 }
@@ -121,19 +142,30 @@ TEST(CamCommand, TableDxfSvgAndJsonReadBackAsTheComputedCam)
     expectValidSvg(svg);
     EXPECT_NE(readFile(svg).find("mm\" height=\""), std::string::npos) << "width in millimetres";
     const nlohmann::json report = nlohmann::json::parse(result.out);
-    std::string keys;
+    std::set<std::string> keys;
     for (const auto& item : report.items())
-        keys += item.key() + ' ';
-    // The shorthand's keys as they always were, and the README's list of new ones, null where they do not apply.
-    EXPECT_EQ(keys, "arm_length base_radius concave contact_max contact_max_at_deg contact_min contact_min_at_deg "
-                    "cusps design dwell_deg face_width follower infinite_jerk_at_deg law lift "
-                    "max_pressure_angle_limit_deg min_concave_radius min_concave_radius_at_deg min_contour_radius "
-                    "min_contour_radius_at_deg min_convex_radius "
-                    "min_convex_radius_at_deg offset pivot_distance rest_deg return_deg "
-                    "return_max_pressure_angle_at_deg return_max_pressure_angle_deg rise_deg "
-                    "rise_max_pressure_angle_at_deg rise_max_pressure_angle_deg roller_radius segments turn undercut "
-                    "warnings ");
+        keys.insert(item.key());
+    // Every key the README documents, and no other: its paragraph on --json and its table's first column.
+    const std::string readme = readFile(std::string(SOURCE_DIR) + "/README.md");
+    const size_t from = readme.find("`--json` prints the same check"), to = readme.find("**The design file.**");
+    ASSERT_TRUE(from != std::string::npos && to != std::string::npos);
+    std::set<std::string> documented;
+    std::istringstream section(readme.substr(from, to - from));
+    for (std::string line; std::getline(section, line);) {
+        // A table row documents the keys of its first cell; a paragraph line every key it names.
+        const std::string named = line.rfind("| `", 0) == 0 ? line.substr(0, line.find(" |", 2)) : line;
+        for (size_t at = named.find('`'); at != std::string::npos; at = named.find('`', named.find('`', at + 1) + 1)) {
+            const std::string word = named.substr(at + 1, named.find('`', at + 1) - at - 1);
+            if (word.find_first_not_of("abcdefghijklmnopqrstuvwxyz_") == std::string::npos)
+                documented.insert(word);
+        }
+    }
+    documented.erase("dynamics");  // only with --speed
+    EXPECT_EQ(keys, documented);
     EXPECT_TRUE(report["face_width"].is_null() && report["cusps"].is_null() && report["pivot_distance"].is_null());
-    EXPECT_EQ(report["warnings"].size(), 3u) << "both pressure angles and the harmonic law's jumps";
+    // Both pressure angles and the harmonic law's jumps, the codes beside the sentences in the same order.
+    EXPECT_EQ(report["warning_codes"],
+              nlohmann::json::array({"pressure_angle_rise", "pressure_angle_return", "infinite_jerk"}));
+    EXPECT_EQ(report["warnings"].size(), 3u);
     EXPECT_EQ(report["concave"].size(), 1u);
 }

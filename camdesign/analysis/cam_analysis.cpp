@@ -1,0 +1,54 @@
+// The cam analysed once: the turn sampled, checked, run at speed, and its warnings gathered.
+#include "camdesign/analysis/cam_analysis.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool checkFinite(const CamCheck& check)
+{
+    std::vector<double> values = {check.riseMaxPressureAngleDeg, check.riseMaxPressureAngleAtDeg,
+                                  check.returnMaxPressureAngleDeg, check.returnMaxPressureAngleAtDeg,
+                                  check.minConvexRadius, check.minConvexRadiusAtDeg, check.minContourRadius.value,
+                                  check.contactMin.value, check.contactMax.value, check.faceWidth};
+    for (const AngleExtreme& extreme : check.segmentMaxPressureAngle)
+        values.push_back(extreme.value);
+    if (check.minConcaveRadius)
+        values.push_back(check.minConcaveRadius->value);
+    return allFinite(values);
+}
+
+bool dynamicsFinite(const CamDynamics& d)
+{
+    std::vector<double> values = {d.maxVelocity, d.maxAcceleration, d.minAcceleration, d.maxJerk};
+    if (d.forces) {
+        const CamDynamics::Forces& f = *d.forces;
+        values.insert(values.end(), {f.minContactForce.value, f.maxContactForce.value, f.jumpSpeedRpm,
+                                     f.requiredPreload, f.maxTorque.value, f.minTorque.value, f.maxPower});
+        if (f.maxContactStress)
+            values.push_back(f.maxContactStress->value);
+    }
+    return allFinite(values);
+}
+
+} // namespace
+
+bool allFinite(const std::vector<double>& values)
+{
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+CamAnalysis analyseCam(const CamDesign& design, int perDegree)
+{
+    CamAnalysis analysis{TurnPoints(design, scanAngles(design, perDegree)), perDegree, {}, std::nullopt, {}, true};
+    analysis.check = checkTurn(analysis.turn);
+    analysis.warnings = analysis.check.warnings;
+    if (design.running) {
+        analysis.dynamics = camDynamics(analysis.turn, *design.running);
+        analysis.warnings.insert(analysis.warnings.end(), analysis.dynamics->warnings.begin(),
+                                 analysis.dynamics->warnings.end());
+    }
+    analysis.finite = checkFinite(analysis.check) && (!analysis.dynamics || dynamicsFinite(*analysis.dynamics));
+    return analysis;
+}

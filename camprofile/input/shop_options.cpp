@@ -1,0 +1,73 @@
+// The shop's options: declared on a command, then checked together once the command line is complete.
+#include "camprofile/input/shop_options.h"
+
+#include <utility>
+
+#include "camdesign/design/design_rules.h"
+#include "camdesign/text/number_text.h"
+#include "camprofile/input/arguments.h"
+#include "camprofile/writers/cam_files.h"
+#include "camprofile/writers/gcode_writer.h"
+
+namespace {
+
+const double MIN_TOLERANCE_MM = 1e-6, MAX_TOLERANCE_MM = 1;
+
+} // namespace
+
+double numberWithin(const std::string& text, const std::string& option, double lowest, double highest,
+                    const std::string& unit)
+{
+    const double value = finiteNumberFromArgument(text, option);
+    if (value < lowest || value > highest)
+        throw CLI::ValidationError(option, "must lie between " + shortestText(lowest) + " and " +
+                                               shortestText(highest) + ' ' + unit + ", got '" + text + "'");
+    return value;
+}
+
+void addShopOptions(CLI::App& command, ShopOptionTexts& texts)
+{
+    command.add_option("--tolerance", texts.tolerance,
+                       "MM: the profile's and pitch curve's arcs and the cutter's path stay within MM of the exact "
+                       "curve, both ways; 1e-6 to 1")
+        ->type_name("MM")
+        ->capture_default_str();
+    command.add_option("--cutter-radius", texts.cutterRadius, "RC: the cutter's or grinding wheel's radius, mm")
+        ->type_name("RC");
+    command.add_option("--toolpath", texts.toolpath,
+                       "write the cutter centre's path round the outside of the cam (G2/G3, mm, absolute, no Z) to "
+                       "FILE.nc; needs --cutter-radius")
+        ->type_name("FILE.nc");
+    command.add_option("--feed", texts.feed, "F: the toolpath's feed, mm/min")->type_name("F")->capture_default_str();
+    command.add_option("--pitch", texts.pitch,
+                       "write the pitch curve (knife tip or roller centre path) to FILE.dxf or FILE.svg")
+        ->type_name("FILE");
+    command.add_option("--polar", texts.polar,
+                       "write polar_angle_deg,radius of the contour at rest to FILE.csv: the angle from +y, "
+                       "counter-clockwise, every 1/K degree")
+        ->type_name("FILE.csv");
+}
+
+ShopOptions shopOptionsFrom(const ShopOptionTexts& texts)
+{
+    ShopOptions options;
+    options.tolerance = numberWithin(texts.tolerance, "--tolerance", MIN_TOLERANCE_MM, MAX_TOLERANCE_MM, "mm");
+    options.feed = numberWithin(texts.feed, "--feed", MIN_LENGTH_MM, MAX_LENGTH_MM, "mm/min");
+    if (!texts.cutterRadius.empty())
+        options.cutterRadius =
+            numberWithin(texts.cutterRadius, "--cutter-radius", MIN_LENGTH_MM, MAX_LENGTH_MM, "mm");
+    if (options.cutterRadius.has_value() != !texts.toolpath.empty())
+        throw CLI::ValidationError("--cutter-radius, --toolpath", "go together: the path is the cutter's centre");
+    if (!texts.toolpath.empty() && options.tolerance < 2 * GCODE_ROUNDING_MM)
+        throw CLI::ValidationError("--tolerance", "must be at least " + fixedText(2 * GCODE_ROUNDING_MM, 4) +
+                                                      " mm with --toolpath: the G-code's four decimals take up to " +
+                                                      fixedText(GCODE_ROUNDING_MM, 5) + " mm of it");
+    if (!texts.pitch.empty() && !profileFormatFor(texts.pitch))
+        throw CLI::ValidationError("--pitch", "must name a .dxf or .svg file, got '" + texts.pitch + "'");
+    for (const auto& [path, option] : {std::pair{texts.toolpath, "--toolpath"}, {texts.pitch, "--pitch"},
+                                       {texts.polar, "--polar"}})
+        if (path == "-")
+            throw CLI::ValidationError(option, "cannot be standard output, which carries the report");
+    options.toolpath = texts.toolpath, options.pitch = texts.pitch, options.polar = texts.polar;
+    return options;
+}

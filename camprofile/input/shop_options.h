@@ -1,0 +1,34 @@
+// The shop's options of `camprofile cam` and `size`: the arcs' tolerance, the cutter, the feed and the shop's files,
+// read once the command line is complete so that refusals can quote them. Lengths in mm, feed in mm/min.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+// The options as typed.
+struct ShopOptionTexts {
+    std::string tolerance = "0.001";
+    std::string cutterRadius, feed = "100";
+    std::string toolpath, pitch, polar;
+};
+
+// The same, checked.
+struct ShopOptions {
+    double tolerance = 0.001;            // 1e-6 ... 1: how far the arcs may stand from the exact curve
+    std::optional<double> cutterRadius;  // RC, with --toolpath
+    double feed = 100;
+    std::string toolpath, pitch, polar;  // files to write, empty for none
+};
+
+// A number option within lowest ... highest (inclusive); throws CLI::ValidationError naming the option and the
+// range in `unit` otherwise.
+double numberWithin(const std::string& text, const std::string& option, double lowest, double highest,
+                    const std::string& unit);
+
+// Declares --tolerance, --cutter-radius, --toolpath, --feed, --pitch and --polar on a command.
+void addShopOptions(CLI::App& command, ShopOptionTexts& texts);
+// Throws CLI::ValidationError naming the option when a value breaks its rule (ranges named; RC and the toolpath
+// go together; the G-code's four decimals need a tolerance of 2 x GCODE_ROUNDING_MM at least).
+ShopOptions shopOptionsFrom(const ShopOptionTexts& texts);
