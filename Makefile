@@ -87,15 +87,17 @@ test:
 
 # The benchmark and screenshot programs share the tests' Xvfb support, so they need the test packages too.
 # Medians of table building, frames and key-to-frame latency on Mesa's llvmpipe in a private Xvfb; then the
-# page's size, first menu and key-to-frame in headless Chromium, beside the desktop's key-to-frame.
+# page's size, first menu and key-to-frame in headless Chromium, beside the desktop's key-to-frame; the designer
+# page's change-to-redrawn times.
 bench:
 	$(call need_packages,$(RUN_PACKAGES) $(TEST_PACKAGES) $(TOOL_PACKAGES) $(WEB_PACKAGES) $(WEB_TEST_PACKAGES))
 	$(MAKE) --no-print-directory web
 	$(call configure,ON,ON)
-	cmake --build $(BUILD_DIR) -j$(JOBS) --target camcurves_bench
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target camcurves_bench camprofile
 	./$(BUILD_DIR)/tools/camcurves_bench --benchmark_repetitions=15 --benchmark_report_aggregates_only=true \
 	  --benchmark_min_time=0.2
 	/usr/bin/python3 tools/web/web_bench.py $(WEB_DIR) ./$(BUILD_DIR)/tools/camcurves_bench
+	/usr/bin/python3 tests/web/designer_test.py $(WEB_DIR)/designer.html ./$(BUILD_DIR)/camprofile --time-changes
 
 # libFuzzer over everything typed on the console, then over design files and --segment texts, for FUZZ_SECONDS
 # each (60 unless given).

@@ -1,9 +1,10 @@
 """The cam designer page (build-web/designer.html) in headless Chromium against the camprofile command: for each
 design, set through the form and through the address, the page's report JSON and every file it downloads equal what
 `camprofile cam --design FILE` gives (numbers within 1e-12 relative, all else byte for byte); a refused field shows
-the command's message and leaves the cam as it was; the follower stands where the command's table and help put it;
-the time from a change to the redrawn views over 100 changes.
-Usage: designer_test.py BUILD_WEB/designer.html CAMPROFILE"""
+the command's message and leaves the cam as it was; the follower stands where the command's table and help put it.
+With --time-changes (make bench), also the time from a change to the redrawn views over 100 changes, in two
+browsers.
+Usage: designer_test.py BUILD_WEB/designer.html CAMPROFILE [--time-changes]"""
 import base64
 import json
 import math
@@ -22,8 +23,8 @@ from selenium.webdriver.support.ui import Select
 from chromium import chromium, file_url, require_page, wait_until
 
 PAGE, CAMPROFILE = sys.argv[1], sys.argv[2]
-if not os.path.isfile(PAGE):
-    sys.exit(f'FAIL {PAGE} is missing: build it with `make web`')
+# A measurement, not a check: make bench asks for it, make test does not.
+TIME_CHANGES = '--time-changes' in sys.argv[3:]
 TOLERANCE = 1e-12
 
 # Three cams that reach every kind of follower field and view. The roller program's base circle is too small for
@@ -439,11 +440,13 @@ def main():
         if not browser.find_element(By.ID, 'form-message').text:
             failures.append('a bad address shows no message')
         check_refusal(page, failures, work, running_keys)
-        time_changes(page, 'GL compositing in SwiftShader', running_keys)
+        if TIME_CHANGES:
+            time_changes(page, 'GL compositing in SwiftShader', running_keys)
     # A browser on a machine without a GPU composites in software; SwiftShader's GL, which the tests enable for
     # WebGL, runs at a raised priority and takes CPU from the page on two cores.
-    with chromium('--disable-gpu') as browser:
-        time_changes(Designer(browser, None), 'software compositing', running_keys)
+    if TIME_CHANGES:
+        with chromium('--disable-gpu') as browser:
+            time_changes(Designer(browser, None), 'software compositing', running_keys)
     if LOCATIONS_BEYOND:
         print(f'{len(LOCATIONS_BEYOND)} extremum places beyond {TOLERANCE:g} (within {LOCATION_TOLERANCE:g}): '
               + ', '.join(LOCATIONS_BEYOND))
