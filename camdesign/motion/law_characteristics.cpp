@@ -14,8 +14,7 @@ namespace {
 
 // One segment (lo, hi] of a law, evaluated with its own formula up to and including its left end.
 struct Segment {
-    int curve;
-    const TwoPoints* points;
+    const LawEvaluator* law;
     double lo, hi;
     bool finite;
 
@@ -24,7 +23,7 @@ struct Segment {
         // T = lo belongs to the previous segment; the next double above it is this segment's limit there.
         if (T <= lo && lo > 0)
             T = std::nextafter(lo, hi);
-        const LawSample sample = evaluateLaw(curve, T, *points);
+        const LawSample sample = (*law)(T);
         finite = finite && lawSampleFinite(sample);
         return sample;
     }
@@ -52,11 +51,21 @@ bool lawCharacteristics(int curve, const TwoPoints& points, LawCharacteristics& 
 {
     double bounds[MAX_LAW_JOINTS + 2];
     const int joints = lawSegmentBounds(curve, points, bounds) - 1;
+    const LawEvaluator law = [curve, &points](double T) { return evaluateLaw(curve, T, points); };
+    return lawCharacteristics(law, std::vector<double>(bounds + 1, bounds + 1 + joints), values);
+}
+
+bool lawCharacteristics(const LawEvaluator& law, const std::vector<double>& lawJoints, LawCharacteristics& values)
+{
+    std::vector<double> bounds = {0};
+    bounds.insert(bounds.end(), lawJoints.begin(), lawJoints.end());
+    bounds.push_back(1);
+    const int joints = static_cast<int>(lawJoints.size());
 
     double best[QUANTITY_COUNT] = {0, 0, 0, -INFINITY};
     bool finite = true;
     for (int k = 0; k <= joints; k++) {
-        Segment segment = {curve, &points, bounds[k], bounds[k + 1], true};
+        Segment segment = {&law, bounds[k], bounds[k + 1], true};
         const double h = (segment.hi - segment.lo) / SEGMENT_SAMPLES;
         double gridBest[QUANTITY_COUNT] = {-INFINITY, -INFINITY, -INFINITY, -INFINITY};
         int gridIndex[QUANTITY_COUNT] = {0, 0, 0, 0};
@@ -84,8 +93,8 @@ bool lawCharacteristics(int curve, const TwoPoints& points, LawCharacteristics& 
     values.infiniteJerks.clear();
     for (int k = 0; k <= joints + 1; k++) {
         const double T = bounds[k];
-        const double before = k == 0 ? 0 : evaluateLaw(curve, T, points).A;
-        const double after = k == joints + 1 ? 0 : evaluateLaw(curve, k == 0 ? T : std::nextafter(T, 2.0), points).A;
+        const double before = k == 0 ? 0 : law(T).A;
+        const double after = k == joints + 1 ? 0 : law(k == 0 ? T : std::nextafter(T, 2.0)).A;
         if (std::fabs(after - before) > JUMP_TOLERANCE * values.Am)
             values.infiniteJerks.push_back({T, after - before});
     }

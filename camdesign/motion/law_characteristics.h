@@ -2,6 +2,7 @@
 // Everything is dimensionless: normalized time T and displacement S over the rise, V = dS/dT, A = dV/dT, J = dA/dT.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "curves/motion_laws.h"
@@ -24,3 +25,9 @@ struct LawCharacteristics {
 // maximum, to about 1e-12 relative. Returns false when the law gives a non-finite value anywhere it was
 // evaluated (law 7 with extreme points).
 bool lawCharacteristics(int curve, const TwoPoints& points, LawCharacteristics& values);
+
+// A law as a function of T with evaluateLaw's boundary rule (a joint belongs to the earlier segment).
+using LawEvaluator = std::function<LawSample(double T)>;
+
+// The same values for any law given by its evaluator and its joints strictly inside 0 < T < 1, ascending.
+bool lawCharacteristics(const LawEvaluator& law, const std::vector<double>& joints, LawCharacteristics& values);

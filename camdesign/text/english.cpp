@@ -59,6 +59,30 @@ const NoticeEntry NOTICE_TABLE[] = {
      }},
     {NoticeCode::INFINITE_JERK, "infinite_jerk",
      [](const Notice& n) { return "The acceleration jumps (infinite jerk) at " + angleList(n.values) + "."; }},
+    // Polynomial and constant-velocity segments
+    {NoticeCode::POLY_VIA_OUTSIDE, "poly_via_outside",
+     [](const Notice& n) {
+         return printed("The via point's fraction %g is not strictly between 0 and 1 (the segment's ends are "
+                        "its start and END).", n.values[0]);
+     }},
+    {NoticeCode::POLY_VIA_REPEATED, "poly_via_repeated",
+     [](const Notice& n) { return printed("Two via points are at the same fraction %g.", n.values[0]); }},
+    {NoticeCode::POLY_TOO_MANY_CONDITIONS, "poly_too_many_conditions",
+     [](const Notice& n) {
+         return printed("The polynomial has %.0f conditions; at most %.0f are allowed (degree %.0f).", n.values[0],
+                        n.values[1], n.values[1] - 1);
+     }},
+    {NoticeCode::POLY_SINGULAR, "poly_singular",
+     [](const Notice&) {
+         return std::string("The conditions fix no single polynomial: one of them cannot be met or repeats "
+                            "another (a jerk on a polynomial too short to have one?).");
+     }},
+    {NoticeCode::POLY_ILL_CONDITIONED, "poly_ill_conditioned",
+     [](const Notice& n) {
+         return printed("The conditions fix the polynomial only to a few digits (condition number %.3g; met to "
+                        "%.2g of the largest value): move the via points apart or give fewer conditions.",
+                        n.values[0], n.values[1]);
+     }},
 };
 static_assert(sizeof NOTICE_TABLE / sizeof NOTICE_TABLE[0] == static_cast<size_t>(NoticeCode::COUNT),
               "one entry a code");
