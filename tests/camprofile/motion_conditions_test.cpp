@@ -232,8 +232,8 @@ TEST(SccaLaw, MembersAreTheClassicLaws)
     }
 }
 
-// Any member: from rest at 0 to rest at 1, and V, A, J the derivatives of S, V, A by central differences
-// (error about h^2 times the next derivative, below 1e-6 here) away from the joints.
+// Any member: from rest at 0 to rest at 1, S and V continuous across every joint and the middle, and V, A, J the
+// derivatives of S, V, A by central differences (error about h^2 times the next derivative) away from the joints.
 TEST(SccaLaw, DerivativesMatchDifferences)
 {
     const double shapes[][2] = {{0.3, 0.2}, {0.1, 0.7}, {0.6, 0.4}, {0, 0.3}, {0.9, 0}};
@@ -245,8 +245,14 @@ TEST(SccaLaw, DerivativesMatchDifferences)
         EXPECT_NEAR(end.S, 1, 1e-15);
         EXPECT_NEAR(start.V, 0, 1e-15);
         EXPECT_NEAR(end.V, 0, 1e-15);
-        double joints[MAX_LAW_JOINTS];
+        double joints[MAX_LAW_JOINTS + 1];
         const int count = scca.joints(joints);
+        joints[count] = 0.5;
+        for (int k = 0; k <= count; k++) {
+            const LawSample before = scca.at(joints[k]), after = scca.at(std::nextafter(joints[k], 1.0));
+            EXPECT_NEAR(before.S, after.S, 1e-14) << "S at joint " << joints[k];
+            EXPECT_NEAR(before.V, after.V, 1e-13) << "V at joint " << joints[k];
+        }
         for (int i = 1; i < 1000; i++) {
             const double T = i / 1000.0;
             bool nearJoint = false;
