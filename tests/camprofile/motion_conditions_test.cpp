@@ -52,19 +52,22 @@ TEST(PolySegment, MeetsTheClosedForms)
         PolyConditions conditions;
         std::vector<double> coefficients;  // the closed form's, of x lowest first
         int law;                           // the window's law it equals rising from 0 to H, or -1
+        double peakAcceleration;           // its largest |s''| in mm/rad^2 where known by hand, else 0
     };
     const Case cases[] = {
         // 10x^3 - 15x^4 + 6x^5 and 35x^4 - 84x^5 + 70x^6 - 20x^7: the laws' own formulas (basic_curves.cpp).
-        {"rest to rest", restToRest(80, 0, H), {0, 0, 0, 10 * H, -15 * H, 6 * H}, POLYNOMIAL_345},
-        {"jerk free", jerkFree, {0, 0, 0, 0, 35 * H, -84 * H, 70 * H, -20 * H}, POLYNOMIAL_4567},
-        {"return", restToRest(80, H, 0), {H, 0, 0, -10 * H, 15 * H, -6 * H}, -1},
-        // 64x^3 (1 - x)^3 = 64x^3 - 192x^4 + 192x^5 - 64x^6: zero with v, a at both ends, 1 at x = 0.5.
-        {"single dwell", singleDwell, {0, 0, 0, 64 * H, -192 * H, 192 * H, -64 * H}, -1},
+        {"rest to rest", restToRest(80, 0, H), {0, 0, 0, 10 * H, -15 * H, 6 * H}, POLYNOMIAL_345, 0},
+        {"jerk free", jerkFree, {0, 0, 0, 0, 35 * H, -84 * H, 70 * H, -20 * H}, POLYNOMIAL_4567, 0},
+        {"return", restToRest(80, H, 0), {H, 0, 0, -10 * H, 15 * H, -6 * H}, -1, 0},
+        // 64x^3 (1 - x)^3 = 64x^3 - 192x^4 + 192x^5 - 64x^6: zero with v, a at both ends, 1 at x = 0.5. By hand,
+        // s_xx = H (384x - 2304x^2 + 3840x^3 - 1920x^4), largest in magnitude at x = 0.5: -24 H, so 24 H / beta^2.
+        {"single dwell", singleDwell, {0, 0, 0, 64 * H, -192 * H, 192 * H, -64 * H}, -1, 24 * H / (beta * beta)},
         // H (10x^3 - 15x^4 + 6x^5) + V beta (-4x^3 + 7x^4 - 3x^5): the second part has s = s'' = 0 at 1, s' = 1.
         {"end velocity",
          endVelocity,
          {0, 0, 0, 10 * H - 4 * V * beta, -15 * H + 7 * V * beta, 6 * H - 3 * V * beta},
-         -1},
+         -1,
+         0},
     };
     for (const Case& c : cases) {
         PolySegment segment;
@@ -81,9 +84,11 @@ TEST(PolySegment, MeetsTheClosedForms)
                 truth[i][k] = polynomialDerivative(c.coefficients, k, double(i) / GRID) / std::pow(beta, k);
                 peak[k] = std::fmax(peak[k], std::fabs(truth[i][k]));
             }
+        double peakAcceleration = 0;
         for (int i = 0; i <= GRID; i++) {
             const double x = double(i) / GRID;
             const SegmentLift lift = segment.at(x);
+            peakAcceleration = std::fmax(peakAcceleration, std::fabs(lift.dds));
             const double got[4] = {lift.s, lift.ds, lift.dds, lift.ddds};
             const LawSample law = evaluateLaw(std::max(c.law, 0), x, TwoPoints{});
             const double lawLift[4] = {H * law.S, H * law.V / beta, H * law.A / (beta * beta),
@@ -95,23 +100,10 @@ TEST(PolySegment, MeetsTheClosedForms)
                 }
             }
         }
+        if (c.peakAcceleration > 0) {
+            EXPECT_NEAR(peakAcceleration, c.peakAcceleration, 1e-12 * c.peakAcceleration) << c.name;
+        }
     }
-}
-
-// A rise straight into its return: the hand-differentiated single-dwell form has s_xx = 384x - 2304x^2 + 3840x^3
-// - 1920x^4 times H, whose largest magnitude is -24 at x = 0.5, so |s''| peaks at 24 H / beta^2 (mm/rad^2).
-TEST(PolySegment, SingleDwellPeakAcceleration)
-{
-    const double H = 20, beta = 150 * DEG;
-    PolyConditions conditions = restToRest(150, 0, 0);
-    conditions.vias = {{0.5, H}};
-    PolySegment segment;
-    ASSERT_FALSE(solvePolySegment(conditions, segment));
-    double peak = 0;
-    for (int i = 0; i <= GRID; i++)
-        peak = std::fmax(peak, std::fabs(segment.at(double(i) / GRID).dds));
-    EXPECT_NEAR(peak, 24 * H / (beta * beta), 1e-12 * H / (beta * beta));
-    EXPECT_NEAR(segment.at(0.5).dds, -24 * H / (beta * beta), 1e-12 * H / (beta * beta));
 }
 
 // Conditions with no closed form, up to the most allowed, each met by the solved polynomial.
@@ -275,7 +267,7 @@ TEST(SccaLaw, ShapeRange)
     const struct {
         double B, C;
         bool valid;
-    } cases[] = {{0, 0, true}, {1, 0, true}, {0, 1, true}, {0.3, 0.7, true}, {-0.01, 0.5, false},
+    } cases[] = {{0, 0, true},         {1, 0, true},        {0, 1, true},        {0.3, 0.7, true}, {-0.01, 0.5, false},
                  {0.5, -1e-9, false}, {0.6, 0.5, false}, {NAN, 0, false}, {0, INFINITY, false}};
     for (const auto& c : cases)
         EXPECT_EQ(sccaShapeValid(c.B, c.C), c.valid) << c.B << ", " << c.C;
