@@ -1,5 +1,5 @@
-// A polynomial segment solved from its conditions in t = 2x - 1 on -1..1, where the powers stay far from each
-// other and every row is of moderate size; the powers of x are worked out from it for the report.
+// A polynomial segment solved from its conditions in t = 2x - 1 on -1..1, whose powers are far better conditioned
+// than those of x on 0..1 (fifteen conditions: 1e5 against 1e10); the powers of x follow from it for the report.
 #include "camdesign/motion/poly_segment.h"
 
 #include <algorithm>
@@ -111,7 +111,7 @@ Notice refused(NoticeCode code, std::vector<double> values, const char* key = ""
     return notice;
 }
 
-// The largest |r[i]| of a list.
+// The largest magnitude in a list.
 double largest(const std::vector<double>& values)
 {
     double most = 0;
