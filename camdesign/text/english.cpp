@@ -74,8 +74,8 @@ const NoticeEntry NOTICE_TABLE[] = {
      }},
     {NoticeCode::POLY_SINGULAR, "poly_singular",
      [](const Notice&) {
-         return std::string("The conditions fix no single polynomial: one of them cannot be met or repeats "
-                            "another (a jerk on a polynomial too short to have one?).");
+         return std::string("The conditions fix no single polynomial: one of them asks for a derivative its "
+                            "degree cannot give, or repeats another.");
      }},
     {NoticeCode::POLY_ILL_CONDITIONED, "poly_ill_conditioned",
      [](const Notice& n) {
