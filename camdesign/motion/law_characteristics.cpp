@@ -17,8 +17,7 @@ namespace {
 
 // One segment (lo, hi] of a law, evaluated with its own formula up to and including its left end.
 struct Segment {
-    int curve;
-    const TwoPoints* points;
+    const LawEvaluator* law;
     double lo, hi;
     bool finite;
 
@@ -27,7 +26,7 @@ struct Segment {
         // T = lo belongs to the previous segment; the next double above it is this segment's limit there.
         if (T <= lo && lo > 0)
             T = std::nextafter(lo, hi);
-        const LawSample sample = evaluateLaw(curve, T, *points);
+        const LawSample sample = (*law)(T);
         finite = finite && lawSampleFinite(sample);
         return sample;
     }
@@ -55,11 +54,21 @@ bool lawCharacteristics(int curve, const TwoPoints& points, LawCharacteristics& 
 {
     double bounds[MAX_LAW_JOINTS + 2];
     const int joints = lawSegmentBounds(curve, points, bounds) - 1;
+    const LawEvaluator law = [curve, &points](double T) { return evaluateLaw(curve, T, points); };
+    return lawCharacteristics(law, std::vector<double>(bounds + 1, bounds + 1 + joints), values);
+}
+
+bool lawCharacteristics(const LawEvaluator& law, const std::vector<double>& lawJoints, LawCharacteristics& values)
+{
+    std::vector<double> bounds = {0};
+    bounds.insert(bounds.end(), lawJoints.begin(), lawJoints.end());
+    bounds.push_back(1);
+    const int joints = static_cast<int>(lawJoints.size());
 
     double best[QUANTITY_COUNT] = {0, 0, 0, -INFINITY};
     bool finite = true;
     for (int k = 0; k <= joints; k++) {
-        Segment segment = {curve, &points, bounds[k], bounds[k + 1], true};
+        Segment segment = {&law, bounds[k], bounds[k + 1], true};
         const double h = (segment.hi - segment.lo) / SEGMENT_SAMPLES;
         double gridBest[QUANTITY_COUNT] = {-INFINITY, -INFINITY, -INFINITY, -INFINITY};
         int gridIndex[QUANTITY_COUNT] = {0, 0, 0, 0};
@@ -87,20 +96,25 @@ bool lawCharacteristics(int curve, const TwoPoints& points, LawCharacteristics& 
     values.infiniteJerks.clear();
     for (int k = 0; k <= joints + 1; k++) {
         const double T = bounds[k];
-        const double jump = k == 0           ? evaluateLaw(curve, T, points).A
-                            : k == joints + 1 ? -evaluateLaw(curve, T, points).A
-                                              : accelerationJump(curve, T, points);
+        const double jump = k == 0           ? law(T).A
+                            : k == joints + 1 ? -law(T).A
+                                              : accelerationJump(law, T);
         if (std::fabs(jump) > JUMP_TOLERANCE * values.Am)
             values.infiniteJerks.push_back({T, jump});
     }
     return finite && std::isfinite(values.AVm);
 }
 
-double accelerationJump(int curve, double T, const TwoPoints& points)
+double accelerationJump(const LawEvaluator& law, double T)
 {
     const double after = std::nextafter(T, 2.0);
-    const LawSample right = evaluateLaw(curve, after, points);
-    return right.A - right.J * (after - T) - evaluateLaw(curve, T, points).A;
+    const LawSample right = law(after);
+    return right.A - right.J * (after - T) - law(T).A;
+}
+
+double accelerationJump(int curve, double T, const TwoPoints& points)
+{
+    return accelerationJump([curve, &points](double t) { return evaluateLaw(curve, t, points); }, T);
 }
 
 double pieceAccelerationScale(int curve, double lo, double hi, const TwoPoints& points)

@@ -339,6 +339,30 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
      [](const Notice&) -> std::string {
          return "a ray from the cam centre meets the contour twice: its radius by polar angle is not one number";
      }},
+    // Polynomial and constant-velocity segments
+    {NoticeCode::POLY_VIA_OUTSIDE, "poly_via_outside",
+     [](const Notice& n) {
+         return "The via point's fraction " + significantText(n.values[0], 6) +
+                " is not strictly between 0 and 1 (the segment's ends are its start and END).";
+     }},
+    {NoticeCode::POLY_VIA_REPEATED, "poly_via_repeated",
+     [](const Notice& n) { return "Two via points are at the same fraction " + significantText(n.values[0], 6) + "."; }},
+    {NoticeCode::POLY_TOO_MANY_CONDITIONS, "poly_too_many_conditions",
+     [](const Notice& n) {
+         return "The polynomial has " + fixedText(n.values[0], 0) + " conditions; at most " +
+                fixedText(n.values[1], 0) + " are allowed (degree " + fixedText(n.values[1] - 1, 0) + ").";
+     }},
+    {NoticeCode::POLY_SINGULAR, "poly_singular",
+     [](const Notice&) {
+         return std::string("The conditions fix no single polynomial: one of them asks for a derivative its "
+                            "degree cannot give, or repeats another.");
+     }},
+    {NoticeCode::POLY_ILL_CONDITIONED, "poly_ill_conditioned",
+     [](const Notice& n) {
+         return "The conditions fix the polynomial only to a few digits (condition number " +
+                significantText(n.values[0], 3) + "; met to " + significantText(n.values[1], 2) +
+                " of the largest value): move the via points apart or give fewer conditions.";
+     }},
 };
 // Each entry stands at its code's place.
 constexpr bool inCodeOrder()

@@ -118,6 +118,12 @@ enum class NoticeCode : int {
     NO_ARCS_FIT,            // words {why}
     FLAT_HAS_NO_PITCH,      // {}
     POLAR_NOT_ONE_RADIUS,   // {}
+    // Polynomial and constant-velocity segments
+    POLY_VIA_OUTSIDE,          // {F}: a via point's fraction not strictly between 0 and 1
+    POLY_VIA_REPEATED,         // {F}: two via points at the same fraction
+    POLY_TOO_MANY_CONDITIONS,  // {conditions, most allowed}
+    POLY_SINGULAR,             // {}: the conditions fix no single polynomial
+    POLY_ILL_CONDITIONED,      // {condition number, largest share of a demanded value missed}
     COUNT
 };
 
