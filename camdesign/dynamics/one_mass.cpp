@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace {
 
@@ -69,61 +68,52 @@ StepIntegrals stepIntegrals(double zeta, double h)
     return out;
 }
 
-// The state (d, d') at a step's end is phi · (d, d') at its start plus (forcedD, forcedRate).
+struct State {
+    double d, rate;
+};
+
+// The state (d, d') after h natural radians from z under the forcing Σ b_k s^k / k!: the transition Φ(h) z,
+// Φ = [[G' + 2ζG, G], [-G, G']], plus the forced response from rest.
 struct Step {
     double phi[2][2];
-    double forcedD, forcedRate;
-};
+    State forced;
 
-struct Transition {
-    double phi[2][2];
+    Step(const double b[4], double h, double zeta)
+    {
+        const StepIntegrals in = stepIntegrals(zeta, h);
+        phi[0][0] = in.dG + 2 * zeta * in.J[0];
+        phi[0][1] = in.J[0];
+        phi[1][0] = -in.J[0];
+        phi[1][1] = in.dG;
+        forced = {0, 0};
+        for (int k = 0; b && k < 4; k++) {
+            forced.d += b[k] * in.J[k + 1];
+            forced.rate += b[k] * in.J[k];
+        }
+    }
+    State from(const State& z) const
+    {
+        return {phi[0][0] * z.d + phi[0][1] * z.rate + forced.d, phi[1][0] * z.d + phi[1][1] * z.rate + forced.rate};
+    }
 };
-
-Transition transition(const StepIntegrals& in, double zeta)
-{
-    return {{{in.dG + 2 * zeta * in.J[0], in.J[0]}, {-in.J[0], in.dG}}};
-}
 
 // The forcing and its rate at a node, in m and m per natural radian.
 struct Forcing {
     double f, rate;
 };
 
-struct Node {
-    double thetaDeg;
-    ProgramLift lift;
-    Forcing forcing;
-};
-
-// One step from a to b: the cubic through the forcing and its rate at both ends, f = Σ b_k s^k / k!, integrated
-// exactly against the oscillator.
-Step stepBetween(const Forcing& a, const Forcing& b, double h, double zeta)
+// The cubic through the forcing and its rate at both ends of a step of h natural radians, as Σ b_k s^k / k!.
+void hermiteCubic(const Forcing& a, const Forcing& b, double h, double out[4])
 {
     const double r0 = b.f - a.f - a.rate * h;
     const double r1 = b.rate - a.rate;
-    const double b3 = (6 * r1 * h - 12 * r0) / (h * h * h);
-    const double b2 = (r1 - b3 * h * h / 2) / h;
-    const double coefficient[4] = {a.f, a.rate, b2, b3};
-    const StepIntegrals in = stepIntegrals(zeta, h);
-    Step step{};
-    const Transition phi = transition(in, zeta);
-    std::copy(&phi.phi[0][0], &phi.phi[0][0] + 4, &step.phi[0][0]);
-    for (int k = 0; k < 4; k++) {
-        step.forcedD += coefficient[k] * in.J[k + 1];
-        step.forcedRate += coefficient[k] * in.J[k];
-    }
-    return step;
+    out[0] = a.f;
+    out[1] = a.rate;
+    out[3] = (6 * r1 * h - 12 * r0) / (h * h * h);
+    out[2] = (r1 - out[3] * h * h / 2) / h;
 }
 
-struct State {
-    double d, rate;
-};
-
-State advance(const Step& step, const State& z)
-{
-    return {step.phi[0][0] * z.d + step.phi[0][1] * z.rate + step.forcedD,
-            step.phi[1][0] * z.d + step.phi[1][1] * z.rate + step.forcedRate};
-}
+double wrapDeg(double theta) { return theta >= 0 && theta <= 360 ? theta : theta - 360 * std::floor(theta / 360); }
 
 // The model in SI, time in natural radians.
 struct Oscillator {
@@ -138,6 +128,8 @@ struct Oscillator {
           constantForce(model.preload + model.load)
     {
     }
+
+    double naturalRadians(double degrees) const { return rho * degrees * (PI / 180); }
 
     Forcing forcing(const ProgramLift& lift) const
     {
@@ -155,98 +147,86 @@ double naturalFrequencyHz(const OneMassModel& model)
     return Oscillator(model).omegaN / (2 * PI);
 }
 
-std::optional<std::vector<OneMassSample>> periodicResponse(const OneMassModel& model, const ImposedLift& lift,
-                                                           const std::vector<double>& sampleAnglesDeg)
+SteadyVibration::SteadyVibration(const OneMassModel& model, const ImposedLift& lift) : model_(model), lift_(lift) {}
+
+std::optional<SteadyVibration> SteadyVibration::solve(const OneMassModel& model, const ImposedLift& lift,
+                                                      const std::vector<double>& anglesDeg)
 {
     const Oscillator osc(model);
-
     std::vector<double> bounds = {0, 360};
     for (double angle : lift.breakAnglesDeg)
         if (angle > 0 && angle < 360)
             bounds.push_back(angle);
     std::sort(bounds.begin(), bounds.end());
     bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
+    std::vector<double> asked;
+    for (double theta : anglesDeg)
+        asked.push_back(wrapDeg(theta));
+    std::sort(asked.begin(), asked.end());
 
-    std::vector<double> wrapped;
-    for (double theta : sampleAnglesDeg)
-        wrapped.push_back(theta >= 0 && theta <= 360 ? theta : theta - 360 * std::floor(theta / 360));
-    std::vector<size_t> order(wrapped.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return wrapped[a] < wrapped[b]; });
-
-    // Walk the pieces between breakpoints once: every step's transition and forced part, and after how many
-    // steps each sample is reached with the lift there.
+    // The grid, piece by piece between breakpoints: the asked angles and equal steps between them no longer
+    // than the piece allows. Each step's forcing cubic and transition are kept.
+    SteadyVibration turn(model, lift);
     std::vector<Step> steps;
-    std::vector<size_t> reachedAfter(sampleAnglesDeg.size());
-    std::vector<ProgramLift> sampleLift(sampleAnglesDeg.size());
-    size_t next = 0;   // in `order`
-    auto record = [&](const Node& node) {
-        while (next < order.size() && wrapped[order[next]] <= node.thetaDeg) {
-            reachedAfter[order[next]] = steps.size();
-            sampleLift[order[next]] = node.lift;
-            next++;
-        }
-    };
+    auto next = asked.begin();
     for (size_t p = 0; p + 1 < bounds.size(); p++) {
         const double a = bounds[p], b = bounds[p + 1];
         const double maxStep = std::min(MAX_STEP_DEG, (b - a) / MIN_STEPS_PER_PIECE);
-        std::vector<double> angles = {a};
-        for (size_t i = next; i < order.size() && wrapped[order[i]] < b; i++)
-            if (wrapped[order[i]] > a)
-                angles.push_back(wrapped[order[i]]);
-        angles.push_back(b);
-        std::vector<double> nodes;
-        for (size_t i = 0; i + 1 < angles.size(); i++) {
-            const int n = static_cast<int>(std::ceil((angles[i + 1] - angles[i]) / maxStep));
-            for (int j = 0; j < n; j++)
-                nodes.push_back(angles[i] + (angles[i + 1] - angles[i]) * j / n);
-        }
-        nodes.push_back(b);
+        std::vector<double> stops = {a};
+        for (; next != asked.end() && *next < b; ++next)
+            if (*next > a && *next > stops.back())
+                stops.push_back(*next);
+        stops.push_back(b);
 
         // The piece's start is evaluated just above its breakpoint, which belongs to the piece before.
-        Node previous{a, lift.at(std::nextafter(a, 360.0)), {}};
-        previous.forcing = osc.forcing(previous.lift);
-        if (a == 0) {
-            Node start = previous;
-            start.lift = lift.at(0);
-            record(start);
-        }
-        for (size_t i = 1; i < nodes.size(); i++) {
-            Node node{nodes[i], lift.at(nodes[i]), {}};
-            node.forcing = osc.forcing(node.lift);
-            const double h = osc.rho * (node.thetaDeg - previous.thetaDeg) * (PI / 180);
-            steps.push_back(stepBetween(previous.forcing, node.forcing, h, osc.zeta));
-            record(node);
-            previous = node;
+        double previousDeg = a;
+        Forcing previous = osc.forcing(lift.at(std::nextafter(a, 360.0)));
+        for (size_t i = 0; i + 1 < stops.size(); i++) {
+            const int n = static_cast<int>(std::ceil((stops[i + 1] - stops[i]) / maxStep));
+            for (int j = 1; j <= n; j++) {
+                const double theta = j == n ? stops[i + 1] : stops[i] + (stops[i + 1] - stops[i]) * j / n;
+                const Forcing here = osc.forcing(lift.at(theta));
+                const double h = osc.naturalRadians(theta - previousDeg);
+                GridStep step{previousDeg, 0, 0, {}};
+                hermiteCubic(previous, here, h, step.b);
+                steps.emplace_back(step.b, h, osc.zeta);
+                turn.steps_.push_back(step);
+                previousDeg = theta;
+                previous = here;
+            }
         }
     }
 
     // From rest the turn ends at p; the periodic start z0 solves (I - Φ(T)) z0 = p, Φ(T) in closed form.
     State z{0, 0};
     for (const Step& step : steps)
-        z = advance(step, z);
-    const Transition turn = transition(stepIntegrals(osc.zeta, 2 * PI * osc.rho), osc.zeta);
-    const double a00 = 1 - turn.phi[0][0], a01 = -turn.phi[0][1];
-    const double a10 = -turn.phi[1][0], a11 = 1 - turn.phi[1][1];
+        z = step.from(z);
+    const Step whole(nullptr, osc.naturalRadians(360), osc.zeta);
+    const double a00 = 1 - whole.phi[0][0], a01 = -whole.phi[0][1];
+    const double a10 = -whole.phi[1][0], a11 = 1 - whole.phi[1][1];
     const double det = a00 * a11 - a01 * a10;
     if (std::fabs(det) < RESONANCE_DETERMINANT)
         return std::nullopt;
     z = {(z.d * a11 - a01 * z.rate) / det, (a00 * z.rate - a10 * z.d) / det};
-
-    std::vector<State> states = {z};
-    states.reserve(steps.size() + 1);
-    for (const Step& step : steps)
-        states.push_back(z = advance(step, z));
-
-    std::vector<OneMassSample> samples;
-    samples.reserve(sampleAnglesDeg.size());
-    for (size_t i = 0; i < sampleAnglesDeg.size(); i++) {
-        const State& at = states[reachedAfter[i]];
-        const ProgramLift& y = sampleLift[i];
-        samples.push_back({sampleAnglesDeg[i], y.s - at.d / M_PER_MM, y.ds * M_PER_MM * osc.omega - osc.omegaN * at.rate,
-                           at.d / M_PER_MM, osc.kf * at.d + 2 * osc.zeta * osc.stiffness * at.rate});
+    for (size_t i = 0; i < steps.size(); i++) {
+        turn.steps_[i].d = z.d;
+        turn.steps_[i].rate = z.rate;
+        z = steps[i].from(z);
     }
-    return samples;
+    return turn;
+}
+
+OneMassSample SteadyVibration::at(double thetaDeg) const
+{
+    const Oscillator osc(model_);
+    const double theta = wrapDeg(thetaDeg);
+    auto after = std::upper_bound(steps_.begin(), steps_.end(), theta,
+                                  [](double t, const GridStep& step) { return t < step.startDeg; });
+    const GridStep& step = *(after == steps_.begin() ? after : after - 1);
+    const State z = Step(step.b, osc.naturalRadians(theta - step.startDeg), osc.zeta).from({step.d, step.rate});
+    const ProgramLift y = lift_.at(theta);
+    return {thetaDeg, y.s - z.d / M_PER_MM, y.ds * M_PER_MM * osc.omega - osc.omegaN * z.rate, z.d / M_PER_MM,
+            osc.kf * z.d + 2 * osc.zeta * osc.stiffness * z.rate};
 }
 
 double freeVibrationAmplitude(double offset, double rate, double omegaN, double zeta)

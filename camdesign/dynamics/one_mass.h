@@ -39,12 +39,28 @@ struct OneMassSample {
     double contactForce;  // F_c = k_f (y - x) + c (y' - x'), N, along the line of motion; < 0: the follower leaves
 };
 
-// The periodic steady state (x and x' the same after one turn), exact for the linear model up to the forcing's
-// interpolation (about 1e-9 of it): the samples at sampleAnglesDeg, in that order (any order; taken modulo the
-// turn, 360 itself kept). Nothing when the undamped train's natural frequency is a whole multiple of the turn's,
-// where no steady state exists.
-std::optional<std::vector<OneMassSample>> periodicResponse(const OneMassModel& model, const ImposedLift& lift,
-                                                           const std::vector<double>& sampleAnglesDeg);
+// The periodic steady state over a turn (x and x' the same after it), exact for the linear model up to the
+// forcing's interpolation (about 1e-9 of it). Computed once on a grid that holds the given angles; then exact at
+// those and at any other angle by one partial step from the grid.
+class SteadyVibration {
+public:
+    // Nothing when the undamped train's natural frequency is a whole multiple of the turn's: no steady state.
+    static std::optional<SteadyVibration> solve(const OneMassModel& model, const ImposedLift& lift,
+                                                const std::vector<double>& anglesDeg);
+    // The mass at a cam angle, taken modulo the turn (360 itself kept).
+    OneMassSample at(double thetaDeg) const;
+
+private:
+    // One step of the grid: where it starts, the state there, and the forcing over it as Σ b_k s^k / k!.
+    struct GridStep {
+        double startDeg, d, rate;
+        double b[4];
+    };
+    SteadyVibration(const OneMassModel& model, const ImposedLift& lift);
+    OneMassModel model_;
+    ImposedLift lift_;
+    std::vector<GridStep> steps_;
+};
 
 // The amplitude of the free vibration that starts from offset u and rate u' (m, m/s) at natural frequency
 // omegaN (rad/s) and damping ratio ζ: sqrt(u² + ((u' + ζ ωn u) / ωd)²), ωd = ωn sqrt(1 - ζ²), in m.

@@ -38,6 +38,19 @@ std::vector<double> everyDegree(double step)
     return angles;
 }
 
+// The steady state solved on a grid holding the angles, then read at each; nothing where there is none.
+std::optional<std::vector<OneMassSample>> periodicResponse(const OneMassModel& m, const ImposedLift& lift,
+                                                           const std::vector<double>& angles)
+{
+    const std::optional<SteadyVibration> vibration = SteadyVibration::solve(m, lift, angles);
+    if (!vibration)
+        return std::nullopt;
+    std::vector<OneMassSample> samples;
+    for (double theta : angles)
+        samples.push_back(vibration->at(theta));
+    return samples;
+}
+
 double omegaOf(const OneMassModel& m) { return 2 * PI * m.speedRpm / 60; }
 
 // The undamped cycloid's residual, |sin πr| / (π r |r² - 1|), and its limit 1/2 at r = 1.
@@ -81,7 +94,8 @@ double rungeKuttaResidual(const NormalizedLaw& law, double zeta, double r)
 
 // An eccentric, y = L/2 (1 - cos θ), drives the deflection d = y - x through m d'' + c d' + K d = m y'' + k y +
 // F0 + F_load, whose steady state is the constant part over K plus the cos ωt part through 1 / (K - m ω² + i c ω).
-// The scheme interpolates this forcing by cubics, so the match shows its error: within 1e-9 of the lift.
+// The scheme interpolates this forcing by cubics, so the match shows its error: within 1e-9 of the lift, also at
+// angles between the grid's nodes, reached by a partial step.
 TEST(OneMass, EccentricSteadyStateIsTheClosedForm)
 {
     const double L = 10;
@@ -99,10 +113,13 @@ TEST(OneMass, EccentricSteadyStateIsTheClosedForm)
         const std::complex<double> H = L / 2 * 1e-3 * (m.massKg * w * w - k) /
                                        std::complex<double>(K - m.massKg * w * w, c * w);
         const double constant = (k * L / 2 * 1e-3 + m.preload + m.load) / K;
-        const auto samples = periodicResponse(m, eccentric, everyDegree(7.5));
-        ASSERT_TRUE(samples) << m.trainStiffness;
+        const std::optional<SteadyVibration> vibration = SteadyVibration::solve(m, eccentric, {});
+        ASSERT_TRUE(vibration) << m.trainStiffness;
+        std::vector<OneMassSample> samples;
+        for (double theta : everyDegree(7.5))
+            samples.push_back(vibration->at(theta + 0.0123));
         const double largestForce = m.trainStiffness * 1e3 * std::abs(H) + std::abs(c * w * H) + K * constant;
-        for (const OneMassSample& s : *samples) {
+        for (const OneMassSample& s : samples) {
             const std::complex<double> e = std::polar(1.0, s.thetaDeg * PI / 180);
             const double d = constant + std::real(H * e), rate = std::real(std::complex<double>(0, w) * H * e);
             EXPECT_NEAR(s.deflection, d * 1e3, 1e-9 * L) << m.trainStiffness << " at " << s.thetaDeg;
@@ -122,11 +139,10 @@ TEST(OneMass, SteadyStateRepeatsAfterOneTurn)
         {MODIFIED_SINE, model(0.1, 5, 0, 0, 10, 0, 700)}, {CYCLOID, model(3, 1e5, 50, 0.3, 0, 80, 200)}};
     for (const auto& c : cases) {
         const double lift = 25;
-        const auto s = periodicResponse(c.m, liftOf(program(c.law, lift, 80, 40, 100)), {360, 0, 127.3});
+        const auto s = periodicResponse(c.m, liftOf(program(c.law, lift, 80, 40, 100)), {360, 0});
         ASSERT_TRUE(s) << c.law;
         EXPECT_NEAR((*s)[0].position, (*s)[1].position, 1e-9 * lift) << c.law;
         EXPECT_NEAR((*s)[0].velocity, (*s)[1].velocity, 1e-9 * lift * 1e-3 * omegaOf(c.m)) << c.law;
-        EXPECT_EQ((*s)[2].thetaDeg, 127.3) << "samples come back in the order asked";
     }
     // An undamped train at exactly 20 times the turn's frequency has no steady state.
     OneMassModel resonant = model(1, 0, 0, 0, 0, 0, 600);
