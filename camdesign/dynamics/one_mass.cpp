@@ -13,10 +13,11 @@ constexpr double N_PER_M_PER_N_PER_MM = 1e3;
 // derivative: 0.1° steps and at least 256 a piece keep it below 1e-9 of the forcing for every law.
 constexpr double MAX_STEP_DEG = 0.1;
 constexpr int MIN_STEPS_PER_PIECE = 256;
-// Steps up to one natural radian take their integrals from the Taylor series (the closed forms cancel there);
-// 25 terms leave less than 1/25! of the first.
+// Steps up to one natural radian take their integrals from the Taylor series (the closed forms cancel there),
+// to a relative 1e-18; 25 terms always reach it.
 constexpr double SERIES_LIMIT = 1;
 constexpr int SERIES_TERMS = 25;
+constexpr double SERIES_END = 1e-18;
 // |I - Φ(T)| below this: the undamped train resonates with the turn and no steady state exists.
 constexpr double RESONANCE_DETERMINANT = 1e-12;
 
@@ -34,17 +35,16 @@ StepIntegrals stepIntegrals(double zeta, double h)
 {
     StepIntegrals out{};
     if (h <= SERIES_LIMIT) {
-        // G = Σ g_n s^n / n! with g_0 = 0, g_1 = 1 and g_(n+2) = -2ζ g_(n+1) - g_n (the oscillator's equation).
+        // G = Σ g_n s^n / n! with g_0 = 0, g_1 = 1 and g_(n+2) = -2ζ g_(n+1) - g_n (the oscillator's equation);
+        // |g_n| <= n, so the sums stop where h^n / n! falls below SERIES_END of the first term.
         double t[SERIES_TERMS + 5];
         t[0] = 1;
-        for (int m = 1; m < SERIES_TERMS + 5; m++)
+        for (int m = 1; m < 5; m++)
             t[m] = t[m - 1] * h / m;
         double gPrev = 0, g = 1;   // g_0, g_1
         out.dG = 1;                // g_1 t_0
-        out.J[0] = 0;
-        for (int k = 1; k < 5; k++)
-            out.J[k] = 0;
-        for (int n = 1; n < SERIES_TERMS; n++) {
+        for (int n = 1; n < SERIES_TERMS && t[n] * n > SERIES_END * h; n++) {
+            t[n + 4] = t[n + 3] * h / (n + 4);
             for (int k = 0; k < 5; k++)
                 out.J[k] += g * t[n + k];
             const double gNext = -2 * zeta * g - gPrev;
@@ -180,18 +180,21 @@ std::optional<SteadyVibration> SteadyVibration::solve(const OneMassModel& model,
 
         // The piece's start is evaluated just above its breakpoint, which belongs to the piece before.
         double previousDeg = a;
-        Forcing previous = osc.forcing(lift.at(std::nextafter(a, 360.0)));
+        ProgramLift previousLift = lift.at(std::nextafter(a, 360.0));
+        Forcing previous = osc.forcing(previousLift);
         for (size_t i = 0; i + 1 < stops.size(); i++) {
             const int n = static_cast<int>(std::ceil((stops[i + 1] - stops[i]) / maxStep));
             for (int j = 1; j <= n; j++) {
                 const double theta = j == n ? stops[i + 1] : stops[i] + (stops[i + 1] - stops[i]) * j / n;
-                const Forcing here = osc.forcing(lift.at(theta));
+                const ProgramLift hereLift = lift.at(theta);
+                const Forcing here = osc.forcing(hereLift);
                 const double h = osc.naturalRadians(theta - previousDeg);
-                GridStep step{previousDeg, 0, 0, {}};
+                GridStep step{previousDeg, previousLift.s, previousLift.ds, 0, 0, {}};
                 hermiteCubic(previous, here, h, step.b);
                 steps.emplace_back(step.b, h, osc.zeta);
                 turn.steps_.push_back(step);
                 previousDeg = theta;
+                previousLift = hereLift;
                 previous = here;
             }
         }
@@ -223,9 +226,15 @@ OneMassSample SteadyVibration::at(double thetaDeg) const
     auto after = std::upper_bound(steps_.begin(), steps_.end(), theta,
                                   [](double t, const GridStep& step) { return t < step.startDeg; });
     const GridStep& step = *(after == steps_.begin() ? after : after - 1);
-    const State z = Step(step.b, osc.naturalRadians(theta - step.startDeg), osc.zeta).from({step.d, step.rate});
-    const ProgramLift y = lift_.at(theta);
-    return {thetaDeg, y.s - z.d / M_PER_MM, y.ds * M_PER_MM * osc.omega - osc.omegaN * z.rate, z.d / M_PER_MM,
+    State z{step.d, step.rate};
+    double s = step.s, ds = step.ds;
+    if (theta != step.startDeg) {
+        z = Step(step.b, osc.naturalRadians(theta - step.startDeg), osc.zeta).from(z);
+        const ProgramLift y = lift_.at(theta);
+        s = y.s;
+        ds = y.ds;
+    }
+    return {thetaDeg, s - z.d / M_PER_MM, ds * M_PER_MM * osc.omega - osc.omegaN * z.rate, z.d / M_PER_MM,
             osc.kf * z.d + 2 * osc.zeta * osc.stiffness * z.rate};
 }
 

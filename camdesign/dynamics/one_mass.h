@@ -51,9 +51,10 @@ public:
     OneMassSample at(double thetaDeg) const;
 
 private:
-    // One step of the grid: where it starts, the state there, and the forcing over it as Σ b_k s^k / k!.
+    // One step of the grid: where it starts, the lift s, s' there (mm, mm/rad; continuous), the deflection and its
+    // rate there (m, m per natural radian), and the forcing over the step as Σ b_k t^k / k!.
     struct GridStep {
-        double startDeg, d, rate;
+        double startDeg, s, ds, d, rate;
         double b[4];
     };
     SteadyVibration(const OneMassModel& model, const ImposedLift& lift);
