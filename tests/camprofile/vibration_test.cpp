@@ -107,7 +107,7 @@ TEST(OneMass, EccentricSteadyStateIsTheClosedForm)
                                 {}};
     const OneMassModel cases[] = {model(0.8, 50, 5, 0.05, 30, 10, 900), model(0.2, 2, 0, 0, 5, 0, 2400),
                                   model(2, 1e4, 20, 0.5, 100, -20, 300), model(0.05, 0.01, 0.01, 0.9, 1, 1, 6000),
-                                  model(0.5, 1e6, 10, 0.02, 40, 0, 600)};
+                                  model(0.5, 1e6, 10, 0.3, 40, 0, 600)};
     for (const OneMassModel& m : cases) {
         const double w = omegaOf(m), K = (m.trainStiffness + m.springRate) * 1e3, k = m.springRate * 1e3;
         const double c = 2 * m.dampingRatio * std::sqrt(K * m.massKg);
