@@ -34,7 +34,8 @@ public:
 
 private:
     struct Piece {
-        double start, width;                // of one panel
+        double start;                      // T where the piece starts
+        double width;                      // of one panel
         int panels;
         std::vector<double> weightedA;     // panels × nodes: w/2 · weight · A at the node
     };

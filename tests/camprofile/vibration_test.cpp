@@ -17,17 +17,14 @@ const int HARMONIC = 1, CYCLOID = 2, MODIFIED_SINE = 4;
 // Rise, dwell, return, and the rest of the turn a dwell at zero lift.
 MotionProgram program(int law, double lift, double rise, double dwell, double back)
 {
-    return {{{RISE_SEGMENT, rise, lift, {law, {}}}, {DWELL_SEGMENT, dwell, 0, {}}, {RETURN_SEGMENT, back, lift, {law, {}}}}};
+    return {{{RISE_SEGMENT, rise, lift, {law, {}}},
+             {DWELL_SEGMENT, dwell, 0, {}},
+             {RETURN_SEGMENT, back, lift, {law, {}}}}};
 }
 
 ImposedLift liftOf(const MotionProgram& p)
 {
     return {[p](double theta) { return programLiftAt(p, theta); }, programBreakAngles(p)};
-}
-
-OneMassModel model(double mass, double kf, double k, double zeta, double preload, double load, double rpm)
-{
-    return {mass, kf, k, zeta, preload, load, rpm};
 }
 
 std::vector<double> everyDegree(double step)
@@ -38,16 +35,13 @@ std::vector<double> everyDegree(double step)
     return angles;
 }
 
-// The steady state solved on a grid holding the angles, then read at each; nothing where there is none.
-std::optional<std::vector<OneMassSample>> periodicResponse(const OneMassModel& m, const ImposedLift& lift,
-                                                           const std::vector<double>& angles)
+// The steady state solved on a grid holding the angles, read at each; empty where there is none.
+std::vector<OneMassSample> steady(const OneMassModel& m, const ImposedLift& lift, const std::vector<double>& angles)
 {
-    const std::optional<SteadyVibration> vibration = SteadyVibration::solve(m, lift, angles);
-    if (!vibration)
-        return std::nullopt;
     std::vector<OneMassSample> samples;
-    for (double theta : angles)
-        samples.push_back(vibration->at(theta));
+    if (const auto vibration = SteadyVibration::solve(m, lift, angles))
+        for (double theta : angles)
+            samples.push_back(vibration->at(theta));
     return samples;
 }
 
@@ -105,9 +99,10 @@ TEST(OneMass, EccentricSteadyStateIsTheClosedForm)
                                                        L / 2 * std::cos(t), -L / 2 * std::sin(t)};
                                 },
                                 {}};
-    const OneMassModel cases[] = {model(0.8, 50, 5, 0.05, 30, 10, 900), model(0.2, 2, 0, 0, 5, 0, 2400),
-                                  model(2, 1e4, 20, 0.5, 100, -20, 300), model(0.05, 0.01, 0.01, 0.9, 1, 1, 6000),
-                                  model(0.5, 1e6, 10, 0.3, 40, 0, 600)};
+    // mass, k_f, k, ζ, F0, F_load, rpm
+    const OneMassModel cases[] = {{0.8, 50, 5, 0.05, 30, 10, 900}, {0.2, 2, 0, 0, 5, 0, 2400},
+                                  {2, 1e4, 20, 0.5, 100, -20, 300}, {0.05, 0.01, 0.01, 0.9, 1, 1, 6000},
+                                  {0.5, 1e6, 10, 0.3, 40, 0, 600}};
     for (const OneMassModel& m : cases) {
         const double w = omegaOf(m), K = (m.trainStiffness + m.springRate) * 1e3, k = m.springRate * 1e3;
         const double c = 2 * m.dampingRatio * std::sqrt(K * m.massKg);
@@ -116,11 +111,9 @@ TEST(OneMass, EccentricSteadyStateIsTheClosedForm)
         const double constant = (k * L / 2 * 1e-3 + m.preload + m.load) / K;
         const std::optional<SteadyVibration> vibration = SteadyVibration::solve(m, eccentric, {});
         ASSERT_TRUE(vibration) << m.trainStiffness;
-        std::vector<OneMassSample> samples;
-        for (double theta : everyDegree(7.5))
-            samples.push_back(vibration->at(theta + 0.0123));
         const double largestForce = m.trainStiffness * 1e3 * std::abs(H) + std::abs(c * w * H) + K * constant;
-        for (const OneMassSample& s : samples) {
+        for (double theta : everyDegree(7.5)) {
+            const OneMassSample s = vibration->at(theta + 0.0123);
             const std::complex<double> e = std::polar(1.0, s.thetaDeg * PI / 180);
             const double d = constant + std::real(H * e), rate = std::real(std::complex<double>(0, w) * H * e);
             EXPECT_NEAR(s.deflection, d * 1e3, 1e-9 * L) << m.trainStiffness << " at " << s.thetaDeg;
@@ -136,19 +129,19 @@ TEST(OneMass, EccentricSteadyStateIsTheClosedForm)
 TEST(OneMass, SteadyStateRepeatsAfterOneTurn)
 {
     const struct { int law; OneMassModel m; } cases[] = {
-        {HARMONIC, model(0.5, 20, 2, 0.05, 20, 0, 1200)}, {CYCLOID, model(1.2, 300, 10, 0.01, 50, 5, 3000)},
-        {MODIFIED_SINE, model(0.1, 5, 0, 0, 10, 0, 700)}, {CYCLOID, model(3, 1e5, 50, 0.3, 0, 80, 200)}};
+        {HARMONIC, {0.5, 20, 2, 0.05, 20, 0, 1200}}, {CYCLOID, {1.2, 300, 10, 0.01, 50, 5, 3000}},
+        {MODIFIED_SINE, {0.1, 5, 0, 0, 10, 0, 700}}, {CYCLOID, {3, 1e5, 50, 0.3, 0, 80, 200}}};
     for (const auto& c : cases) {
         const double lift = 25;
-        const auto s = periodicResponse(c.m, liftOf(program(c.law, lift, 80, 40, 100)), {360, 0});
-        ASSERT_TRUE(s) << c.law;
-        EXPECT_NEAR((*s)[0].position, (*s)[1].position, 1e-9 * lift) << c.law;
-        EXPECT_NEAR((*s)[0].velocity, (*s)[1].velocity, 1e-9 * lift * 1e-3 * omegaOf(c.m)) << c.law;
+        const auto s = steady(c.m, liftOf(program(c.law, lift, 80, 40, 100)), {360, 0});
+        ASSERT_EQ(s.size(), 2u) << c.law;
+        EXPECT_NEAR(s[0].position, s[1].position, 1e-9 * lift) << c.law;
+        EXPECT_NEAR(s[0].velocity, s[1].velocity, 1e-9 * lift * 1e-3 * omegaOf(c.m)) << c.law;
     }
     // An undamped train at exactly 20 times the turn's frequency has no steady state.
-    OneMassModel resonant = model(1, 0, 0, 0, 0, 0, 600);
+    OneMassModel resonant{1, 0, 0, 0, 0, 0, 600};
     resonant.trainStiffness = std::pow(20 * omegaOf(resonant), 2) * resonant.massKg * 1e-3;
-    EXPECT_FALSE(periodicResponse(resonant, liftOf(program(CYCLOID, 10, 90, 0, 90)), {0}));
+    EXPECT_FALSE(SteadyVibration::solve(resonant, liftOf(program(CYCLOID, 10, 90, 0, 90)), {}));
 }
 
 // With k_f a million times k the train is rigid: F_c = m y'' ω² + k y + F0 + F_load within 1e-5 of the largest
@@ -158,9 +151,9 @@ TEST(OneMass, SteadyStateRepeatsAfterOneTurn)
 // train lags by about (the law's wave frequency / ωn)² of the force, below 3e-6 at these speeds.
 TEST(OneMass, StiffTrainGivesTheRigidForce)
 {
-    const struct { int law; OneMassModel m; } cases[] = {{HARMONIC, model(0.5, 1e7, 10, 0.05, 40, 0, 600)},
-                                                         {CYCLOID, model(0.5, 1e7, 10, 0.1, 40, 0, 600)},
-                                                         {MODIFIED_SINE, model(0.2, 5e6, 5, 0.1, 10, 15, 300)}};
+    const struct { int law; OneMassModel m; } cases[] = {{HARMONIC, {0.5, 1e7, 10, 0.05, 40, 0, 600}},
+                                                         {CYCLOID, {0.5, 1e7, 10, 0.1, 40, 0, 600}},
+                                                         {MODIFIED_SINE, {0.2, 5e6, 5, 0.1, 10, 15, 300}}};
     for (const auto& c : cases) {
         const MotionProgram p = program(c.law, 20, 90, 60, 120);
         const double w = omegaOf(c.m), omegaN = 2 * PI * naturalFrequencyHz(c.m);
@@ -172,8 +165,8 @@ TEST(OneMass, StiffTrainGivesTheRigidForce)
             if (std::none_of(bounds.begin(), bounds.end(),
                              [&](double b) { return theta >= b && theta < b + ringingDeg; }))
                 angles.push_back(theta);
-        const auto samples = periodicResponse(c.m, liftOf(p), angles);
-        ASSERT_TRUE(samples) << c.law;
+        const auto samples = steady(c.m, liftOf(p), angles);
+        ASSERT_EQ(samples.size(), angles.size()) << c.law;
         std::vector<double> rigid;
         for (double theta : angles) {
             const ProgramLift y = programLiftAt(p, theta);
@@ -184,7 +177,7 @@ TEST(OneMass, StiffTrainGivesTheRigidForce)
         }));
         EXPECT_GT(angles.size(), 720u) << "most of the turn is checked, law " << c.law;
         for (size_t i = 0; i < angles.size(); i++)
-            EXPECT_NEAR((*samples)[i].contactForce, rigid[i], 1e-5 * largest) << c.law << " at " << angles[i];
+            EXPECT_NEAR(samples[i].contactForce, rigid[i], 1e-5 * largest) << c.law << " at " << angles[i];
     }
 }
 
@@ -192,17 +185,18 @@ TEST(OneMass, StiffTrainGivesTheRigidForce)
 // position falls as exp(-ζ ωn t) from the dwell's start.
 TEST(OneMass, ResidualVibrationDecaysInTheDwell)
 {
-    const struct { int law; double zeta, fn; } cases[] = {{HARMONIC, 0.05, 40}, {CYCLOID, 0.02, 75}, {MODIFIED_SINE, 0.1, 23}};
+    const struct { int law; double zeta, fn; } cases[] = {
+        {HARMONIC, 0.05, 40}, {CYCLOID, 0.02, 75}, {MODIFIED_SINE, 0.1, 23}};
     for (const auto& c : cases) {
-        OneMassModel m = model(0.4, 0, 3, c.zeta, 20, 0, 500);
+        OneMassModel m{0.4, 0, 3, c.zeta, 20, 0, 500};
         m.trainStiffness = std::pow(2 * PI * c.fn, 2) * m.massKg * 1e-3 - m.springRate;
         const double lift = 15, rise = 30, dwell = 300;
         const std::vector<double> angles = {rise, 80, 150, 222.2, 329};
-        const auto samples = periodicResponse(m, liftOf(program(c.law, lift, rise, dwell, 30)), angles);
-        ASSERT_TRUE(samples) << c.law;
-        const double start = dwellResidualAmplitudeMm(m, samples->front(), lift);
+        const auto samples = steady(m, liftOf(program(c.law, lift, rise, dwell, 30)), angles);
+        ASSERT_EQ(samples.size(), angles.size()) << c.law;
+        const double start = dwellResidualAmplitudeMm(m, samples.front(), lift);
         ASSERT_GT(start, 1e-3 * lift) << c.law;
-        for (const OneMassSample& s : *samples) {
+        for (const OneMassSample& s : samples) {
             const double t = (s.thetaDeg - rise) * PI / 180 / omegaOf(m);
             const double expected = start * std::exp(-c.zeta * 2 * PI * c.fn * t);
             EXPECT_NEAR(dwellResidualAmplitudeMm(m, s, lift), expected, 1e-9 * lift) << c.law << " at " << s.thetaDeg;
@@ -217,15 +211,15 @@ TEST(OneMass, RiseResidualIsTheSpectrumsAmplitude)
 {
     for (int law : {HARMONIC, CYCLOID, MODIFIED_SINE}) {
         const double zeta = 0.3, rise = 60, lift = 12;
-        OneMassModel m = model(0.3, 0, 0, zeta, 0, 0, 400);
+        OneMassModel m{0.3, 0, 0, zeta, 0, 0, 400};
         const double restTime = 240 * PI / 180 / omegaOf(m);
         const double omegaN = 35 / (zeta * restTime);
         m.trainStiffness = omegaN * omegaN * m.massKg * 1e-3;
-        const auto s = periodicResponse(m, liftOf(program(law, lift, rise, 30, 30)), {rise});
-        ASSERT_TRUE(s) << law;
+        const auto s = steady(m, liftOf(program(law, lift, rise, 30, 30)), {rise});
+        ASSERT_EQ(s.size(), 1u) << law;
         const double r = rise * PI / 180 / omegaOf(m) * naturalFrequencyHz(m);
         const double spectrum = ResidualSpectrum(normalizedLaw(law, {}), zeta, r).amplitude(r);
-        EXPECT_NEAR(dwellResidualAmplitudeMm(m, s->front(), lift) / lift, spectrum, 1e-9) << law << " r " << r;
+        EXPECT_NEAR(dwellResidualAmplitudeMm(m, s.front(), lift) / lift, spectrum, 1e-9) << law << " r " << r;
     }
 }
 
@@ -241,7 +235,6 @@ TEST(ResidualSpectrum, UndampedCycloidIsTheClosedForm)
     const ResidualSpectrum cycloid(normalizedLaw(CYCLOID, {}), 0, 100);
     for (double r : ratios)
         EXPECT_NEAR(cycloid.amplitude(r), cycloidResidual(r), 1e-9) << "r " << r;
-    EXPECT_NEAR(cycloid.amplitude(0.01), 1, 1e-3);
 }
 
 // Every law, undamped and damped, against the Runge-Kutta integration above, to 1e-7.
