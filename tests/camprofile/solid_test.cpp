@@ -179,6 +179,37 @@ ClosedCurve lobesOffCentre()
     return {curve, {0, 360}};
 }
 
+// camprofile's default cam: knife, base radius 50, lift 60, cycloid rise, dwell and return of 120° each.
+CamDesign defaultCam() { return camDesignFor({{2, {}}, 50, 60, 120, 120, 120, 0, 0}); }
+
+// A roller cam turning counter-clockwise with concave stretches where the lift falls fast.
+CamDesign concaveRoller()
+{
+    CamDesign cam;
+    cam.follower = ROLLER_FOLLOWER, cam.rollerRadius = 8, cam.baseRadius = 30, cam.turn = COUNTER_CLOCKWISE;
+    cam.program.segments = {segment(RISE_SEGMENT, 80, 25, 4), segment(DWELL_SEGMENT, 40, 0, 0),
+                            segment(RISE_SEGMENT, 60, 15, 9), segment(RETURN_SEGMENT, 120, 40, 2)};
+    return cam;
+}
+
+CamDesign flatFace()
+{
+    CamDesign cam = defaultCam();
+    cam.follower = FLAT_FOLLOWER, cam.baseRadius = 40;
+    cam.program.segments = {segment(RISE_SEGMENT, 100, 20, 8), segment(DWELL_SEGMENT, 80, 0, 0),
+                            segment(RETURN_SEGMENT, 100, 20, 1)};
+    return cam;
+}
+
+CamDesign oscillatingRoller()
+{
+    CamDesign cam = concaveRoller();
+    cam.follower = OSCILLATING_ROLLER_FOLLOWER, cam.rollerRadius = 12, cam.baseRadius = 40;
+    cam.pivotDistance = -110, cam.armLength = 90;
+    cam.program.segments = {segment(RISE_SEGMENT, 120, 15, 2), segment(RETURN_SEGMENT, 150, 15, 8)};
+    return cam;
+}
+
 std::string writtenStl(const TriangleMesh& mesh, const std::string& name)
 {
     std::ostringstream out;
@@ -190,19 +221,7 @@ std::string writtenStl(const TriangleMesh& mesh, const std::string& name)
 
 TEST(Solid, PlatesAndGroovedPlatesAreClosedManifoldsOfTheExactVolume)
 {
-    // camprofile's default cam: knife, base radius 50, lift 60, cycloid rise, dwell and return of 120° each.
-    const CamDesign knife = camDesignFor({{2, {}}, 50, 60, 120, 120, 120, 0, 0});
-    CamDesign roller;  // concave stretches where the lift falls fast
-    roller.follower = ROLLER_FOLLOWER, roller.rollerRadius = 8, roller.baseRadius = 30, roller.turn = COUNTER_CLOCKWISE;
-    roller.program.segments = {segment(RISE_SEGMENT, 80, 25, 4), segment(DWELL_SEGMENT, 40, 0, 0),
-                               segment(RISE_SEGMENT, 60, 15, 9), segment(RETURN_SEGMENT, 120, 40, 2)};
-    CamDesign flat = knife, swinging = roller;
-    flat.follower = FLAT_FOLLOWER, flat.baseRadius = 40;
-    flat.program.segments = {segment(RISE_SEGMENT, 100, 20, 8), segment(DWELL_SEGMENT, 80, 0, 0),
-                             segment(RETURN_SEGMENT, 100, 20, 1)};
-    swinging.follower = OSCILLATING_ROLLER_FOLLOWER, swinging.rollerRadius = 12, swinging.baseRadius = 40;
-    swinging.pivotDistance = -110, swinging.armLength = 90;
-    swinging.program.segments = {segment(RISE_SEGMENT, 120, 15, 2), segment(RETURN_SEGMENT, 150, 15, 8)};
+    const CamDesign knife = defaultCam(), roller = concaveRoller(), flat = flatFace(), swinging = oscillatingRoller();
     const struct {
         const char* name;
         const CamDesign* cam;  // none: the off-centre lobes on their own
@@ -283,6 +302,78 @@ TEST(Solid, PlatesAndGroovedPlatesAreClosedManifoldsOfTheExactVolume)
             const std::vector<XY> exact = densePoints(contour, 36000);
             EXPECT_LE(distancesToChain(exact, loop).largest, tolerance + 1e-5);
             EXPECT_LE(distancesToChain(midpoints, exact).largest, tolerance + 1e-5);
+            // And with few chords: a chord of length L where the curvature is k sags k L^2 / 8, so no chords within
+            // tolerance number fewer than the integral of sqrt(|k| / (8 tolerance)) along the curve.
+            double fewest = 0;
+            for (size_t i = 0; i < exact.size(); i++) {
+                const XY a = exact[i], b = exact[(i + 1) % exact.size()];
+                const double t = contour.knots.front() + (contour.knots.back() - contour.knots.front()) * i / exact.size();
+                fewest += std::sqrt(std::fabs(contour.curve(t).curvature) / (8 * tolerance)) * std::hypot(b.x - a.x, b.y - a.y);
+            }
+            EXPECT_LE(loop.size(), 1.6 * fewest);
         }
+    }
+}
+
+namespace {
+
+// The number after "label :" in a tool's report; NaN when the label is missing.
+double figure(const std::string& report, const std::string& label)
+{
+    const size_t at = report.find(label);
+    if (at == std::string::npos)
+        return NAN;
+    const size_t colon = report.find_first_of(":=", at + label.size());
+    return std::strtod(report.c_str() + colon + 1, nullptr);
+}
+
+bool installed(const std::string& program) { return run("command -v " + program).status == 0; }
+
+// A plain cam with a bore and a grooved one, small enough for a 200 mm bed: their files and volumes as read here.
+struct Printable { std::string name, path; double volume; };
+std::vector<Printable> printables()
+{
+    const CamDesign plain = camDesignFor({{2, {}}, 30, 25, 120, 120, 120, 0, 0});
+    const CamDesign grooved = camDesignFor({{8, {}}, 20, 20, 120, 60, 120, 6, 0});
+    std::vector<Printable> files;
+    for (const auto& [name, mesh] : {std::pair{"plain", camPlateSolid(plain, {8, 10, 0.01})},
+                                     std::pair{"grooved", groovedCamSolid(grooved, {10, 8, 0.01}, {0.4, 5, 6})}}) {
+        const std::string bytes = writtenStl(mesh, name), path = scratch(std::string(name) + ".stl");
+        std::ofstream(path, std::ios::binary) << bytes;
+        files.push_back({name, path, examine(readStl(bytes)).volume});
+    }
+    return files;
+}
+
+} // namespace
+
+TEST(Solid, AdmeshFindsNothingToRepair)
+{
+    if (!installed("admesh"))
+        GTEST_SKIP() << "admesh is not installed";
+    for (const Printable& p : printables()) {
+        const Outcome report = run("admesh " + p.path);
+        ASSERT_EQ(report.status, 0) << p.name << report.err;
+        for (const char* label : {"Facets with 1 disconnected edge", "Facets with 2 disconnected edges",
+                                  "Degenerate facets", "Edges fixed", "Facets reversed", "Backwards edges",
+                                  "Normals fixed"})
+            EXPECT_EQ(figure(report.out, label), 0) << p.name << ": " << label;
+        EXPECT_EQ(figure(report.out, "Number of parts"), 1) << p.name;
+        EXPECT_NEAR(figure(report.out, "Volume"), p.volume, 1e-6 * p.volume) << p.name;
+    }
+}
+
+TEST(Solid, PrusaSlicerSlicesWithoutRepair)
+{
+    if (!installed("prusa-slicer"))
+        GTEST_SKIP() << "prusa-slicer is not installed";
+    for (const Printable& p : printables()) {
+        const Outcome info = run("prusa-slicer --info " + p.path);
+        EXPECT_NE(info.out.find("manifold = yes"), std::string::npos) << p.name << info.out;
+        EXPECT_EQ(figure(info.out, "number_of_parts"), 1) << p.name;
+        const std::string gcode = p.path + ".gcode";
+        const Outcome sliced = run("prusa-slicer --export-gcode -o " + gcode + " " + p.path);
+        EXPECT_EQ(sliced.status, 0) << p.name << sliced.err;
+        EXPECT_NE(readFile(gcode).find("\nG1 "), std::string::npos) << p.name << ": no moves in the G-code";
     }
 }
