@@ -22,8 +22,9 @@ const double LONGEST_STEP = 1.0 / 72;
 const double SHORTEST_STEP = 1e-12;
 // The fewest corners a circle's polygon gets, however coarse the tolerance.
 const int MIN_CIRCLE_CORNERS = 12;
-// A triangle's doubled area must exceed this share of the region's extent squared (no sliver of rounding noise).
-const double SMALLEST_AREA = 1e-12;
+// Float32, an STL's numbers, steps by 6e-8 of a coordinate: points nearer than this share of their size to the
+// last one kept are left out, as the file could not tell them apart.
+const double FLOAT_SPACING = 1e-6;
 
 using Triangles = std::vector<std::array<uint32_t, 3>>;
 
@@ -96,7 +97,7 @@ std::vector<uint32_t> bridged(const std::vector<PlanePoint>& points, uint32_t n)
         }
         if (!clear)
             continue;
-        std::vector<uint32_t> order(candidates.size() + (count - n) + 2);
+        std::vector<uint32_t> order(count + 2);
         auto out = order.begin();
         for (uint32_t i = 0; i <= o; i++)
             *out++ = i;
@@ -112,25 +113,34 @@ std::vector<uint32_t> bridged(const std::vector<PlanePoint>& points, uint32_t n)
 // Ears clipped off the polygon `order` (indices into points, counter-clockwise) until one triangle is left.
 Triangles clipEars(const std::vector<PlanePoint>& points, const std::vector<uint32_t>& order)
 {
-    double xmin = points[0].x, xmax = xmin, ymin = points[0].y, ymax = ymin;
-    for (const PlanePoint& p : points) {
-        xmin = std::min(xmin, p.x), xmax = std::max(xmax, p.x), ymin = std::min(ymin, p.y), ymax = std::max(ymax, p.y);
-    }
-    const double smallest = SMALLEST_AREA * std::pow(std::max(xmax - xmin, ymax - ymin), 2);
     const size_t count = order.size();
     std::vector<size_t> prev(count), next(count);
     for (size_t i = 0; i < count; i++)
         prev[i] = (i + count - 1) % count, next[i] = (i + 1) % count;
     const auto area = [&](size_t i) { return cross(points[order[prev[i]]], points[order[i]], points[order[next[i]]]); };
+    // Whether the corner's triangle turns counter-clockwise, and still does with its corners rounded to float32
+    // as the STL writes them (whose products and differences double holds exactly).
+    const auto standsUp = [&](size_t i) {
+        const auto rounded = [&](size_t j) {
+            return PlanePoint{static_cast<float>(points[order[j]].x), static_cast<float>(points[order[j]].y)};
+        };
+        return area(i) > 0 && cross(rounded(prev[i]), rounded(i), rounded(next[i])) > 0;
+    };
+    // Only a reflex corner can lie in an ear's triangle when any corner does, and clipping ears never makes a
+    // corner reflex: the corners reflex at the start are all an ear's test needs.
+    std::vector<size_t> reflex;
+    for (size_t i = 0; i < count; i++)
+        if (area(i) <= 0)
+            reflex.push_back(i);
+    std::vector<bool> clipped(count);
     const auto isEar = [&](size_t i) {
         const uint32_t a = order[prev[i]], b = order[i], c = order[next[i]];
-        if (!(area(i) > smallest))
+        if (!standsUp(i))
             return false;
-        // Only a reflex corner can lie in an ear's triangle when any corner does; a bridge's second copy of a
-        // corner is the corner itself.
-        for (size_t j = next[next[i]]; j != prev[i]; j = next[j]) {
+        // A bridge's second copy of a corner is the corner itself.
+        for (size_t j : reflex) {
             const uint32_t p = order[j];
-            if (p == a || p == b || p == c || area(j) > 0)
+            if (clipped[j] || p == a || p == b || p == c || area(j) > 0)
                 continue;
             if (cross(points[a], points[b], points[p]) >= 0 && cross(points[b], points[c], points[p]) >= 0 &&
                 cross(points[c], points[a], points[p]) >= 0)
@@ -143,7 +153,7 @@ Triangles clipEars(const std::vector<PlanePoint>& points, const std::vector<uint
     while (left > 3) {
         if (isEar(i)) {
             triangles.push_back({order[prev[i]], order[i], order[next[i]]});
-            next[prev[i]] = next[i], prev[next[i]] = prev[i];
+            next[prev[i]] = next[i], prev[next[i]] = prev[i], clipped[i] = true;
             i = next[i], left--, tried = 0;
         } else if (++tried > left) {
             throw std::runtime_error("the face cannot be triangulated: its boundary crosses itself");
@@ -151,13 +161,13 @@ Triangles clipEars(const std::vector<PlanePoint>& points, const std::vector<uint
             i = next[i];
         }
     }
-    if (!(area(i) > smallest))
+    if (!standsUp(i))
         throw std::runtime_error("the face cannot be triangulated: its boundary crosses itself");
     triangles.push_back({order[prev[i]], order[i], order[next[i]]});
     return triangles;
 }
 
-// A flat face's outline, its triangles (indices into outer, then hole) and where its rings sit in the mesh.
+// A flat face's outline and its triangles (indices into outer, then hole).
 struct Region {
     const std::vector<PlanePoint>& outer;
     const std::vector<PlanePoint>& hole;
@@ -235,28 +245,40 @@ std::vector<PlanePoint> chordPoints(const ClosedCurve& curve, double tolerance)
 {
     const double range = curve.knots.back() - curve.knots.front();
     std::vector<PlanePoint> points;
+    // A point that float32 would not tell from the last one kept is left out; the chord moves by less than that.
+    const auto keep = [&points](double t, const CurveFunction& f) {
+        const CurveSample c = f(t);
+        const PlanePoint last = points.empty() ? PlanePoint{HUGE_VAL, HUGE_VAL} : points.back();
+        if (std::hypot(c.x - last.x, c.y - last.y) > FLOAT_SPACING * std::max(std::hypot(c.x, c.y), 1.0))
+            points.push_back({c.x, c.y});
+    };
     for (size_t i = 0; i + 1 < curve.knots.size(); i++) {
         double t = curve.knots[i];
         const double end = curve.knots[i + 1];
         if (!(end > t))
             continue;
-        const CurveSample first = curve.curve(t);
-        points.push_back({first.x, first.y});
+        keep(t, curve.curve);
         double step = LONGEST_STEP * range;
         while (true) {
             const double next = step >= end - t ? end : t + step;
             if (chordHolds(curve.curve, t, next, tolerance)) {
                 if (next == end)
                     break;
-                const CurveSample c = curve.curve(next);
-                points.push_back({c.x, c.y});
+                keep(next, curve.curve);
                 t = next, step = std::min(1.5 * step, LONGEST_STEP * range);
-            } else if ((step = (next - t) / 2) < SHORTEST_STEP * range) {
+                continue;
+            }
+            step = (next - t) / 2;
+            if (step < SHORTEST_STEP * range)
                 throw std::runtime_error("no chords fit the curve near parameter " + std::to_string(t) +
                                          ": it has a corner or a cusp there");
-            }
         }
     }
+    // The curve closes where it began.
+    const PlanePoint first = points.front(), last = points.back();
+    if (points.size() > 1 && !(std::hypot(last.x - first.x, last.y - first.y) >
+                               FLOAT_SPACING * std::max(std::hypot(last.x, last.y), 1.0)))
+        points.pop_back();
     return points;
 }
 

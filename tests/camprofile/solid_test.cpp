@@ -222,6 +222,10 @@ std::string writtenStl(const TriangleMesh& mesh, const std::string& name)
 TEST(Solid, PlatesAndGroovedPlatesAreClosedManifoldsOfTheExactVolume)
 {
     const CamDesign knife = defaultCam(), roller = concaveRoller(), flat = flatFace(), swinging = oscillatingRoller();
+    // Law joints 1e-6° apart where the contour runs aslant: closer than float32 tells apart.
+    CamDesign narrow = knife;
+    narrow.program.segments = {segment(DWELL_SEGMENT, 45, 0, 0), {RISE_SEGMENT, 0.01, 0.001, {7, {0.0001, 0.0001, 0.9999, 0.9999}}},
+                               segment(DWELL_SEGMENT, 10, 0, 0), {RETURN_SEGMENT, 0.01, 0.001, {7, {0.0001, 0.0001, 0.9999, 0.9999}}}};
     const struct {
         const char* name;
         const CamDesign* cam;  // none: the off-centre lobes on their own
@@ -235,6 +239,7 @@ TEST(Solid, PlatesAndGroovedPlatesAreClosedManifoldsOfTheExactVolume)
         {"roller with concave stretches, counter-clockwise", &roller, {6, 12, 0.002}, {}, 1},
         {"flat face", &flat, {12, 30, 0.005}, {}, 1},
         {"oscillating roller", &swinging, {5, 10, 0.001}, {}, 1},
+        {"law joints closer than float32 tells apart", &narrow, {5, 10, 0.001}, {}, 1},
         {"not star-shaped about the bore", nullptr, {4, 8, 0.003}, {}, 1},
         {"groove half deep, bore", &roller, {10, 10, 0.002}, GrooveShape{0.5, 5, 5}, 1},
         {"groove through, no bore", &roller, {6, 0, 0.005}, GrooveShape{0, 4, 6}, 2},
