@@ -51,6 +51,7 @@ ClosedCurve camClosedCurve(const CamDesign& cam, CamCurveKind kind, double offse
 // stays within 1 rad of the chord, so each point of either has its nearest partner within that distance. K and S
 // are taken from nine samples of the closed forms per chord: the largest |curvature| plus the largest change
 // between neighbouring samples, and the sampled chords' lengths each stretched by sec(K h) for the bend between.
+// A point within 1e-6 of its size of the last one kept (float32 could not tell them apart) is left out.
 std::vector<PlanePoint> chordPoints(const ClosedCurve& curve, double tolerance);
 
 // A regular polygon about the origin, counter-clockwise, within tolerance of the circle of the radius: its edges
@@ -58,9 +59,9 @@ std::vector<PlanePoint> chordPoints(const ClosedCurve& curve, double tolerance);
 std::vector<PlanePoint> circlePoints(double radius, double tolerance, bool around);
 
 // Triangles covering the inside of `outer` less the inside of `hole` (empty: none), both simple, counter-clockwise
-// and the hole strictly inside; indices count outer's points, then hole's; each triangle counter-clockwise with a
-// positive area. Ear clipping with a bridge to the hole, for any such pair. Throws std::runtime_error when the
-// polygons are not simple.
+// and the hole strictly inside; indices count outer's points, then hole's; each triangle counter-clockwise, also
+// once its corners are rounded to float32. Ear clipping with a bridge to the hole, for any such pair. Throws
+// std::runtime_error when the polygons are not simple.
 std::vector<std::array<uint32_t, 3>> triangulateRegion(const std::vector<PlanePoint>& outer,
                                                        const std::vector<PlanePoint>& hole);
 

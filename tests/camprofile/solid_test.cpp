@@ -224,8 +224,9 @@ TEST(Solid, PlatesAndGroovedPlatesAreClosedManifoldsOfTheExactVolume)
     const CamDesign knife = defaultCam(), roller = concaveRoller(), flat = flatFace(), swinging = oscillatingRoller();
     // Law joints 1e-6° apart where the contour runs aslant: closer than float32 tells apart.
     CamDesign narrow = knife;
-    narrow.program.segments = {segment(DWELL_SEGMENT, 45, 0, 0), {RISE_SEGMENT, 0.01, 0.001, {7, {0.0001, 0.0001, 0.9999, 0.9999}}},
-                               segment(DWELL_SEGMENT, 10, 0, 0), {RETURN_SEGMENT, 0.01, 0.001, {7, {0.0001, 0.0001, 0.9999, 0.9999}}}};
+    const SegmentLaw nearEnds{7, {0.0001, 0.0001, 0.9999, 0.9999}};
+    narrow.program.segments = {segment(DWELL_SEGMENT, 45, 0, 0), {RISE_SEGMENT, 0.01, 0.001, nearEnds},
+                               segment(DWELL_SEGMENT, 10, 0, 0), {RETURN_SEGMENT, 0.01, 0.001, nearEnds}};
     const struct {
         const char* name;
         const CamDesign* cam;  // none: the off-centre lobes on their own
@@ -275,7 +276,7 @@ TEST(Solid, PlatesAndGroovedPlatesAreClosedManifoldsOfTheExactVolume)
         double volume, bound;
         if (!c.groove) {
             volume = (in.area - M_PI * bore * bore) * thickness;
-            bound = thickness * tolerance * (in.length + 2 * M_PI * (bore + tolerance) * (bore > 0));
+            bound = thickness * tolerance * (in.length + (bore > 0 ? 2 * M_PI * (bore + tolerance) : 0));
         } else {
             // The plate's corners lie on its circle, whose radius is the outer wall's farthest point plus the rim.
             double farthest = 0;
@@ -284,7 +285,8 @@ TEST(Solid, PlatesAndGroovedPlatesAreClosedManifoldsOfTheExactVolume)
             const double plate = facts.largestRadius;
             EXPECT_NEAR(plate, farthest + c.groove->rim, tolerance + 1e-5);
             volume = M_PI * (plate * plate - bore * bore) * thickness - (out.area - in.area) * c.groove->depth;
-            bound = tolerance * (thickness * 2 * M_PI * (plate + bore + tolerance) + c.groove->depth * (in.length + out.length));
+            bound = tolerance * (thickness * 2 * M_PI * (plate + bore + tolerance) +
+                                 c.groove->depth * (in.length + out.length));
         }
         EXPECT_GT(facts.volume, 0);
         EXPECT_NEAR(facts.volume, volume, bound) << "bound " << bound;
@@ -310,10 +312,11 @@ TEST(Solid, PlatesAndGroovedPlatesAreClosedManifoldsOfTheExactVolume)
             // And with few chords: a chord of length L where the curvature is k sags k L^2 / 8, so no chords within
             // tolerance number fewer than the integral of sqrt(|k| / (8 tolerance)) along the curve.
             double fewest = 0;
+            const double first = contour.knots.front(), range = contour.knots.back() - first;
             for (size_t i = 0; i < exact.size(); i++) {
                 const XY a = exact[i], b = exact[(i + 1) % exact.size()];
-                const double t = contour.knots.front() + (contour.knots.back() - contour.knots.front()) * i / exact.size();
-                fewest += std::sqrt(std::fabs(contour.curve(t).curvature) / (8 * tolerance)) * std::hypot(b.x - a.x, b.y - a.y);
+                const double k = contour.curve(first + range * i / exact.size()).curvature;
+                fewest += std::sqrt(std::fabs(k) / (8 * tolerance)) * std::hypot(b.x - a.x, b.y - a.y);
             }
             EXPECT_LE(loop.size(), 1.6 * fewest);
         }
