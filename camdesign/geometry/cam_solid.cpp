@@ -1,0 +1,368 @@
+// The cam's plate and grooved plate as closed triangle meshes: the curves sampled into chords within a tolerance,
+// flat faces triangulated by ear clipping, walls as quads split in two. Lengths in mm.
+#include "camdesign/geometry/cam_solid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <stdexcept>
+#include <string>
+
+#include "camdesign/motion/motion_program.h"
+
+namespace {
+
+// Steps along each chord at which the closed forms are sampled for its curvature and length.
+const int CHORD_SAMPLES = 8;
+// The largest turn of the tangent along a chord (rad), which keeps the curve's projection onto it one-to-one.
+const double MAX_CHORD_TURN = 1;
+// A chord spans at most this share of the curve's parameter range, so that its samples see the curve's features.
+const double LONGEST_STEP = 1.0 / 72;
+// A step below this share of the range is a corner or a cusp, where no chord fits.
+const double SHORTEST_STEP = 1e-12;
+// The fewest corners a circle's polygon gets, however coarse the tolerance.
+const int MIN_CIRCLE_CORNERS = 12;
+// Float32, an STL's numbers, steps by 6e-8 of a coordinate: points nearer than this share of their size to the
+// last one kept are left out, as the file could not tell them apart.
+const double FLOAT_SPACING = 1e-6;
+
+using Triangles = std::vector<std::array<uint32_t, 3>>;
+
+// Twice the signed area of the triangle o, a, b: positive when it turns counter-clockwise.
+double cross(PlanePoint o, PlanePoint a, PlanePoint b)
+{
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+// Whether the chord from ta to tb stays within tolerance of the curve, by the bound chordPoints states.
+bool chordHolds(const CurveFunction& curve, double ta, double tb, double tolerance)
+{
+    CurveSample s[CHORD_SAMPLES + 1];
+    double largest = 0, change = 0;
+    for (int i = 0; i <= CHORD_SAMPLES; i++) {
+        s[i] = curve(ta + (tb - ta) * i / CHORD_SAMPLES);
+        largest = std::max(largest, std::fabs(s[i].curvature));
+        if (i > 0)
+            change = std::max(change, std::fabs(s[i].curvature - s[i - 1].curvature));
+    }
+    const double k = largest + change;
+    double length = 0;
+    for (int i = 1; i <= CHORD_SAMPLES; i++) {
+        // A stretch of length S between samples h apart bends by at most k S, so S <= h / cos(k S / 2), which for
+        // k h <= 1/2 gives S <= h / cos(k h).
+        const double h = std::hypot(s[i].x - s[i - 1].x, s[i].y - s[i - 1].y);
+        if (!(k * h <= 0.5))
+            return false;
+        length += h / std::cos(k * h);
+    }
+    return k * length <= MAX_CHORD_TURN && k * length * length / 8 <= tolerance;
+}
+
+// Whether the closed segments ab and cd have a point in common.
+bool segmentsMeet(PlanePoint a, PlanePoint b, PlanePoint c, PlanePoint d)
+{
+    const double d1 = cross(a, b, c), d2 = cross(a, b, d), d3 = cross(c, d, a), d4 = cross(c, d, b);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+        return true;
+    const auto within = [](PlanePoint p, PlanePoint q, PlanePoint r) {  // r on the line pq: is it between them?
+        return std::min(p.x, q.x) <= r.x && r.x <= std::max(p.x, q.x) && std::min(p.y, q.y) <= r.y &&
+               r.y <= std::max(p.y, q.y);
+    };
+    return (d1 == 0 && within(a, b, c)) || (d2 == 0 && within(a, b, d)) || (d3 == 0 && within(c, d, a)) ||
+           (d4 == 0 && within(c, d, b));
+}
+
+// One polygon through outer (counter-clockwise) and the hole (clockwise), joined by a bridge from the hole's
+// rightmost corner to the nearest outer corner it sees: both ends appear twice. Indices into points (outer's n
+// first, then the hole's).
+std::vector<uint32_t> bridged(const std::vector<PlanePoint>& points, uint32_t n)
+{
+    const uint32_t count = points.size();
+    uint32_t h = n;
+    for (uint32_t j = n; j < count; j++)
+        if (points[j].x > points[h].x)
+            h = j;
+    std::vector<uint32_t> candidates(n);
+    std::iota(candidates.begin(), candidates.end(), 0);
+    const auto distance = [&](uint32_t o) { return std::hypot(points[o].x - points[h].x, points[o].y - points[h].y); };
+    std::sort(candidates.begin(), candidates.end(), [&](uint32_t a, uint32_t b) { return distance(a) < distance(b); });
+    // The edge after each corner, within its own ring.
+    const auto following = [&](uint32_t i) { return i < n ? (i + 1) % n : n + (i - n + 1) % (count - n); };
+    for (uint32_t o : candidates) {
+        bool clear = true;
+        for (uint32_t i = 0; i < count && clear; i++) {
+            const uint32_t j = following(i);
+            if (i != o && j != o && i != h && j != h)
+                clear = !segmentsMeet(points[h], points[o], points[i], points[j]);
+        }
+        if (!clear)
+            continue;
+        std::vector<uint32_t> order(count + 2);
+        auto out = order.begin();
+        for (uint32_t i = 0; i <= o; i++)
+            *out++ = i;
+        for (uint32_t k = 0; k <= count - n; k++)
+            *out++ = n + (h - n + (count - n) - k % (count - n)) % (count - n);
+        for (uint32_t i = o; i < n; i++)
+            *out++ = i;
+        return order;
+    }
+    throw std::runtime_error("no bridge reaches the hole: the polygons cross");
+}
+
+// Ears clipped off the polygon `order` (indices into points, counter-clockwise) until one triangle is left.
+Triangles clipEars(const std::vector<PlanePoint>& points, const std::vector<uint32_t>& order)
+{
+    const size_t count = order.size();
+    std::vector<size_t> prev(count), next(count);
+    for (size_t i = 0; i < count; i++)
+        prev[i] = (i + count - 1) % count, next[i] = (i + 1) % count;
+    const auto area = [&](size_t i) { return cross(points[order[prev[i]]], points[order[i]], points[order[next[i]]]); };
+    // Whether the corner's triangle turns counter-clockwise, and still does with its corners rounded to float32
+    // as the STL writes them (whose products and differences double holds exactly).
+    const auto standsUp = [&](size_t i) {
+        const auto rounded = [&](size_t j) {
+            return PlanePoint{static_cast<float>(points[order[j]].x), static_cast<float>(points[order[j]].y)};
+        };
+        return area(i) > 0 && cross(rounded(prev[i]), rounded(i), rounded(next[i])) > 0;
+    };
+    // Only a reflex corner can lie in an ear's triangle when any corner does, and clipping ears never makes a
+    // corner reflex: the corners reflex at the start are all an ear's test needs.
+    std::vector<size_t> reflex;
+    for (size_t i = 0; i < count; i++)
+        if (area(i) <= 0)
+            reflex.push_back(i);
+    std::vector<bool> clipped(count);
+    const auto isEar = [&](size_t i) {
+        const uint32_t a = order[prev[i]], b = order[i], c = order[next[i]];
+        if (!standsUp(i))
+            return false;
+        // A bridge's second copy of a corner is the corner itself.
+        for (size_t j : reflex) {
+            const uint32_t p = order[j];
+            if (clipped[j] || p == a || p == b || p == c || area(j) > 0)
+                continue;
+            if (cross(points[a], points[b], points[p]) >= 0 && cross(points[b], points[c], points[p]) >= 0 &&
+                cross(points[c], points[a], points[p]) >= 0)
+                return false;
+        }
+        return true;
+    };
+    Triangles triangles;
+    size_t i = 0, left = count, tried = 0;
+    while (left > 3) {
+        if (isEar(i)) {
+            triangles.push_back({order[prev[i]], order[i], order[next[i]]});
+            next[prev[i]] = next[i], prev[next[i]] = prev[i], clipped[i] = true;
+            i = next[i], left--, tried = 0;
+        } else if (++tried > left) {
+            throw std::runtime_error("the face cannot be triangulated: its boundary crosses itself");
+        } else {
+            i = next[i];
+        }
+    }
+    if (!standsUp(i))
+        throw std::runtime_error("the face cannot be triangulated: its boundary crosses itself");
+    triangles.push_back({order[prev[i]], order[i], order[next[i]]});
+    return triangles;
+}
+
+// A flat face's outline and its triangles (indices into outer, then hole).
+struct Region {
+    const std::vector<PlanePoint>& outer;
+    const std::vector<PlanePoint>& hole;
+    Triangles triangles;
+};
+
+Region regionOf(const std::vector<PlanePoint>& outer, const std::vector<PlanePoint>& hole)
+{
+    return {outer, hole, triangulateRegion(outer, hole)};
+}
+
+struct MeshBuilder {
+    TriangleMesh mesh;
+
+    // The ring's points at height z, added once each; the first one's index.
+    uint32_t ring(const std::vector<PlanePoint>& points, double z)
+    {
+        const uint32_t first = mesh.vertices.size();
+        for (const PlanePoint& p : points)
+            mesh.vertices.push_back({p.x, p.y, z});
+        return first;
+    }
+
+    // The region's face on the rings added at outerAt and holeAt, facing up or down.
+    void face(const Region& region, uint32_t outerAt, uint32_t holeAt, bool up)
+    {
+        const uint32_t n = region.outer.size();
+        for (const auto& t : region.triangles) {
+            std::array<uint32_t, 3> corners;
+            for (int k = 0; k < 3; k++)
+                corners[k] = t[k] < n ? outerAt + t[k] : holeAt + t[k] - n;
+            if (!up)
+                std::swap(corners[1], corners[2]);
+            mesh.triangles.push_back(corners);
+        }
+    }
+
+    // The upright wall between a counter-clockwise ring's copies at two heights, facing out of the material:
+    // outwards for a boundary with the material inside it, inwards for one with the material outside.
+    void wall(uint32_t bottom, uint32_t top, uint32_t n, bool materialInside)
+    {
+        for (uint32_t i = 0; i < n; i++) {
+            const uint32_t j = (i + 1) % n;
+            if (materialInside) {
+                mesh.triangles.push_back({bottom + i, bottom + j, top + j});
+                mesh.triangles.push_back({bottom + i, top + j, top + i});
+            } else {
+                mesh.triangles.push_back({bottom + i, top + j, bottom + j});
+                mesh.triangles.push_back({bottom + i, top + i, top + j});
+            }
+        }
+    }
+};
+
+std::vector<PlanePoint> boreOf(const SolidShape& shape)
+{
+    return shape.boreDiameter > 0 ? circlePoints(shape.boreDiameter / 2, shape.tolerance, true)
+                                  : std::vector<PlanePoint>{};
+}
+
+} // namespace
+
+ClosedCurve camClosedCurve(const CamDesign& cam, CamCurveKind kind, double offset)
+{
+    std::vector<double> knots = {0, 360};
+    for (double angle : programBreakAngles(cam.program))
+        if (angle > 0 && angle < 360)
+            knots.push_back(camAngleAt(cam, angle));
+    std::sort(knots.begin(), knots.end());
+    const CurveFunction curve = camCurve(cam, kind);
+    return {offset != 0 ? offsetCurve(curve, offset) : curve, knots};
+}
+
+std::vector<PlanePoint> chordPoints(const ClosedCurve& curve, double tolerance)
+{
+    const double range = curve.knots.back() - curve.knots.front();
+    std::vector<PlanePoint> points;
+    // A point that float32 would not tell from the last one kept is left out; the chord moves by less than that.
+    const auto keep = [&points](double t, const CurveFunction& f) {
+        const CurveSample c = f(t);
+        const PlanePoint last = points.empty() ? PlanePoint{HUGE_VAL, HUGE_VAL} : points.back();
+        if (std::hypot(c.x - last.x, c.y - last.y) > FLOAT_SPACING * std::max(std::hypot(c.x, c.y), 1.0))
+            points.push_back({c.x, c.y});
+    };
+    for (size_t i = 0; i + 1 < curve.knots.size(); i++) {
+        double t = curve.knots[i];
+        const double end = curve.knots[i + 1];
+        if (!(end > t))
+            continue;
+        keep(t, curve.curve);
+        double step = LONGEST_STEP * range;
+        while (true) {
+            const double next = step >= end - t ? end : t + step;
+            if (chordHolds(curve.curve, t, next, tolerance)) {
+                if (next == end)
+                    break;
+                keep(next, curve.curve);
+                t = next, step = std::min(1.5 * step, LONGEST_STEP * range);
+                continue;
+            }
+            step = (next - t) / 2;
+            if (step < SHORTEST_STEP * range)
+                throw std::runtime_error("no chords fit the curve near parameter " + std::to_string(t) +
+                                         ": it has a corner or a cusp there");
+        }
+    }
+    // The curve closes where it began.
+    const PlanePoint first = points.front(), last = points.back();
+    if (points.size() > 1 && !(std::hypot(last.x - first.x, last.y - first.y) >
+                               FLOAT_SPACING * std::max(std::hypot(last.x, last.y), 1.0)))
+        points.pop_back();
+    return points;
+}
+
+std::vector<PlanePoint> circlePoints(double radius, double tolerance, bool around)
+{
+    // An n-gon's edges stand r (sec(pi/n) - 1) outside the circle when they touch it, its chords r (1 - cos(pi/n))
+    // inside when its corners lie on it.
+    const double halfAngle = around ? std::acos(radius / (radius + tolerance))
+                                    : std::acos(std::max(-1.0, 1 - tolerance / radius));
+    const int n = std::max(MIN_CIRCLE_CORNERS, static_cast<int>(std::ceil(M_PI / halfAngle)));
+    const double reach = around ? radius / std::cos(M_PI / n) : radius;
+    std::vector<PlanePoint> points;
+    for (int i = 0; i < n; i++)
+        points.push_back({reach * std::cos(2 * M_PI * i / n), reach * std::sin(2 * M_PI * i / n)});
+    return points;
+}
+
+Triangles triangulateRegion(const std::vector<PlanePoint>& outer, const std::vector<PlanePoint>& hole)
+{
+    std::vector<PlanePoint> points(outer);
+    points.insert(points.end(), hole.begin(), hole.end());
+    if (!hole.empty())
+        return clipEars(points, bridged(points, outer.size()));
+    std::vector<uint32_t> order(outer.size());
+    std::iota(order.begin(), order.end(), 0);
+    return clipEars(points, order);
+}
+
+TriangleMesh plateSolid(const ClosedCurve& contour, const SolidShape& shape)
+{
+    const std::vector<PlanePoint> outline = chordPoints(contour, shape.tolerance), bore = boreOf(shape);
+    const Region plate = regionOf(outline, bore);
+    MeshBuilder b;
+    const uint32_t o0 = b.ring(outline, 0), o1 = b.ring(outline, shape.thickness);
+    const uint32_t h0 = b.ring(bore, 0), h1 = b.ring(bore, shape.thickness);
+    b.face(plate, o0, h0, false);
+    b.face(plate, o1, h1, true);
+    b.wall(o0, o1, outline.size(), true);
+    b.wall(h0, h1, bore.size(), false);
+    return b.mesh;
+}
+
+TriangleMesh groovedPlateSolid(const ClosedCurve& innerWall, const ClosedCurve& outerWall, const SolidShape& shape,
+                               const GrooveShape& groove)
+{
+    const std::vector<PlanePoint> inner = chordPoints(innerWall, shape.tolerance);
+    const std::vector<PlanePoint> outer = chordPoints(outerWall, shape.tolerance), bore = boreOf(shape);
+    double farthest = 0;
+    for (const PlanePoint& p : outer)
+        farthest = std::max(farthest, std::hypot(p.x, p.y));
+    const std::vector<PlanePoint> rim = circlePoints(farthest + groove.rim, shape.tolerance, false);
+    const double top = shape.thickness;
+    const bool through = groove.depth >= top;
+    const double floor = through ? 0 : top - groove.depth;
+
+    MeshBuilder b;
+    const uint32_t rim0 = b.ring(rim, 0), rim1 = b.ring(rim, top), bore0 = b.ring(bore, 0), bore1 = b.ring(bore, top);
+    const uint32_t outerFloor = b.ring(outer, floor), outerTop = b.ring(outer, top);
+    const uint32_t innerFloor = b.ring(inner, floor), innerTop = b.ring(inner, top);
+    const Region ring = regionOf(rim, outer), island = regionOf(inner, bore);
+    b.face(ring, rim1, outerTop, true);
+    b.face(island, innerTop, bore1, true);
+    if (through) {
+        b.face(ring, rim0, outerFloor, false);
+        b.face(island, innerFloor, bore0, false);
+    } else {
+        b.face(regionOf(rim, bore), rim0, bore0, false);
+        b.face(regionOf(outer, inner), outerFloor, innerFloor, true);
+    }
+    b.wall(rim0, rim1, rim.size(), true);
+    b.wall(bore0, bore1, bore.size(), false);
+    b.wall(outerFloor, outerTop, outer.size(), false);
+    b.wall(innerFloor, innerTop, inner.size(), true);
+    return b.mesh;
+}
+
+TriangleMesh camPlateSolid(const CamDesign& cam, const SolidShape& shape)
+{
+    return plateSolid(camClosedCurve(cam, WORKING_CONTOUR, 0), shape);
+}
+
+TriangleMesh groovedCamSolid(const CamDesign& cam, const SolidShape& shape, const GrooveShape& groove)
+{
+    const double halfWidth = cam.rollerRadius + groove.clearance / 2;
+    return groovedPlateSolid(camClosedCurve(cam, PITCH_CURVE, -halfWidth), camClosedCurve(cam, PITCH_CURVE, halfWidth),
+                             shape, groove);
+}

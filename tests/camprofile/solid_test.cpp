@@ -1,0 +1,387 @@
+// The cam's solid read back from its binary STL by the test's own reader: a closed, consistently oriented
+// 2-manifold with no degenerate facet, edges within tolerance of the exact contour, and the volume of the exact
+// areas (Green's theorem over the exact curves) times the heights; then admesh's report and PrusaSlicer's slicing.
+// Lengths in mm, angles in degrees.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <numeric>
+#include <sstream>
+
+#include "camdesign/geometry/cam_solid.h"
+#include "camprofile/writers/stl_writer.h"
+#include "curve_distance.h"
+#include "run_command.h"
+
+namespace {
+
+using Corner = std::array<float, 3>;
+using Facet = std::array<Corner, 3>;
+
+// A binary STL as the test reads it: the count must match the file's size, numbers little-endian.
+std::vector<Facet> readStl(const std::string& bytes)
+{
+    const auto word = [&](size_t at) {
+        uint32_t v = 0;
+        for (int k = 3; k >= 0; k--)
+            v = v << 8 | static_cast<unsigned char>(bytes.at(at + k));
+        return v;
+    };
+    const auto number = [&](size_t at) {
+        const uint32_t bits = word(at);
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        return f;
+    };
+    const uint32_t count = word(80);
+    EXPECT_EQ(bytes.size(), 84 + 50 * size_t(count)) << "facet count against the file's size";
+    std::vector<Facet> facets(std::min<size_t>(count, (bytes.size() - 84) / 50));
+    for (size_t f = 0; f < facets.size(); f++) {
+        const size_t at = 84 + 50 * f;
+        double normal[3], edges[2][3];
+        for (int k = 0; k < 3; k++)
+            normal[k] = number(at + 4 * k);
+        for (int c = 0; c < 3; c++)
+            for (int k = 0; k < 3; k++)
+                facets[f][c][k] = number(at + 12 + 12 * c + 4 * k);
+        for (int e = 0; e < 2; e++)
+            for (int k = 0; k < 3; k++)
+                edges[e][k] = double(facets[f][e + 1][k]) - facets[f][0][k];
+        const double n[3] = {edges[0][1] * edges[1][2] - edges[0][2] * edges[1][1],
+                             edges[0][2] * edges[1][0] - edges[0][0] * edges[1][2],
+                             edges[0][0] * edges[1][1] - edges[0][1] * edges[1][0]};
+        const double area = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]) / 2;
+        EXPECT_GT(area, 0) << "facet " << f << " is degenerate";
+        EXPECT_GT((n[0] * normal[0] + n[1] * normal[1] + n[2] * normal[2]) / (2 * area), 0.999) << "facet " << f;
+    }
+    return facets;
+}
+
+struct MeshFacts {
+    double volume = 0;
+    int shells = 0;
+    double largestRadius = 0, nearestEdgeToAxis = 1e300;
+    std::vector<std::vector<XY>> bottomLoops;  // the outlines at z = 0, each in order
+};
+
+// Every edge run once each way (shared by exactly two facets, oriented alike), the signed volume, the shells
+// (facets joined through shared corners), and the outlines of the bottom face.
+MeshFacts examine(const std::vector<Facet>& facets)
+{
+    std::map<Corner, int> ids;
+    std::map<std::pair<int, int>, int> edges;
+    std::vector<Corner> corners;
+    std::vector<std::array<int, 3>> triangles;
+    MeshFacts facts;
+    for (const Facet& f : facets) {
+        std::array<int, 3> t;
+        for (int c = 0; c < 3; c++) {
+            t[c] = ids.emplace(f[c], int(ids.size())).first->second;
+            if (t[c] == int(corners.size()))
+                corners.push_back(f[c]);
+            facts.largestRadius = std::max(facts.largestRadius, std::hypot(double(f[c][0]), double(f[c][1])));
+        }
+        for (int c = 0; c < 3; c++) {
+            edges[{t[c], t[(c + 1) % 3]}]++;
+            const XY a{f[c][0], f[c][1]}, b{f[(c + 1) % 3][0], f[(c + 1) % 3][1]};
+            facts.nearestEdgeToAxis = std::min(facts.nearestEdgeToAxis, segmentDistance({0, 0}, a, b));
+        }
+        triangles.push_back(t);
+        const auto& [a, b, c] = f;
+        facts.volume += (double(a[0]) * (double(b[1]) * c[2] - double(b[2]) * c[1]) -
+                         double(a[1]) * (double(b[0]) * c[2] - double(b[2]) * c[0]) +
+                         double(a[2]) * (double(b[0]) * c[1] - double(b[1]) * c[0])) / 6;
+    }
+    for (const auto& [edge, count] : edges)
+        EXPECT_TRUE(count == 1 && edges.count({edge.second, edge.first}) && edges.at({edge.second, edge.first}) == 1)
+            << "edge " << edge.first << "-" << edge.second << " runs " << count << " times this way";
+    std::vector<int> shell(corners.size());
+    std::iota(shell.begin(), shell.end(), 0);
+    const std::function<int(int)> root = [&](int i) { return shell[i] == i ? i : shell[i] = root(shell[i]); };
+    for (const auto& t : triangles)
+        shell[root(t[1])] = root(t[0]), shell[root(t[2])] = root(t[0]);
+    for (size_t i = 0; i < shell.size(); i++)
+        facts.shells += root(i) == int(i);
+    // The bottom's outline: edges at z = 0 of a bottom facet whose other facet is a wall, followed round.
+    std::map<int, int> after;
+    std::map<std::pair<int, int>, bool> flat;
+    for (const auto& t : triangles)
+        for (int c = 0; c < 3; c++)
+            flat[{t[c], t[(c + 1) % 3]}] = corners[t[0]][2] == 0 && corners[t[1]][2] == 0 && corners[t[2]][2] == 0;
+    for (const auto& [edge, isFlat] : flat)
+        if (isFlat && !flat[{edge.second, edge.first}])
+            after[edge.first] = edge.second;
+    while (!after.empty()) {
+        std::vector<XY> loop;
+        for (int i = after.begin()->first; after.count(i); ) {
+            loop.push_back({corners[i][0], corners[i][1]});
+            const int next = after[i];
+            after.erase(i), i = next;
+        }
+        facts.bottomLoops.push_back(loop);
+    }
+    return facts;
+}
+
+// Area inside the curve (Green's theorem, the integral of x dy, as the sum over short chords of the triangle each
+// makes with the origin plus the sliver kappa L^3 / 12 between chord and curve) and its length (L + kappa^2 L^3
+// / 24 a chord), on chords of at most 0.01° between knots: both exact to far below a micrometre here.
+struct AreaLength { double area, length; };
+AreaLength areaAndLength(const ClosedCurve& c)
+{
+    AreaLength sum{0, 0};
+    for (size_t i = 0; i + 1 < c.knots.size(); i++) {
+        const int pieces = std::ceil((c.knots[i + 1] - c.knots[i]) / 0.01);
+        const auto at = [&](double p) { return c.curve(c.knots[i] + (c.knots[i + 1] - c.knots[i]) * p / pieces); };
+        CurveSample a = at(0);
+        for (int p = 1; p <= pieces; p++) {
+            const CurveSample b = at(p), middle = at(p - 0.5);
+            const double chord = std::hypot(b.x - a.x, b.y - a.y), k = middle.curvature;
+            sum.area += (a.x * b.y - b.x * a.y) / 2 + k * std::pow(chord, 3) / 12;
+            sum.length += chord + k * k * std::pow(chord, 3) / 24;
+            a = b;
+        }
+    }
+    return sum;
+}
+
+std::vector<XY> densePoints(const ClosedCurve& c, int count)
+{
+    std::vector<XY> points;
+    for (int i = 0; i < count; i++) {
+        const CurveSample s = c.curve(c.knots.front() + (c.knots.back() - c.knots.front()) * i / count);
+        points.push_back({s.x, s.y});
+    }
+    return points;
+}
+
+MotionSegment segment(SegmentKind kind, double angle, double lift, int law)
+{
+    return {kind, angle, lift, {law, {}}};
+}
+
+// A curve with deep lobes about a point off the origin: a ray from the origin meets it more than once.
+ClosedCurve lobesOffCentre()
+{
+    const double DEG = M_PI / 180, r0 = 40, amplitude = 12, n = 4, shift = 25;
+    const CurveFunction curve = [=](double t) {
+        const double c = std::cos(t * DEG), s = std::sin(t * DEG);
+        const double r = r0 + amplitude * std::cos(n * t * DEG), r1 = -n * amplitude * std::sin(n * t * DEG),
+                     r2 = -n * n * amplitude * std::cos(n * t * DEG);
+        const double k = (r * r + 2 * r1 * r1 - r * r2) / std::pow(r * r + r1 * r1, 1.5);
+        return CurveSample{shift + r * c, r * s, (r1 * c - r * s) * DEG, (r1 * s + r * c) * DEG, k};
+    };
+    return {curve, {0, 360}};
+}
+
+// camprofile's default cam: knife, base radius 50, lift 60, cycloid rise, dwell and return of 120° each.
+CamDesign defaultCam() { return camDesignFor({{2, {}}, 50, 60, 120, 120, 120, 0, 0}); }
+
+// A roller cam turning counter-clockwise with concave stretches where the lift falls fast.
+CamDesign concaveRoller()
+{
+    CamDesign cam;
+    cam.follower = ROLLER_FOLLOWER, cam.rollerRadius = 8, cam.baseRadius = 30, cam.turn = COUNTER_CLOCKWISE;
+    cam.program.segments = {segment(RISE_SEGMENT, 80, 25, 4), segment(DWELL_SEGMENT, 40, 0, 0),
+                            segment(RISE_SEGMENT, 60, 15, 9), segment(RETURN_SEGMENT, 120, 40, 2)};
+    return cam;
+}
+
+CamDesign flatFace()
+{
+    CamDesign cam = defaultCam();
+    cam.follower = FLAT_FOLLOWER, cam.baseRadius = 40;
+    cam.program.segments = {segment(RISE_SEGMENT, 100, 20, 8), segment(DWELL_SEGMENT, 80, 0, 0),
+                            segment(RETURN_SEGMENT, 100, 20, 1)};
+    return cam;
+}
+
+CamDesign oscillatingRoller()
+{
+    CamDesign cam = concaveRoller();
+    cam.follower = OSCILLATING_ROLLER_FOLLOWER, cam.rollerRadius = 12, cam.baseRadius = 40;
+    cam.pivotDistance = -110, cam.armLength = 90;
+    cam.program.segments = {segment(RISE_SEGMENT, 120, 15, 2), segment(RETURN_SEGMENT, 150, 15, 8)};
+    return cam;
+}
+
+std::string writtenStl(const TriangleMesh& mesh, const std::string& name)
+{
+    std::ostringstream out;
+    writeStl(out, mesh, "camcurves test: " + name);
+    return out.str();
+}
+
+} // namespace
+
+TEST(Solid, PlatesAndGroovedPlatesAreClosedManifoldsOfTheExactVolume)
+{
+    const CamDesign knife = defaultCam(), roller = concaveRoller(), flat = flatFace(), swinging = oscillatingRoller();
+    // Law joints 1e-6° apart where the contour runs aslant: closer than float32 tells apart.
+    CamDesign narrow = knife;
+    const SegmentLaw nearEnds{7, {0.0001, 0.0001, 0.9999, 0.9999}};
+    narrow.program.segments = {segment(DWELL_SEGMENT, 45, 0, 0), {RISE_SEGMENT, 0.01, 0.001, nearEnds},
+                               segment(DWELL_SEGMENT, 10, 0, 0), {RETURN_SEGMENT, 0.01, 0.001, nearEnds}};
+    const struct {
+        const char* name;
+        const CamDesign* cam;  // none: the off-centre lobes on their own
+        SolidShape shape;
+        std::optional<GrooveShape> groove;
+        int shells;
+    } cases[] = {
+        {"default cam, fine", &knife, {10, 0, 0.001}, {}, 1},
+        {"default cam, coarse", &knife, {10, 0, 0.01}, {}, 1},
+        {"default cam with a bore", &knife, {8, 20, 0.001}, {}, 1},
+        {"roller with concave stretches, counter-clockwise", &roller, {6, 12, 0.002}, {}, 1},
+        {"flat face", &flat, {12, 30, 0.005}, {}, 1},
+        {"oscillating roller", &swinging, {5, 10, 0.001}, {}, 1},
+        {"law joints closer than float32 tells apart", &narrow, {5, 10, 0.001}, {}, 1},
+        {"not star-shaped about the bore", nullptr, {4, 8, 0.003}, {}, 1},
+        {"groove half deep, bore", &roller, {10, 10, 0.002}, GrooveShape{0.5, 5, 5}, 1},
+        {"groove through, no bore", &roller, {6, 0, 0.005}, GrooveShape{0, 4, 6}, 2},
+        {"oscillating, groove through, bore", &swinging, {8, 16, 0.002}, GrooveShape{1, 6, 8}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double tolerance = c.shape.tolerance, thickness = c.shape.thickness, bore = c.shape.boreDiameter / 2;
+        const ClosedCurve contour = c.cam ? camClosedCurve(*c.cam, WORKING_CONTOUR, 0) : lobesOffCentre();
+        if (!c.cam) {
+            bool turnsBack = false;
+            for (double t = 0; t < 360; t += 0.1) {
+                const CurveSample s = contour.curve(t);
+                turnsBack |= s.x * s.dy - s.y * s.dx < 0;
+            }
+            EXPECT_TRUE(turnsBack) << "the case must have a ray from the centre meeting its contour twice";
+        }
+        const double width = c.groove && c.cam ? c.cam->rollerRadius + c.groove->clearance / 2 : 0;
+        const ClosedCurve inner = c.groove ? camClosedCurve(*c.cam, PITCH_CURVE, -width) : contour;
+        const ClosedCurve outer = c.groove ? camClosedCurve(*c.cam, PITCH_CURVE, width) : contour;
+        const auto start = std::chrono::steady_clock::now();
+        const TriangleMesh mesh = c.groove ? groovedCamSolid(*c.cam, c.shape, *c.groove)
+                                           : (c.cam ? camPlateSolid(*c.cam, c.shape) : plateSolid(contour, c.shape));
+        const std::string bytes = writtenStl(mesh, c.name);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        std::cout << "[ solid    ] " << c.name << ": " << bytes.size() << " bytes, " << ms << " ms\n";
+
+        const MeshFacts facts = examine(readStl(bytes));
+        EXPECT_EQ(facts.shells, c.shells);
+        // The bore's polygon lies round its circle, never inside it (float rounding apart).
+        EXPECT_GE(facts.nearestEdgeToAxis, bore * (1 - 1e-6));
+        const AreaLength in = areaAndLength(inner), out = areaAndLength(outer);
+        double volume, bound;
+        if (!c.groove) {
+            volume = (in.area - M_PI * bore * bore) * thickness;
+            bound = thickness * tolerance * (in.length + (bore > 0 ? 2 * M_PI * (bore + tolerance) : 0));
+        } else {
+            // The plate's corners lie on its circle, whose radius is the outer wall's farthest point plus the rim.
+            double farthest = 0;
+            for (const XY& p : densePoints(outer, 36000))
+                farthest = std::max(farthest, std::hypot(p.x, p.y));
+            const double plate = facts.largestRadius;
+            EXPECT_NEAR(plate, farthest + c.groove->rim, tolerance + 1e-5);
+            volume = M_PI * (plate * plate - bore * bore) * thickness - (out.area - in.area) * c.groove->depth;
+            bound = tolerance * (thickness * 2 * M_PI * (plate + bore + tolerance) +
+                                 c.groove->depth * (in.length + out.length));
+        }
+        EXPECT_GT(facts.volume, 0);
+        EXPECT_NEAR(facts.volume, volume, bound) << "bound " << bound;
+        // A plate's outline at the bottom stands within tolerance of the exact contour, both ways.
+        if (!c.groove) {
+            ASSERT_EQ(facts.bottomLoops.size(), bore > 0 ? 2u : 1u);
+            const auto reach = [](const std::vector<XY>& loop) {
+                double r = 0;
+                for (const XY& p : loop)
+                    r = std::max(r, std::hypot(p.x, p.y));
+                return r;
+            };
+            const auto& loop = *std::max_element(facts.bottomLoops.begin(), facts.bottomLoops.end(),
+                                                  [&](const auto& a, const auto& b) { return reach(a) < reach(b); });
+            std::vector<XY> midpoints = loop;
+            for (size_t i = 0; i < loop.size(); i++)
+                midpoints.push_back({(loop[i].x + loop[(i + 1) % loop.size()].x) / 2,
+                                     (loop[i].y + loop[(i + 1) % loop.size()].y) / 2});
+            // 36,000 points: their chords sag below 1e-6 mm on these curves; float rounding adds 1e-5 mm.
+            const std::vector<XY> exact = densePoints(contour, 36000);
+            EXPECT_LE(distancesToChain(exact, loop).largest, tolerance + 1e-5);
+            EXPECT_LE(distancesToChain(midpoints, exact).largest, tolerance + 1e-5);
+            // And with few chords: a chord of length L where the curvature is k sags k L^2 / 8, so no chords within
+            // tolerance number fewer than the integral of sqrt(|k| / (8 tolerance)) along the curve.
+            double fewest = 0;
+            const double first = contour.knots.front(), range = contour.knots.back() - first;
+            for (size_t i = 0; i < exact.size(); i++) {
+                const XY a = exact[i], b = exact[(i + 1) % exact.size()];
+                const double k = contour.curve(first + range * i / exact.size()).curvature;
+                fewest += std::sqrt(std::fabs(k) / (8 * tolerance)) * std::hypot(b.x - a.x, b.y - a.y);
+            }
+            EXPECT_LE(loop.size(), 1.6 * fewest);
+        }
+    }
+}
+
+namespace {
+
+// The number after "label :" in a tool's report; NaN when the label is missing.
+double figure(const std::string& report, const std::string& label)
+{
+    const size_t at = report.find(label);
+    if (at == std::string::npos)
+        return NAN;
+    const size_t colon = report.find_first_of(":=", at + label.size());
+    return std::strtod(report.c_str() + colon + 1, nullptr);
+}
+
+bool installed(const std::string& program) { return run("command -v " + program).status == 0; }
+
+// A plain cam with a bore and a grooved one, small enough for a 200 mm bed: their files and volumes as read here.
+struct Printable { std::string name, path; double volume; };
+std::vector<Printable> printables()
+{
+    const CamDesign plain = camDesignFor({{2, {}}, 30, 25, 120, 120, 120, 0, 0});
+    const CamDesign grooved = camDesignFor({{8, {}}, 20, 20, 120, 60, 120, 6, 0});
+    std::vector<Printable> files;
+    for (const auto& [name, mesh] : {std::pair{"plain", camPlateSolid(plain, {8, 10, 0.01})},
+                                     std::pair{"grooved", groovedCamSolid(grooved, {10, 8, 0.01}, {0.4, 5, 6})}}) {
+        const std::string bytes = writtenStl(mesh, name), path = scratch(std::string(name) + ".stl");
+        std::ofstream(path, std::ios::binary) << bytes;
+        files.push_back({name, path, examine(readStl(bytes)).volume});
+    }
+    return files;
+}
+
+} // namespace
+
+TEST(Solid, AdmeshFindsNothingToRepair)
+{
+    if (!installed("admesh"))
+        GTEST_SKIP() << "admesh is not installed";
+    for (const Printable& p : printables()) {
+        const Outcome report = run("admesh " + p.path);
+        ASSERT_EQ(report.status, 0) << p.name << report.err;
+        for (const char* label : {"Facets with 1 disconnected edge", "Facets with 2 disconnected edges",
+                                  "Degenerate facets", "Edges fixed", "Facets reversed", "Backwards edges",
+                                  "Normals fixed"})
+            EXPECT_EQ(figure(report.out, label), 0) << p.name << ": " << label;
+        EXPECT_EQ(figure(report.out, "Number of parts"), 1) << p.name;
+        EXPECT_NEAR(figure(report.out, "Volume"), p.volume, 1e-6 * p.volume) << p.name;
+    }
+}
+
+TEST(Solid, PrusaSlicerSlicesWithoutRepair)
+{
+    if (!installed("prusa-slicer"))
+        GTEST_SKIP() << "prusa-slicer is not installed";
+    for (const Printable& p : printables()) {
+        const Outcome info = run("prusa-slicer --info " + p.path);
+        EXPECT_NE(info.out.find("manifold = yes"), std::string::npos) << p.name << info.out;
+        EXPECT_EQ(figure(info.out, "number_of_parts"), 1) << p.name;
+        const std::string gcode = p.path + ".gcode";
+        const Outcome sliced = run("prusa-slicer --export-gcode -o " + gcode + " " + p.path);
+        EXPECT_EQ(sliced.status, 0) << p.name << sliced.err;
+        EXPECT_NE(readFile(gcode).find("\nG1 "), std::string::npos) << p.name << ": no moves in the G-code";
+    }
+}
