@@ -46,6 +46,7 @@ LIST
 # Differences made on purpose: "design label file" (the report is every run's stdout), each with its reason.
 # Equal places: of two places whose values agree within 1e-9 relative, the smallest angle is reported.
 # Narrow features: every segment is sampled sixteen times at least, so 0.05° segments are checked too.
+# A design reads back as written: the material is null in the design when no cam width was given.
 DELIBERATE_FILES=$(cat <<'LIST'
 flat-speed * stdout           equal places: the Hertz stress's largest value at 93.71°, not its mirror at 266.29°
 knife-jump-ccw * stdout       equal places: the lowest force at 87.74°, not its mirror at 272.26°
@@ -53,6 +54,9 @@ roller-undercut size stdout   equal places: min_convex_radius_at_deg 49.99999948
 knife-limit size stdout       equal places: min_convex_radius_at_deg 70, not its mirror at 190.0000004
 roller-gutman-ccw * stdout    equal places: max/min acceleration at the rise's peak, the last digit of its mirror's
 narrow-features * *           narrow features: concave at both ends of the dwell, smallest concave radius 0.305 mm
+*-speed json stdout           a material written only beside a cam width: youngs_modulus_GPa and poisson null without one
+*-speed size stdout           a material written only beside a cam width: youngs_modulus_GPa and poisson null without one
+osc-* size stderr             with --json a refusal is one JSON object on standard error
 LIST
 )
 
