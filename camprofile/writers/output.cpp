@@ -34,6 +34,11 @@ bool startsWith(const std::string& text, const char* prefix) { return text.rfind
 
 mode_t newFileMode()
 {
+#ifdef __EMSCRIPTEN__
+    // The page's in-memory file system starts with a umask of 0777 that its own open() never applies: a file made
+    // under it could not be read back. Its files are the page's alone.
+    return 0666;
+#endif
     // The umask is read only by setting it; it is put back at once (camprofile runs one thread).
     const mode_t mask = umask(0);
     umask(mask);
