@@ -9,7 +9,7 @@ PREFIX := /usr/local
 RUN_PACKAGES := cmake g++ make freeglut3-dev libgl1-mesa-dri libx11-dev libcli11-dev nlohmann-json3-dev
 # What the other targets add:
 TEST_PACKAGES := libgtest-dev xvfb xauth xdotool x11-utils clang libclang-rt-dev librsvg2-bin libxml2-utils \
-                 python3-ezdxf
+                 python3-ezdxf admesh prusa-slicer
 TOOL_PACKAGES := libbenchmark-dev libpng-dev
 FUZZ_PACKAGES := clang libclang-rt-dev
 DEB_PACKAGES := dpkg-dev file

@@ -26,7 +26,7 @@ CurveFunction camCurve(const CamDesign& cam, CamCurveKind kind)
     };
 }
 
-ArcFit fitCamCurve(const CamDesign& cam, CamCurveKind kind, double offset, double tolerance)
+ClosedCurve camClosedCurve(const CamDesign& cam, CamCurveKind kind, double offset)
 {
     std::vector<double> knots = {0, 360};
     for (double angle : programBreakAngles(cam.program))
@@ -34,7 +34,13 @@ ArcFit fitCamCurve(const CamDesign& cam, CamCurveKind kind, double offset, doubl
             knots.push_back(camAngleAt(cam, angle));
     std::sort(knots.begin(), knots.end());
     const CurveFunction curve = camCurve(cam, kind);
-    return fitArcs(offset != 0 ? offsetCurve(curve, offset) : curve, knots, tolerance);
+    return {offset != 0 ? offsetCurve(curve, offset) : curve, knots};
+}
+
+ArcFit fitCamCurve(const CamDesign& cam, CamCurveKind kind, double offset, double tolerance)
+{
+    const ClosedCurve closed = camClosedCurve(cam, kind, offset);
+    return fitArcs(closed.curve, closed.knots, tolerance);
 }
 
 std::optional<std::vector<double>> polarRadii(const CamDesign& cam, int perDegree)

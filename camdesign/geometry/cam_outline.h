@@ -16,8 +16,18 @@ enum CamCurveKind { WORKING_CONTOUR, PITCH_CURVE };
 CurveFunction camCurve(const CamDesign& cam, CamCurveKind kind);
 // The cam angle theta (degrees) at the curve's parameter t.
 double camAngleAt(const CamDesign& cam, double t);
-// Arcs within tolerance of the curve moved `offset` outwards (0: the curve itself; a cutter's radius: the path of
-// its centre), with a knot at every segment boundary and law joint, where the curvature may jump.
+// A closed curve with the places its curvature may jump: run counter-clockwise over [knots.front(), knots.back()],
+// knots ascending, the last returning to the first one's point.
+struct ClosedCurve {
+    CurveFunction curve;
+    std::vector<double> knots;
+};
+
+// The cam's curve moved `offset` outwards (0: the curve itself), with a knot at every segment bound and law joint.
+ClosedCurve camClosedCurve(const CamDesign& cam, CamCurveKind kind, double offset);
+
+// Arcs within tolerance of camClosedCurve(cam, kind, offset) (a cutter's radius as the offset: the path of its
+// centre).
 ArcFit fitCamCurve(const CamDesign& cam, CamCurveKind kind, double offset, double tolerance);
 
 // The contour's radius from the cam centre at polar angle phi (degrees from +y, counter-clockwise, where the

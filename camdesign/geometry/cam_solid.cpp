@@ -230,17 +230,6 @@ std::vector<PlanePoint> boreOf(const SolidShape& shape)
 
 } // namespace
 
-ClosedCurve camClosedCurve(const CamDesign& cam, CamCurveKind kind, double offset)
-{
-    std::vector<double> knots = {0, 360};
-    for (double angle : programBreakAngles(cam.program))
-        if (angle > 0 && angle < 360)
-            knots.push_back(camAngleAt(cam, angle));
-    std::sort(knots.begin(), knots.end());
-    const CurveFunction curve = camCurve(cam, kind);
-    return {offset != 0 ? offsetCurve(curve, offset) : curve, knots};
-}
-
 std::vector<PlanePoint> chordPoints(const ClosedCurve& curve, double tolerance)
 {
     const double range = curve.knots.back() - curve.knots.front();

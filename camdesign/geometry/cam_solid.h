@@ -10,13 +10,6 @@
 #include "camdesign/geometry/arc_fit.h"
 #include "camdesign/geometry/cam_outline.h"
 
-// A closed curve with the places its curvature may jump: run counter-clockwise over [knots.front(), knots.back()],
-// knots ascending, the last returning to the first one's point.
-struct ClosedCurve {
-    CurveFunction curve;
-    std::vector<double> knots;
-};
-
 struct PlanePoint {
     double x, y;
 };
@@ -41,9 +34,6 @@ struct GrooveShape {
     double rim = 5;        // mm, the plate's radius beyond the outer wall's farthest point
     double depth = 5;      // mm, 0 < depth <= thickness; equal cuts through, leaving the island a shell of its own
 };
-
-// The cam's curve moved `offset` outwards (0: the curve itself), with a knot at every segment bound and law joint.
-ClosedCurve camClosedCurve(const CamDesign& cam, CamCurveKind kind, double offset);
 
 // Points on the curve, every knot among them, whose chords lie within tolerance of the curve and it of them.
 // A chord over a stretch of length S where |curvature| <= K stands at most K S^2 / 8 from it (the distance d from

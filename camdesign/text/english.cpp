@@ -363,6 +363,21 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
                 significantText(n.values[0], 3) + "; met to " + significantText(n.values[1], 2) +
                 " of the largest value): move the via points apart or give fewer conditions.";
      }},
+    // The cam's solid (STL)
+    {NoticeCode::CONTOUR_CROSSES_NO_SOLID, "contour_crosses_no_solid",
+     [](const Notice& n) { return crossingText(n) + ": it bounds no solid, so no STL is written"; }},
+    {NoticeCode::BORE_LEAVES_THIN_WALL, "bore_leaves_thin_wall",
+     [](const Notice& n) {
+         return "a bore of " + shortestText(n.values[0]) + " mm would leave a wall of " + fixedText(n.values[1], 3) +
+                " mm to the contour at (" + fixedText(n.values[3], 3) + ", " + fixedText(n.values[4], 3) +
+                "); at least " + shortestText(n.values[2]) + " mm must remain";
+     }},
+    {NoticeCode::TOLERANCE_BELOW_STL_ROUNDING, "tolerance_below_stl_rounding",
+     [](const Notice& n) {
+         return shortestText(n.values[0]) + " mm is too fine for --solid: the STL's float32 corners move by up to " +
+                significantText(n.values[1], 2) + " mm at this cam's size, so the tolerance must be at least " +
+                significantText(2 * n.values[1], 2) + " mm";
+     }},
 };
 // Each entry stands at its code's place.
 constexpr bool inCodeOrder()

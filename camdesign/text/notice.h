@@ -124,6 +124,10 @@ enum class NoticeCode : int {
     POLY_TOO_MANY_CONDITIONS,  // {conditions, most allowed}
     POLY_SINGULAR,             // {}: the conditions fix no single polynomial
     POLY_ILL_CONDITIONED,      // {condition number, largest share of a demanded value missed}
+    // The cam's solid (STL)
+    CONTOUR_CROSSES_NO_SOLID,  // values {1 for a cusp, 0 for an undercut}
+    BORE_LEAVES_THIN_WALL,     // {bore diameter, wall left, least wall, x, y of the contour's nearest point} mm
+    TOLERANCE_BELOW_STL_ROUNDING,  // {tolerance, float32 rounding at the cam's size} mm
     COUNT
 };
 

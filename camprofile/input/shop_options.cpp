@@ -12,6 +12,7 @@
 namespace {
 
 const double MIN_TOLERANCE_MM = 1e-6, MAX_TOLERANCE_MM = 1;
+const double MIN_THICKNESS_MM = 0.1, MAX_THICKNESS_MM = 1000;
 
 } // namespace
 
@@ -46,6 +47,17 @@ void addShopOptions(CLI::App& command, ShopOptionTexts& texts)
                        "write polar_angle_deg,radius of the contour at rest to FILE.csv: the angle from +y, "
                        "counter-clockwise, every 1/K degree")
         ->type_name("FILE.csv");
+    command.add_option("--solid", texts.solid,
+                       "write the cam plate as a closed solid for a 3-D printer to FILE.stl (binary STL, mm, z from 0 "
+                       "to the thickness, facets within --tolerance of the contour)")
+        ->type_name("FILE.stl");
+    command.add_option("--thickness", texts.thickness,
+                       "MM: the solid's thickness, 0.1 to 1000 (default: --cam-width when given, else 10)")
+        ->type_name("MM");
+    command.add_option("--bore", texts.bore,
+                       "D: a centred bore through the solid, mm; at least 1 mm of material must remain to the "
+                       "contour")
+        ->type_name("D");
 }
 
 ShopOptions shopOptionsFrom(const ShopOptionTexts& texts)
@@ -64,10 +76,18 @@ ShopOptions shopOptionsFrom(const ShopOptionTexts& texts)
                                                       fixedText(GCODE_ROUNDING_MM, 5) + " mm of it");
     if (!texts.pitch.empty() && !profileFormatFor(texts.pitch))
         throw CLI::ValidationError("--pitch", "must name a .dxf or .svg file, got '" + texts.pitch + "'");
+    for (const auto& [text, option] : {std::pair{texts.thickness, "--thickness"}, {texts.bore, "--bore"}})
+        if (!text.empty() && texts.solid.empty())
+            throw CLI::ValidationError(option, "shapes the solid: it needs --solid FILE.stl");
+    if (!texts.thickness.empty())
+        options.thickness = numberWithin(texts.thickness, "--thickness", MIN_THICKNESS_MM, MAX_THICKNESS_MM, "mm");
+    if (!texts.bore.empty())
+        options.boreDiameter = numberWithin(texts.bore, "--bore", MIN_LENGTH_MM, MAX_LENGTH_MM, "mm");
     for (const auto& [path, option] : {std::pair{texts.toolpath, "--toolpath"}, {texts.pitch, "--pitch"},
-                                       {texts.polar, "--polar"}})
+                                       {texts.polar, "--polar"}, {texts.solid, "--solid"}})
         if (path == "-")
             throw CLI::ValidationError(option, "cannot be standard output, which carries the report");
     options.toolpath = texts.toolpath, options.pitch = texts.pitch, options.polar = texts.polar;
+    options.solid = texts.solid;
     return options;
 }

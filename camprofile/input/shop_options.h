@@ -12,6 +12,7 @@ struct ShopOptionTexts {
     std::string tolerance = "0.001";
     std::string cutterRadius, feed = "100";
     std::string toolpath, pitch, polar;
+    std::string solid, thickness, bore;
 };
 
 // The same, checked.
@@ -20,6 +21,9 @@ struct ShopOptions {
     std::optional<double> cutterRadius;  // RC, with --toolpath
     double feed = 100;
     std::string toolpath, pitch, polar;  // files to write, empty for none
+    std::string solid;                   // the STL to write, empty for none
+    std::optional<double> thickness;     // the solid's, mm; nothing: the cam's width when given, else 10
+    double boreDiameter = 0;             // the solid's centred bore, mm; 0 for none
 };
 
 // A number option within lowest ... highest (inclusive); throws CLI::ValidationError naming the option and the
@@ -27,8 +31,10 @@ struct ShopOptions {
 double numberWithin(const std::string& text, const std::string& option, double lowest, double highest,
                     const std::string& unit);
 
-// Declares --tolerance, --cutter-radius, --toolpath, --feed, --pitch and --polar on a command.
+// Declares --tolerance, --cutter-radius, --toolpath, --feed, --pitch, --polar, --solid, --thickness and --bore on a
+// command.
 void addShopOptions(CLI::App& command, ShopOptionTexts& texts);
 // Throws CLI::ValidationError naming the option when a value breaks its rule (ranges named; RC and the toolpath
-// go together; the G-code's four decimals need a tolerance of 2 x GCODE_ROUNDING_MM at least).
+// go together; the G-code's four decimals need a tolerance of 2 x GCODE_ROUNDING_MM at least; --thickness and
+// --bore need --solid; no shop file goes to standard output).
 ShopOptions shopOptionsFrom(const ShopOptionTexts& texts);

@@ -2,6 +2,7 @@
 // table, each refused with its coded reason where the cam cannot give it. Lengths in mm, angles in degrees.
 #include "camprofile/writers/shop_files.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -9,11 +10,13 @@
 
 #include "camdesign/design/vocabulary.h"
 #include "camdesign/geometry/cam_outline.h"
+#include "camdesign/geometry/cam_solid.h"
 #include "camdesign/text/number_text.h"
 #include "camprofile/input/refusal.h"
 #include "camprofile/writers/cam_files.h"
 #include "camprofile/writers/gcode_writer.h"
 #include "camprofile/writers/output.h"
+#include "camprofile/writers/stl_writer.h"
 
 namespace {
 
@@ -76,6 +79,66 @@ std::string polarText(const CamDesign& cam, int perDegree)
     return text;
 }
 
+// The least material a bore must leave between itself and the contour, mm.
+const double LEAST_BORE_WALL_MM = 1;
+// The solid's thickness when neither --thickness nor the cam's width is given, mm.
+const double DEFAULT_THICKNESS_MM = 10;
+// Samples a turn for the contour's farthest point, which sets the float32 rounding.
+const int EXTENT_SAMPLES = 3600;
+
+// The point of the polygon nearest the origin.
+PlanePoint nearestToCentre(const std::vector<PlanePoint>& polygon)
+{
+    PlanePoint nearest{HUGE_VAL, HUGE_VAL};
+    for (size_t i = 0; i < polygon.size(); i++) {
+        const PlanePoint a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+        const double u = length2 > 0 ? std::clamp(-(a.x * dx + a.y * dy) / length2, 0.0, 1.0) : 0;
+        const PlanePoint p{a.x + u * dx, a.y + u * dy};
+        if (std::hypot(p.x, p.y) < std::hypot(nearest.x, nearest.y))
+            nearest = p;
+    }
+    return nearest;
+}
+
+std::string solidText(const CamAnalysis& analysis, const ShopOptions& options)
+{
+    const CamDesign& cam = analysis.design();
+    if (contourCrossesItself(analysis.check))
+        throw Refusal(Notice{NoticeCode::CONTOUR_CROSSES_NO_SOLID, "--solid", "", -1,
+                             {analysis.check.cusps.empty() ? 0.0 : 1.0}, {}});
+    const ClosedCurve contour = camClosedCurve(cam, WORKING_CONTOUR, 0);
+    // The farthest sampled point, with a margin for the stretch between samples, sets the float32 rounding, which
+    // the facets' tolerance gives up as the toolpath's does for its decimals.
+    double extent = 0;
+    for (int i = 0; i <= EXTENT_SAMPLES; i++) {
+        const CurveSample p = contour.curve(360.0 * i / EXTENT_SAMPLES);
+        extent = std::max(extent, std::hypot(p.x, p.y));
+    }
+    const double rounding = stlRoundingMm(1.01 * extent);
+    if (options.tolerance < 2 * rounding)
+        throw Refusal(Notice{NoticeCode::TOLERANCE_BELOW_STL_ROUNDING, "--tolerance", "", -1,
+                             {options.tolerance, rounding}, {}});
+    SolidShape shape;
+    shape.tolerance = options.tolerance - rounding;
+    shape.boreDiameter = options.boreDiameter;
+    shape.thickness = options.thickness         ? *options.thickness
+                      : cam.running && cam.running->camWidth > 0 ? cam.running->camWidth
+                                                                  : DEFAULT_THICKNESS_MM;
+    if (shape.boreDiameter > 0) {
+        // The facets stand within the tolerance of the contour, and the bore's polygon within it of its circle:
+        // the wall counted is the thinnest either could leave.
+        const PlanePoint nearest = nearestToCentre(chordPoints(contour, shape.tolerance));
+        const double wall = std::hypot(nearest.x, nearest.y) - shape.boreDiameter / 2 - 2 * shape.tolerance;
+        if (wall < LEAST_BORE_WALL_MM)
+            throw Refusal(Notice{NoticeCode::BORE_LEAVES_THIN_WALL, "--bore", "", -1,
+                                 {shape.boreDiameter, wall, LEAST_BORE_WALL_MM, nearest.x, nearest.y}, {}});
+    }
+    std::ostringstream bytes;
+    writeStl(bytes, plateSolid(contour, shape), "camprofile cam: " + camSummary(cam));
+    return bytes.str();
+}
+
 } // namespace
 
 void addFittedContour(ProfileDrawing& drawing, const CamDesign& cam, double tolerance)
@@ -114,6 +177,8 @@ std::vector<ShopFile> shopFiles(const CamAnalysis& analysis, const ShopOptions& 
     }
     if (!options.polar.empty())
         files.push_back({options.polar, polarText(cam, perDegree), "--polar"});
+    if (!options.solid.empty())
+        files.push_back({options.solid, solidText(analysis, options), "--solid"});
     return files;
 }
 

@@ -11,3 +11,7 @@
 // normal and three corners as float32 and a zero attribute. Each vertex is rounded to float32 once, so corners
 // shared in the mesh are equal in the file.
 void writeStl(std::ostream& out, const TriangleMesh& mesh, const std::string& title);
+
+// The farthest a plane point within `extent` mm of the origin moves when its two coordinates are rounded to
+// float32: half a unit in the last place of the largest binade reached, in each coordinate.
+double stlRoundingMm(double extent);

@@ -341,11 +341,15 @@ bool installed(const std::string& program) { return run("command -v " + program)
 struct Printable { std::string name, path; double volume; };
 std::vector<Printable> printables()
 {
-    const CamDesign plain = camDesignFor({{2, {}}, 30, 25, 120, 120, 120, 0, 0});
     const CamDesign grooved = camDesignFor({{8, {}}, 20, 20, 120, 60, 120, 6, 0});
     std::vector<Printable> files;
-    for (const auto& [name, mesh] : {std::pair{"plain", camPlateSolid(plain, {8, 10, 0.01})},
-                                     std::pair{"grooved", groovedCamSolid(grooved, {10, 8, 0.01}, {0.4, 5, 6})}}) {
+    // The plain one as camprofile writes it.
+    const std::string path = scratch("plain.stl");
+    const Outcome written = camprofile("cam cycloid --base-radius 30 --lift 25 --thickness 8 --bore 10 --tolerance "
+                                       "0.01 --solid " + path);
+    EXPECT_EQ(written.status, 0) << written.err;
+    files.push_back({"plain", path, examine(readStl(readFile(path))).volume});
+    for (const auto& [name, mesh] : {std::pair{"grooved", groovedCamSolid(grooved, {10, 8, 0.01}, {0.4, 5, 6})}}) {
         const std::string bytes = writtenStl(mesh, name), path = scratch(std::string(name) + ".stl");
         std::ofstream(path, std::ios::binary) << bytes;
         files.push_back({name, path, examine(readStl(bytes)).volume});
@@ -354,6 +358,83 @@ std::vector<Printable> printables()
 }
 
 } // namespace
+
+// camprofile's --solid read back: the plate of the cam the command line names, its thickness from --thickness, the
+// cam's width or 10, less the bore; the volume against the exact contour's area (areaAndLength) times the
+// thickness, within plateSolid's bound (thickness x tolerance x boundary length) plus float32's share.
+TEST(SolidCommand, WritesThePlateOfTheNamedCam)
+{
+    CamDesign roller = defaultCam();
+    roller.follower = ROLLER_FOLLOWER, roller.rollerRadius = 10;
+    CamDesign small = camDesignFor({{2, {}}, 30, 25, 120, 120, 120, 0, 0});
+    const struct {
+        std::string arguments;
+        CamDesign cam;
+        double thickness, bore, tolerance;
+    } cases[] = {
+        {"cam cycloid", defaultCam(), 10, 0, 0.001},
+        {"cam cycloid --thickness 4 --bore 30 --tolerance 0.01", defaultCam(), 4, 30, 0.01},
+        {"cam cycloid --follower roller --speed 100 --cam-width 12", roller, 12, 0, 0.001},
+        {"cam cycloid --follower roller --speed 100 --cam-width 12 --thickness 0.5", roller, 0.5, 0, 0.001},
+        // The base radius size finds is taken from its report.
+        {"size cycloid --lift 25 --bore 8", small, 10, 8, 0.001},
+    };
+    for (const auto& c : cases) {
+        const std::string path = scratch("command.stl");
+        std::remove(path.c_str());
+        const Outcome result = camprofile(c.arguments + " --json --solid " + path);
+        ASSERT_EQ(result.status, 0) << c.arguments << result.err;
+        CamDesign cam = c.cam;
+        if (c.arguments.rfind("size", 0) == 0)
+            cam.baseRadius = figure(result.out, "\"base_radius\"");
+        const std::string bytes = readFile(path);
+        EXPECT_EQ(bytes.rfind("camprofile cam: ", 0), 0u) << c.arguments << ": the header names the cam";
+        const MeshFacts facts = examine(readStl(bytes));
+        EXPECT_EQ(facts.shells, 1) << c.arguments;
+        const AreaLength contour = areaAndLength(camClosedCurve(cam, WORKING_CONTOUR, 0));
+        const double r = c.bore / 2, boreArea = M_PI * r * r;
+        const double exact = (contour.area - boreArea) * c.thickness;
+        // float32 moves each corner by under 1e-5 mm at these sizes.
+        const double bound = c.thickness * (c.tolerance + 1e-5) * (contour.length + 2 * M_PI * (r + c.tolerance));
+        EXPECT_NEAR(facts.volume, exact, bound) << c.arguments;
+        EXPECT_GT(facts.nearestEdgeToAxis, r - 1e-5) << c.arguments << ": the bore is no smaller than asked";
+        if (c.bore > 0) {
+            EXPECT_LT(facts.nearestEdgeToAxis, r + c.tolerance + 1e-5) << c.arguments;
+        }
+    }
+}
+
+// Each refusal names its option, exits 2 and writes nothing.
+TEST(SolidCommand, RefusesWhatCannotBePrinted)
+{
+    const struct {
+        std::string arguments, option, words;
+    } cases[] = {
+        {"cam cycloid --bore 99", "--bore", "wall of"},  // the knife cam's nearest contour point is 50 mm away
+        {"cam cycloid --bore 98.01", "--bore", "at least 1 mm"},
+        {"cam cycloid --thickness 0.05", "--thickness", "0.1 and 1000"},
+        {"cam cycloid --thickness 1001", "--thickness", "0.1 and 1000"},
+        {"cam cycloid --bore -3", "--bore", "between"},
+        {"cam cycloid --tolerance 0.00001", "--tolerance", "float32"},  // 2 x 5.4e-6 below 128 mm
+        {"cam cycloid --follower roller --roller-radius 30 --base-radius 20 --rise 60 --return 60", "--solid",
+         "no STL"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = scratch("refused.stl");
+        std::remove(path.c_str());
+        const Outcome result = camprofile(c.arguments + " --solid " + path);
+        EXPECT_EQ(result.status, 2) << c.arguments;
+        EXPECT_NE(result.err.find(c.option), std::string::npos) << c.arguments << result.err;
+        EXPECT_NE(result.err.find(c.words), std::string::npos) << c.arguments << result.err;
+        EXPECT_FALSE(std::ifstream(path)) << c.arguments << ": nothing written";
+    }
+    for (const char* arguments : {"--thickness 5", "--bore 10", "--solid -"}) {
+        const Outcome result = camprofile(std::string("cam cycloid ") + arguments);
+        EXPECT_EQ(result.status, 2) << arguments;
+        EXPECT_NE(result.err.find(arguments[2] == 's' ? "standard output" : "needs --solid"), std::string::npos)
+            << arguments << result.err;
+    }
+}
 
 TEST(Solid, AdmeshFindsNothingToRepair)
 {
