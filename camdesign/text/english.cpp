@@ -363,6 +363,18 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
                 significantText(n.values[0], 3) + "; met to " + significantText(n.values[1], 2) +
                 " of the largest value): move the via points apart or give fewer conditions.";
      }},
+    // The residual-vibration spectrum
+    {NoticeCode::RATIOS_NOT_RANGE, "ratios_not_range",
+     [](const Notice& n) { return "must be FROM:TO:STEP, three decimal numbers, got " + typed(n); }},
+    {NoticeCode::RATIOS_OUT_OF_RANGE, "ratios_out_of_range",
+     [](const Notice& n) {
+         return "needs " + value(n, 0) + " <= FROM < TO <= " + value(n, 1) + " and STEP above 0, got " + typed(n);
+     }},
+    {NoticeCode::RATIOS_TOO_MANY, "ratios_too_many",
+     [](const Notice& n) {
+         return "gives " + value(n, 0) + " ratios, at most " + value(n, 1) + " are allowed: take a larger STEP, got " +
+                typed(n);
+     }},
 };
 // Each entry stands at its code's place.
 constexpr bool inCodeOrder()

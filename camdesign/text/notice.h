@@ -124,6 +124,10 @@ enum class NoticeCode : int {
     POLY_TOO_MANY_CONDITIONS,  // {conditions, most allowed}
     POLY_SINGULAR,             // {}: the conditions fix no single polynomial
     POLY_ILL_CONDITIONED,      // {condition number, largest share of a demanded value missed}
+    // The residual-vibration spectrum (camprofile spectrum)
+    RATIOS_NOT_RANGE,          // words {value}: --ratios not FROM:TO:STEP of three numbers
+    RATIOS_OUT_OF_RANGE,       // {lowest, highest}, words {value}: FROM, TO outside lowest..highest or not rising
+    RATIOS_TOO_MANY,           // {ratios, most}, words {value}
     COUNT
 };
 
