@@ -128,6 +128,12 @@ enum class NoticeCode : int {
     RATIOS_NOT_RANGE,          // words {value}: --ratios not FROM:TO:STEP of three numbers
     RATIOS_OUT_OF_RANGE,       // {lowest, highest}, words {value}: FROM, TO outside lowest..highest or not rising
     RATIOS_TOO_MANY,           // {ratios, most}, words {value}
+    // The follower train's vibration (running inputs and the analysis's warnings)
+    STIFFNESS_NEEDS_MASS,      // words {value, the mass's option or key}
+    DAMPING_NEEDS_STIFFNESS,   // words {value, the stiffness's option or key}
+    VIBRATION_NO_STEADY_STATE, // {natural frequency Hz, turns a second}
+    VIBRATION_JUMP,            // {from, to, ...} deg: F_c < 0 with the vibration, where the rigid model holds
+    VIBRATION_RESIDUAL_LARGE,  // {residual mm, lift mm, dwell from deg, to deg}
     COUNT
 };
 
