@@ -94,3 +94,25 @@ TEST(VibrationCommand, RefusesBadInputNamingTheOption)
         EXPECT_NE(result.err.find(c.words), std::string::npos) << c.args << ": " << result.err;
     }
 }
+
+// The turn plot draws the elastic train over the rigid model: the mass's motion on the lift chart and the contact
+// force with the vibration on the force chart, as two more curves, only with --stiffness; read by xmllint and
+// rsvg-convert.
+TEST(VibrationCommand, TurnPlotDrawsTheElasticTrainOverTheRigidOne)
+{
+    const std::string cam = "cam cycloid --follower roller --roller-radius 10 --base-radius 40 --speed 700 --mass 0.5 "
+                            "--spring-rate 3 --preload 130 --plot " + scratch("turn.svg");
+    const struct { std::string extra; size_t overlays; bool jumpLegend; } cases[] = {
+        {"", 0, false}, {" --stiffness 1000", 2, true}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(camprofile(cam + c.extra).status, 0) << c.extra;
+        expectValidSvg(scratch("turn.svg"));
+        const std::string svg = readFile(scratch("turn.svg"));
+        size_t overlays = 0;
+        for (size_t at = svg.find("<polyline fill=\"none\" stroke=\"#e07000\""); at != std::string::npos;
+             at = svg.find("<polyline fill=\"none\" stroke=\"#e07000\"", at + 1))
+            overlays++;
+        EXPECT_EQ(overlays, c.overlays) << c.extra;
+        EXPECT_EQ(svg.find("jump with the vibration") != std::string::npos, c.jumpLegend) << c.extra;
+    }
+}
