@@ -124,6 +124,7 @@ screenshots:
 plots: build
 	mkdir -p docs
 	./$(BUILD_DIR)/camprofile plot parabolic harmonic modified-sine -o docs/camprofile-laws.svg
+	./$(BUILD_DIR)/camprofile spectrum harmonic cycloid modified-sine -o docs/spectrum.svg > /dev/null
 	./$(BUILD_DIR)/camprofile cam modified-sine --base-radius 60 --follower roller --roller-radius 15 --offset -10 \
 	  --rise 120 --dwell 60 --return 150 --per-degree 2 --profile docs/cam-profile.svg
 	./$(BUILD_DIR)/camprofile cam --segment rise,80,20,cycloid --segment dwell,40 --segment rise,50,10,harmonic \

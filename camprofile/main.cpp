@@ -51,6 +51,7 @@ int main(int argc, char** argv)
     addPlotCommand(app);
     addCamCommand(app);
     addSizeCommand(app);
+    addSpectrumCommand(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

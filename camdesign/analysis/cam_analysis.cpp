@@ -32,6 +32,15 @@ bool dynamicsFinite(const CamDynamics& d)
     return allFinite(values);
 }
 
+bool vibrationFinite(const CamVibration& v)
+{
+    std::vector<double> values = {v.naturalFrequencyHz, v.maxDeflection.value, v.minContactForce.value,
+                                  v.maxContactForce.value};
+    for (const DwellResidual& dwell : v.dwells)
+        values.push_back(dwell.residualMm);
+    return allFinite(values);
+}
+
 } // namespace
 
 bool allFinite(const std::vector<double>& values)
@@ -41,14 +50,20 @@ bool allFinite(const std::vector<double>& values)
 
 CamAnalysis analyseCam(const CamDesign& design, int perDegree)
 {
-    CamAnalysis analysis{TurnPoints(design, scanAngles(design, perDegree)), perDegree, {}, std::nullopt, {}, true};
+    CamAnalysis analysis{TurnPoints(design, scanAngles(design, perDegree)), perDegree, {}, std::nullopt, std::nullopt,
+                         {}, true};
     analysis.check = checkTurn(analysis.turn);
     analysis.warnings = analysis.check.warnings;
     if (design.running) {
         analysis.dynamics = camDynamics(analysis.turn, *design.running);
         analysis.warnings.insert(analysis.warnings.end(), analysis.dynamics->warnings.begin(),
                                  analysis.dynamics->warnings.end());
+        if (design.running->trainStiffness > 0) {
+            const bool rigidJumps = analysis.dynamics->forces && !analysis.dynamics->forces->jumpStretches.empty();
+            analysis.vibration = camVibration(analysis.turn, *design.running, rigidJumps, analysis.warnings);
+        }
     }
-    analysis.finite = checkFinite(analysis.check) && (!analysis.dynamics || dynamicsFinite(*analysis.dynamics));
+    analysis.finite = checkFinite(analysis.check) && (!analysis.dynamics || dynamicsFinite(*analysis.dynamics)) &&
+                      (!analysis.vibration || vibrationFinite(*analysis.vibration));
     return analysis;
 }

@@ -9,6 +9,7 @@
 #include "camdesign/analysis/cam_check.h"
 #include "camdesign/analysis/turn_scan.h"
 #include "camdesign/dynamics/cam_dynamics.h"
+#include "camdesign/dynamics/cam_vibration.h"
 #include "camdesign/text/notice.h"
 
 struct CamAnalysis {
@@ -16,6 +17,7 @@ struct CamAnalysis {
     int perDegree;                        // the table's K: its rows are the angles j / K
     CamCheck check;                       // with the smallest concave radius; its warnings the check's own
     std::optional<CamDynamics> dynamics;  // with running inputs
+    std::optional<CamVibration> vibration;  // with a train stiffness, and a steady state
     std::vector<Notice> warnings;         // the check's, then the dynamics'
     bool finite;                          // every figure is a finite number
 

@@ -1,4 +1,5 @@
-// The running inputs beside a cam's geometry: speed, the follower's mass, spring, preload, load, cam width, material.
+// The running inputs beside a cam's geometry: speed, the follower's mass, spring, preload, load, cam width, material,
+// and the follower train's stiffness and damping.
 // Units: rev/min, kg, N/mm, N, mm, GPa.
 #pragma once
 
@@ -12,4 +13,6 @@ struct CamRunning {
     double camWidth = 0;            // w, the contact's length across the cam, mm; 0: not given, so no stress
     double youngsModulusGPa = 206;  // E of cam and follower alike, GPa
     double poisson = 0.3;           // nu of cam and follower alike
+    double trainStiffness = 0;      // k_f, the follower train's stiffness, N/mm; 0: not given, so no vibration
+    double dampingRatio = 0.05;     // ζ of the mass on the train and the spring
 };

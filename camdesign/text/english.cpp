@@ -378,6 +378,40 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
                 significantText(n.values[1], 2) + " mm at this cam's size, so the tolerance must be at least " +
                 significantText(2 * n.values[1], 2) + " mm";
      }},
+    // The residual-vibration spectrum
+    {NoticeCode::RATIOS_NOT_RANGE, "ratios_not_range",
+     [](const Notice& n) { return "must be FROM:TO:STEP, three decimal numbers, got " + typed(n); }},
+    {NoticeCode::RATIOS_OUT_OF_RANGE, "ratios_out_of_range",
+     [](const Notice& n) {
+         return "needs " + value(n, 0) + " <= FROM < TO <= " + value(n, 1) + " and STEP above 0, got " + typed(n);
+     }},
+    {NoticeCode::RATIOS_TOO_MANY, "ratios_too_many",
+     [](const Notice& n) {
+         return "gives " + value(n, 0) + " ratios, at most " + value(n, 1) + " are allowed: take a larger STEP, got " +
+                typed(n);
+     }},
+    // The follower train's vibration
+    {NoticeCode::STIFFNESS_NEEDS_MASS, "stiffness_needs_mass",
+     [](const Notice& n) { return "needs " + word(n, 1) + ": the train vibrates with the follower's mass"; }},
+    {NoticeCode::DAMPING_NEEDS_STIFFNESS, "damping_needs_stiffness",
+     [](const Notice& n) { return "needs " + word(n, 1) + ": the damping is the follower train's"; }},
+    {NoticeCode::VIBRATION_NO_STEADY_STATE, "vibration_no_steady_state",
+     [](const Notice& n) {
+         return "The undamped follower train's natural frequency, " + value(n, 0) +
+                " Hz, is a whole multiple of the cam's " + value(n, 1) +
+                " turns a second: it has no steady state; give some damping or another speed.";
+     }},
+    {NoticeCode::VIBRATION_JUMP, "vibration_jump",
+     [](const Notice& n) {
+         return "The vibrating follower leaves the cam (" + stretchList(n.values, 0) +
+                ") where the rigid model sees no jump: raise the preload or the spring rate, stiffen the train.";
+     }},
+    {NoticeCode::VIBRATION_RESIDUAL_LARGE, "vibration_residual_large",
+     [](const Notice& n) {
+         return "The follower still vibrates by " + fixedText(n.values.at(0), 4) + " mm in the dwell from " +
+                fixedText(n.values.at(2), 2) + "° to " + fixedText(n.values.at(3), 2) + "°, above 1 % of the " +
+                value(n, 1) + " mm lift before it: a smoother law, a longer rise or a stiffer train.";
+     }},
 };
 // Each entry stands at its code's place.
 constexpr bool inCodeOrder()

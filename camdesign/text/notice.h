@@ -128,6 +128,16 @@ enum class NoticeCode : int {
     CONTOUR_CROSSES_NO_SOLID,  // values {1 for a cusp, 0 for an undercut}
     BORE_LEAVES_THIN_WALL,     // {bore diameter, wall left, least wall, x, y of the contour's nearest point} mm
     TOLERANCE_BELOW_STL_ROUNDING,  // {tolerance, float32 rounding at the cam's size} mm
+    // The residual-vibration spectrum (camprofile spectrum)
+    RATIOS_NOT_RANGE,          // words {value}: --ratios not FROM:TO:STEP of three numbers
+    RATIOS_OUT_OF_RANGE,       // {lowest, highest}, words {value}: FROM, TO outside lowest..highest or not rising
+    RATIOS_TOO_MANY,           // {ratios, most}, words {value}
+    // The follower train's vibration (running inputs and the analysis's warnings)
+    STIFFNESS_NEEDS_MASS,      // words {value, the mass's option or key}
+    DAMPING_NEEDS_STIFFNESS,   // words {value, the stiffness's option or key}
+    VIBRATION_NO_STEADY_STATE, // {natural frequency Hz, turns a second}
+    VIBRATION_JUMP,            // {from, to, ...} deg: F_c < 0 with the vibration, where the rigid model holds
+    VIBRATION_RESIDUAL_LARGE,  // {residual mm, lift mm, dwell from deg, to deg}
     COUNT
 };
 

@@ -8,3 +8,4 @@ void addTableCommand(CLI::App& app);
 void addPlotCommand(CLI::App& app);
 void addCamCommand(CLI::App& app);
 void addSizeCommand(CLI::App& app);
+void addSpectrumCommand(CLI::App& app);

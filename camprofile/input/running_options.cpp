@@ -22,7 +22,8 @@ struct RunningInput {
 // The ranges hold every real cam with room to spare; E and ν are those of both bodies alike. A speed below
 // 0.001 rev/min (a turn in 16 hours) or a mass below a milligram means nothing a cam could feel, and would only
 // drive the figures towards 0 or overflow.
-const RunningInput RUNNING_INPUTS[8] = {
+constexpr int RUNNING_INPUT_COUNT = 10;
+const RunningInput RUNNING_INPUTS[RUNNING_INPUT_COUNT] = {
     {"--speed", "RPM", "speed_rpm", &CamRunning::speedRpm, 0.001, 1e5, true,
      "camshaft speed, rev/min: turns on the follower's velocity, acceleration and jerk in m/s, m/s², m/s³"},
     {"--mass", "KG", "mass_kg", &CamRunning::massKg, 1e-6, 1e4, true,
@@ -40,8 +41,12 @@ const RunningInput RUNNING_INPUTS[8] = {
      "Young's modulus of cam and follower, GPa (206, steel, unless given)"},
     {"--poisson", "NU", "poisson", &CamRunning::poisson, 0, 0.5, true,
      "Poisson's ratio of cam and follower, 0 to below 0.5 (0.3 unless given)"},
+    {"--stiffness", "N/MM", "stiffness_N_mm", &CamRunning::trainStiffness, 0.001, 1e7, true,
+     "the follower train's stiffness between the cam contact and the mass, N/mm: turns on its vibration"},
+    {"--damping", "ZETA", "damping_ratio", &CamRunning::dampingRatio, 0, 0.99, true,
+     "the follower train's damping ratio (0.05 unless given)"},
 };
-enum { SPEED, MASS, SPRING, PRELOAD, LOAD, WIDTH, MODULUS, POISSON };
+enum { SPEED, MASS, SPRING, PRELOAD, LOAD, WIDTH, MODULUS, POISSON, STIFFNESS, DAMPING };
 
 bool highIncluded(const RunningInput& input)
 {
@@ -58,9 +63,9 @@ bool inRange(const RunningInput& input, double value)
 // What was given of the running inputs: given[i] with its value, its text as typed (or written), and the name of
 // each input as its source calls it (the option, or the design key).
 struct RunningGiven {
-    bool given[8] = {};
-    double values[8] = {};
-    std::string texts[8], names[8];
+    bool given[RUNNING_INPUT_COUNT] = {};
+    double values[RUNNING_INPUT_COUNT] = {};
+    std::string texts[RUNNING_INPUT_COUNT], names[RUNNING_INPUT_COUNT];
     bool file = false;  // names are design keys
 };
 
@@ -75,15 +80,19 @@ Notice runningNotice(const RunningGiven& in, int i, NoticeCode code, std::vector
 // The first rule what was given breaks: ranges first, then the rules across the inputs.
 std::optional<Notice> runningFault(const RunningGiven& in, FollowerKind follower)
 {
-    for (int i = 0; i < 8; i++) {
+    for (int i = 0; i < RUNNING_INPUT_COUNT; i++) {
         const RunningInput& input = RUNNING_INPUTS[i];
         if (in.given[i] && !inRange(input, in.values[i]))
             return runningNotice(in, i, NoticeCode::RUNNING_OUT_OF_RANGE, {},
                                  {input.low, input.high, input.lowIncluded ? 1.0 : 0.0, highIncluded(input) ? 1.0 : 0.0});
     }
-    for (int i = MASS; i < 8; i++)
+    for (int i = MASS; i < RUNNING_INPUT_COUNT; i++)
         if (in.given[i] && !in.given[SPEED])
             return runningNotice(in, i, NoticeCode::RUNNING_NEEDS_SPEED, {in.names[SPEED]});
+    if (in.given[STIFFNESS] && !in.given[MASS])
+        return runningNotice(in, STIFFNESS, NoticeCode::STIFFNESS_NEEDS_MASS, {in.names[MASS]});
+    if (in.given[DAMPING] && !in.given[STIFFNESS])
+        return runningNotice(in, DAMPING, NoticeCode::DAMPING_NEEDS_STIFFNESS, {in.names[STIFFNESS]});
     if (in.given[SPEED] && follower == OSCILLATING_ROLLER_FOLLOWER)
         return runningNotice(in, SPEED, NoticeCode::DYNAMICS_OF_OSCILLATING);
     if (in.given[WIDTH] && follower == KNIFE_FOLLOWER)
@@ -100,7 +109,7 @@ std::optional<CamRunning> runningOf(const RunningGiven& in)
     if (!in.given[SPEED])
         return std::nullopt;
     CamRunning running;
-    for (int i = 0; i < 8; i++)
+    for (int i = 0; i < RUNNING_INPUT_COUNT; i++)
         if (in.given[i])
             running.*RUNNING_INPUTS[i].field = in.values[i];
     return running;
@@ -110,7 +119,7 @@ std::optional<CamRunning> runningOf(const RunningGiven& in)
 
 void addRunningOptions(CLI::App& command, RunningTexts& texts)
 {
-    for (int i = 0; i < 8; i++) {
+    for (int i = 0; i < RUNNING_INPUT_COUNT; i++) {
         const RunningInput& input = RUNNING_INPUTS[i];
         command.add_option(input.option, texts.values[i],
                            std::string(input.help) + "; " +
@@ -130,7 +139,7 @@ bool anyRunningOption(const RunningTexts& texts)
 std::optional<CamRunning> runningFromOptions(const RunningTexts& texts, FollowerKind follower)
 {
     RunningGiven in;
-    for (int i = 0; i < 8; i++) {
+    for (int i = 0; i < RUNNING_INPUT_COUNT; i++) {
         in.names[i] = RUNNING_INPUTS[i].option;
         in.given[i] = !texts.values[i].empty();
         if (in.given[i])
@@ -144,7 +153,7 @@ std::optional<CamRunning> runningFromOptions(const RunningTexts& texts, Follower
 
 void refuseRunningOptionsBesideDesign(const RunningTexts& texts)
 {
-    for (int i = 0; i < 8; i++)
+    for (int i = 0; i < RUNNING_INPUT_COUNT; i++)
         if (!texts.values[i].empty())
             refuse(NoticeCode::RUNNING_OPTION_BESIDE_DESIGN, RUNNING_INPUTS[i].option);
 }
@@ -162,6 +171,11 @@ nlohmann::ordered_json runningJson(const std::optional<CamRunning>& running)
         object["mass_kg"] = nullptr;
     if (running->camWidth == 0)
         object["cam_width_mm"] = object["youngs_modulus_GPa"] = object["poisson"] = nullptr;
+    // Without a train stiffness there is no vibration: its keys are left out, as before they existed.
+    if (running->trainStiffness == 0) {
+        object.erase("stiffness_N_mm");
+        object.erase("damping_ratio");
+    }
     return object;
 }
 
@@ -183,7 +197,7 @@ RunningRead runningFromJson(const nlohmann::json& value, FollowerKind follower)
     }
     RunningGiven in;
     in.file = true;
-    for (int i = 0; i < 8; i++) {
+    for (int i = 0; i < RUNNING_INPUT_COUNT; i++) {
         const char* key = RUNNING_INPUTS[i].key;
         in.names[i] = std::string("running.") + key;
         in.given[i] = value.contains(key) && !value[key].is_null();

@@ -13,17 +13,18 @@
 
 // The options as typed, one text each (empty: not given), in the order of RUNNING_INPUTS.
 struct RunningTexts {
-    std::string values[8];
+    std::string values[10];
 };
 
-// Adds --speed, --mass, --spring-rate, --preload, --load, --cam-width, --youngs-modulus and --poisson.
+// Adds --speed, --mass, --spring-rate, --preload, --load, --cam-width, --youngs-modulus, --poisson, --stiffness
+// and --damping.
 void addRunningOptions(CLI::App& command, RunningTexts& texts);
 // Whether any of them was given.
 bool anyRunningOption(const RunningTexts& texts);
 
 // The running inputs, or nothing when none was given. Throws Refusal naming the option for a value out of its
 // range, for a dynamics option without --speed, for an oscillating follower, for --cam-width beside a knife edge,
-// and for a material without --cam-width.
+// for a material without --cam-width, for --stiffness without --mass and for --damping without --stiffness.
 std::optional<CamRunning> runningFromOptions(const RunningTexts& texts, FollowerKind follower);
 
 // Throws Refusal naming the first running option given: --design holds the running inputs.

@@ -165,6 +165,8 @@ std::string camReportText(const CamRequest& request, const CamAnalysis& analysis
                 fixedText(concave->atDeg, 2) + "° (the largest cutter)\n";
     if (dynamics)
         text += dynamicsReportText(*cam.running, *dynamics);
+    if (analysis.vibration)
+        text += vibrationReportText(*analysis.vibration);
     text += analysis.warnings.empty() ? "Warnings: none\n" : "Warnings:\n";
     for (const Notice& warning : analysis.warnings)
         text += "  " + englishText(warning) + '\n';
@@ -216,6 +218,8 @@ std::string camReportJson(const CamRequest& request, const CamAnalysis& analysis
     report["infinite_jerk_at_deg"] = check.infiniteJerkAngles;
     if (dynamics)
         report["dynamics"] = dynamicsJson(cam.running, dynamics);
+    if (dynamics && analysis.vibration)
+        report["dynamics"]["vibration"] = vibrationJson(*analysis.vibration);
     report["warnings"] = englishTexts(analysis.warnings);
     report["warning_codes"] = Json::array();
     for (const Notice& warning : analysis.warnings)

@@ -112,3 +112,53 @@ std::optional<std::string> dynamicsCsvColumns(const CamRunning& running, const C
     }
     return columns;
 }
+
+std::string vibrationReportText(const CamVibration& v)
+{
+    std::ostringstream out;
+    out << "  follower train: natural frequency " << figure(v.naturalFrequencyHz) << " Hz, damping ratio "
+        << figure(v.dampingRatio) << "; deflection up to " << at(v.maxDeflection, "mm") << '\n'
+        << "  with its vibration: contact force " << at(v.minContactForce, "N") << " to "
+        << at(v.maxContactForce, "N") << "; jump: " << (v.jumpStretches.empty() ? "none" : "yes") << '\n';
+    for (const DwellResidual& dwell : v.dwells)
+        out << "  dwell " << fixedText(dwell.fromDeg, 2) << "° to " << fixedText(dwell.toDeg, 2)
+            << "°: residual vibration " << figure(dwell.residualMm) << " mm"
+            << (std::isnan(dwell.ratio) ? std::string() : ", rise or return over natural period " + figure(dwell.ratio))
+            << '\n';
+    return out.str();
+}
+
+nlohmann::ordered_json vibrationJson(const CamVibration& v)
+{
+    nlohmann::ordered_json j;
+    j["natural_frequency_Hz"] = v.naturalFrequencyHz;
+    j["damping_ratio"] = v.dampingRatio;
+    j["max_deflection_mm"] = v.maxDeflection.value;
+    j["max_deflection_at_deg"] = v.maxDeflection.atDeg;
+    j["min_contact_force_N"] = v.minContactForce.value;
+    j["min_contact_force_at_deg"] = v.minContactForce.atDeg;
+    j["max_contact_force_N"] = v.maxContactForce.value;
+    j["max_contact_force_at_deg"] = v.maxContactForce.atDeg;
+    j["jump"] = !v.jumpStretches.empty();
+    j["jump_stretches"] = nlohmann::ordered_json::array();
+    for (const AngleStretch& s : v.jumpStretches)
+        j["jump_stretches"].push_back({s.fromDeg, s.toDeg});
+    j["dwells"] = nlohmann::ordered_json::array();
+    for (const DwellResidual& dwell : v.dwells) {
+        nlohmann::ordered_json entry = {{"from_deg", dwell.fromDeg}, {"to_deg", dwell.toDeg},
+                                        {"residual_amplitude_mm", dwell.residualMm}, {"ratio", nullptr}};
+        if (!std::isnan(dwell.ratio))
+            entry["ratio"] = dwell.ratio;
+        j["dwells"].push_back(entry);
+    }
+    return j;
+}
+
+std::optional<std::string> vibrationCsvColumns(const CamVibration& vibration, double thetaDeg)
+{
+    const OneMassSample sample = vibration.steady.at(thetaDeg);
+    const double values[3] = {sample.position, sample.deflection, sample.contactForce};
+    if (!allFinite({values[0], values[1], values[2]}))
+        return std::nullopt;
+    return ',' + shortestText(values[0]) + ',' + shortestText(values[1]) + ',' + shortestText(values[2]);
+}

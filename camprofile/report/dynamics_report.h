@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "camdesign/dynamics/cam_dynamics.h"
+#include "camdesign/dynamics/cam_vibration.h"
 
 // "At N rpm (ω rad/s):" and a line each for the kinematics, contact force, jump, torque and stress.
 std::string dynamicsReportText(const CamRunning& running, const CamDynamics& dynamics);
@@ -22,3 +23,13 @@ constexpr const char* DYNAMICS_CSV_HEADER = ",velocity_m_s,acceleration_m_s2,jer
 // are empty without a mass, and the jerk is the owning segment's value where the acceleration jumps.
 // Nothing where a number is not finite.
 std::optional<std::string> dynamicsCsvColumns(const CamRunning& running, const CamPoint& point);
+
+// The follower train's vibration: a line each for its frequency, deflection, contact force and jump, and the
+// residual in every dwell.
+std::string vibrationReportText(const CamVibration& vibration);
+// The object "vibration" inside "dynamics".
+nlohmann::ordered_json vibrationJson(const CamVibration& vibration);
+// The table's columns with a train stiffness, after the dynamics' columns.
+constexpr const char* VIBRATION_CSV_HEADER = ",follower_mm,deflection_mm,dynamic_contact_force_N";
+// One row's columns with the leading comma, as dynamicsCsvColumns; nothing where a number is not finite.
+std::optional<std::string> vibrationCsvColumns(const CamVibration& vibration, double thetaDeg);

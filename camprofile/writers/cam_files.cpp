@@ -24,7 +24,8 @@ std::optional<std::string> camTableCsv(const CamAnalysis& analysis)
     const CamDesign& cam = analysis.design();
     const int perDegree = analysis.perDegree;
     std::string csv = "theta_deg,s,pressure_angle_deg,pitch_curvature,x,y" +
-                      std::string(cam.running ? DYNAMICS_CSV_HEADER : "") + "\n";
+                      std::string(cam.running ? DYNAMICS_CSV_HEADER : "") +
+                      (analysis.vibration ? VIBRATION_CSV_HEADER : "") + "\n";
     for (int j = 0; j < 360 * perDegree; j++) {
         const double theta = tableAngle(j, perDegree);
         const CamPoint point = analysis.turn.at(theta);
@@ -37,7 +38,11 @@ std::optional<std::string> camTableCsv(const CamAnalysis& analysis)
         const std::optional<std::string> dynamics = cam.running ? dynamicsCsvColumns(*cam.running, point) : "";
         if (!dynamics)
             return std::nullopt;
-        csv += *dynamics + '\n';
+        const std::optional<std::string> vibration =
+            analysis.vibration ? vibrationCsvColumns(*analysis.vibration, theta) : "";
+        if (!vibration)
+            return std::nullopt;
+        csv += *dynamics + *vibration + '\n';
     }
     return csv;
 }

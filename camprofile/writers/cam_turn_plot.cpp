@@ -104,17 +104,17 @@ std::optional<std::string> camTurnPlotSvg(const CamAnalysis& analysis)
 
     const bool oscillating = cam.follower == OSCILLATING_ROLLER_FOLLOWER;
     const bool forces = running && running->massKg > 0;
-    TurnChart lift{oscillating ? "arm swing ψ, degrees" : "lift s, mm", {}, {}, {}, {}, 0};
+    TurnChart lift{oscillating ? "arm swing ψ, degrees" : "lift s, mm", {}, {}, {}, {}, 0, {}, {}};
     TurnChart first{running ? "velocity v, m/s" : oscillating ? "dψ/dθ, degrees/rad" : "ds/dθ, mm/rad",
-                    {}, {}, {}, {}, 0};
+                    {}, {}, {}, {}, 0, {}, {}};
     TurnChart second{running ? "acceleration a, m/s²" : oscillating ? "d²ψ/dθ², degrees/rad²" : "d²s/dθ², mm/rad²",
-                     {}, {}, {}, {}, 0};
+                     {}, {}, {}, {}, 0, {}, {}};
     TurnChart third{running ? "jerk j, m/s³" : oscillating ? "d³ψ/dθ³, degrees/rad³" : "d³s/dθ³, mm/rad³",
-                    {}, {}, {}, jerkMarks(analysis), 0};
-    TurnChart pressure{"pressure angle φ, degrees", {}, {}, {}, {}, 0};
-    TurnChart radius{"radius of curvature of the contour ρ, mm (clipped)", {}, {}, {}, {}, 0};
-    TurnChart force{"contact force F_n, N", {}, {{0, "F = 0", "#c00000"}}, {}, {}, 0};
-    TurnChart torque{"camshaft torque T, N·m", {}, {}, {}, {}, 0};
+                    {}, {}, {}, jerkMarks(analysis), 0, {}, {}};
+    TurnChart pressure{"pressure angle φ, degrees", {}, {}, {}, {}, 0, {}, {}};
+    TurnChart radius{"radius of curvature of the contour ρ, mm (clipped)", {}, {}, {}, {}, 0, {}, {}};
+    TurnChart force{"contact force F_n, N", {}, {{0, "F = 0", "#c00000"}}, {}, {}, 0, {}, {}};
+    TurnChart torque{"camshaft torque T, N·m", {}, {}, {}, {}, 0, {}, {}};
 
     const double limit = cam.maxPressureAngleDeg;
     pressure.lines.push_back({limit, "limit " + shortestText(limit) + "°", "#c07000"});
@@ -127,6 +127,14 @@ std::optional<std::string> camTurnPlotSvg(const CamAnalysis& analysis)
                      {"cusp", "#9030c0", plotStretches(check.cusps)}};
     if (dynamics && dynamics->forces)
         force.shaded = {{"jump: F < 0", "#e03030", plotStretches(dynamics->forces->jumpStretches)}};
+    // The elastic train: the mass's motion over the lift, its contact force (along the normal) over the rigid one,
+    // and where it leaves the cam.
+    const std::optional<CamVibration>& vibration = analysis.vibration;
+    if (vibration) {
+        lift.overlayLabel = "mass x, elastic train";
+        force.overlayLabel = "with the vibration";
+        force.shaded.push_back({"jump with the vibration", "#f0a000", plotStretches(vibration->jumpStretches)});
+    }
 
     double largestRadius = cam.baseRadius;
     for (double theta : plot.angles) {
@@ -148,6 +156,11 @@ std::optional<std::string> camTurnPlotSvg(const CamAnalysis& analysis)
         third.values.push_back(f.jerk);
         force.values.push_back(f.contactForce);
         torque.values.push_back(f.torque);
+        if (vibration) {
+            const OneMassSample mass = vibration->steady.at(theta);
+            lift.overlay.push_back(mass.position);
+            force.overlay.push_back(mass.contactForce / std::cos(p.pressureAngleDeg * M_PI / 180));
+        }
     }
     radius.clip = RADIUS_CLIP_FACTOR * largestRadius;
     for (double& value : radius.values)

@@ -25,6 +25,8 @@ constexpr double ANGLE_GRID_DEG = 30;
 constexpr double LABEL_CHAR_WIDTH = 6.2;
 const char* const CURVE_COLOUR = "#1f4e9c";
 const char* const INFINITY_COLOUR = "#c00000";
+// The second curve of a chart: the elastic follower over the rigid one.
+const char* const OVERLAY_COLOUR = "#e07000";
 
 double angleX(double deg) { return PLOT_LEFT + deg / 360 * (PLOT_RIGHT - PLOT_LEFT); }
 
@@ -51,10 +53,11 @@ double clipped(const TurnChart& chart, double value)
 Scale chartScale(const TurnChart& chart)
 {
     double low = 0, high = 0;
-    for (double v : chart.values) {
-        low = std::min(low, clipped(chart, v));
-        high = std::max(high, clipped(chart, v));
-    }
+    for (const std::vector<double>* series : {&chart.values, &chart.overlay})
+        for (double v : *series) {
+            low = std::min(low, clipped(chart, v));
+            high = std::max(high, clipped(chart, v));
+        }
     for (const ReferenceLine& line : chart.lines) {
         low = std::min(low, clipped(chart, line.value));
         high = std::max(high, clipped(chart, line.value));
@@ -100,10 +103,29 @@ std::string gridAndScale(const Area& area)
     return svg;
 }
 
-std::string polyline(const std::vector<double>& x, const std::vector<double>& y)
+std::string polyline(const std::vector<double>& x, const std::vector<double>& y, const char* colour = CURVE_COLOUR)
 {
-    return "<polyline fill=\"none\" stroke=\"" + std::string(CURVE_COLOUR) + "\" stroke-width=\"1.5\" points=\"" +
+    return "<polyline fill=\"none\" stroke=\"" + std::string(colour) + "\" stroke-width=\"1.5\" points=\"" +
            svgPolylinePoints(x, y) + "\"/>\n";
+}
+
+// The overlay's curve and its name at the left of the legend's line.
+std::string overlayCurve(const Area& area, const TurnChart& chart, const std::vector<double>& angles,
+                         double legendRight)
+{
+    if (chart.overlay.empty())
+        return "";
+    std::vector<double> x, y;
+    for (size_t i = 0; i < angles.size(); i++) {
+        x.push_back(angleX(angles[i]));
+        y.push_back(area.y(clipped(chart, chart.overlay[i])));
+    }
+    const double width = LABEL_CHAR_WIDTH * chart.overlayLabel.size() + 4;
+    return polyline(x, y, OVERLAY_COLOUR) +
+           svgElement("text", {{"x", legendRight}, {"y", area.top - 7}}, "text-anchor=\"end\" font-size=\"11\"", 2,
+                      svgEscaped(chart.overlayLabel)) +
+           svgLine(legendRight - width - 20, area.top - 11, legendRight - width - 4, area.top - 11,
+                   std::string("stroke=\"") + OVERLAY_COLOUR + "\" stroke-width=\"2\"");
 }
 
 // The curve as polylines: a new one begins where the clipped value leaves one edge for the other (a radius of
@@ -181,6 +203,7 @@ std::string chart(size_t index, const TurnChart& chart, const std::vector<double
     svg += gridAndScale(area);
     svg += referenceLines(area, chart);
     svg += curve(area, chart, angles);
+    svg += overlayCurve(area, chart, angles, legendRight);
     svg += infiniteMarks(area, chart);
     return svg + "</g>\n";
 }

@@ -38,6 +38,9 @@ struct TurnChart {
     std::vector<InfiniteMark> infinite;
     // Above 0: values drawn within -clip..clip, the curve cut where it leaves one edge for the other.
     double clip = 0;
+    // A second curve over the first (the elastic model over the rigid one), named in the legend; empty for none.
+    std::vector<double> overlay;
+    std::string overlayLabel;
 };
 
 // A segment of the motion program, named above the charts and bounded by dashed lines through all of them.
