@@ -124,6 +124,13 @@ enum class NoticeCode : int {
     POLY_TOO_MANY_CONDITIONS,  // {conditions, most allowed}
     POLY_SINGULAR,             // {}: the conditions fix no single polynomial
     POLY_ILL_CONDITIONED,      // {condition number, largest share of a demanded value missed}
+    // The sine-constant-cosine family
+    SCCA_SHAPE_OUT_OF_RANGE,   // {B, C}: not 0 <= B, 0 <= C, B + C <= 1
+    SCCA_NEEDED,               // {}: law 10 without --scca
+    SEGMENT_SCCA_NEEDED,       // words {text, kind}: law 10 in a segment without B,C
+    SCCA_KEY_NEEDED,           // {}: law 10 in the design file without "scca"
+    SCCA_KEY_NOT_LAW_10,       // {}: "scca" on another law
+    SCCA_KEY_NOT_TWO,          // {}: "scca" not two numbers
     COUNT
 };
 
