@@ -188,7 +188,7 @@ TEST(DesignFile, EveryRandomValidDesignReadsBackAsTheSameReport)
     DesignMaker maker(21);
     const std::string designFile = scratch("-random.json"), reportFile = scratch("-report.json");
     int mismatches = 0;
-    std::vector<int> followers(FOLLOWER_KIND_COUNT), laws(LAW_COUNT), kinds(SEGMENT_KIND_COUNT), turns(2);
+    std::vector<int> followers(FOLLOWER_KIND_COUNT), laws(SEGMENT_LAW_COUNT), kinds(SEGMENT_KIND_COUNT), turns(2);
     int withRunning = 0, withWidth = 0, withMaterial = 0;
     for (int n = 0; n < DESIGNS && mismatches < 5; n++) {
         const RandomDesign made = maker.make();
