@@ -199,7 +199,7 @@ MotionSegment segmentOfText(const std::string& text, const std::string& option)
                                                    : wordIndex(SEGMENT_WORDS, SEGMENT_KIND_COUNT, fields[0]);
     if (!kind)
         refuse(NoticeCode::SEGMENT_KIND_UNKNOWN, option, {text});
-    MotionSegment segment = {static_cast<SegmentKind>(*kind), 0, 0, 0, {0, 0, 0, 0}};
+    MotionSegment segment = {static_cast<SegmentKind>(*kind), 0, 0, {}};
     if (segment.kind == DWELL_SEGMENT) {
         if (fields.size() != 2)
             refuse(NoticeCode::DWELL_SYNTAX, option, {text});

@@ -103,7 +103,7 @@ MotionSegment segmentFrom(const Json& object, const std::string& where)
     if (!present(object, "kind"))
         refuseKey(NoticeCode::KEY_MISSING, keyIn(where, "kind"), {"rise, dwell or return"});
     const int kind = choiceAt(object, "kind", keyIn(where, "kind"), SEGMENT_WORDS, SEGMENT_KIND_COUNT, 0);
-    MotionSegment segment = {static_cast<SegmentKind>(kind), 0, 0, 0, {0, 0, 0, 0}};
+    MotionSegment segment = {static_cast<SegmentKind>(kind), 0, 0, {}};
     if (!present(object, "angle_deg"))
         refuseKey(NoticeCode::KEY_MISSING, keyIn(where, "angle_deg"));
     segment.angleDeg = numberAt(object, "angle_deg", keyIn(where, "angle_deg"), 0);
