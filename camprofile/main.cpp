@@ -40,9 +40,9 @@ int main(int argc, char** argv)
                  "the smallest base radius that meets the limits, and the shop's files (DXF arcs, G-code)",
                  "camprofile"};
     app.require_subcommand(1, 1);
-    app.footer("LAW is 0..9 or a name: parabolic, harmonic, cycloid, modified-trapezoid, modified-sine,\n"
-               "gutman-f3, modified-constant-velocity, two-point, polynomial-345, polynomial-4567.\n"
-               "Law 7 needs --points TA SA TB SB.\n"
+    app.footer("LAW is 0..10 or a name: parabolic, harmonic, cycloid, modified-trapezoid, modified-sine,\n"
+               "gutman-f3, modified-constant-velocity, two-point, polynomial-345, polynomial-4567, scca.\n"
+               "Law 7 needs --points TA SA TB SB; law 10 (sine-constant-cosine) needs --scca B C.\n"
                "Status: 0 done, 1 a file could not be written, 2 a bad command line (with --json, printed on\n"
                "standard error as {\"error\": {\"code\", \"option\", \"key\", \"segment\", \"values\", \"message\"}}),\n"
                "3 (size) no base radius up to 100000 mm meets the limits.\n");

@@ -1,11 +1,13 @@
 // The rules of a cam design, checked in the order a reader fixes them: the numbers alone, then the program,
 // then the follower on the cam.
 #include "camdesign/design/design_rules.h"
+
 #include "camdesign/design/vocabulary.h"
 
 #include <cmath>
 
 #include "camdesign/geometry/cam_geometry.h"
+#include "camdesign/motion/scca_law.h"
 #include "camdesign/text/number_text.h"
 
 namespace {
@@ -42,8 +44,10 @@ std::optional<Notice> segmentFault(const CamDesign& cam, int k)
     if (!swing)
         if (std::optional<Notice> found = lengthFault(segmentKey(k, "lift"), segment.lift, false, k))
             return found;
-    if (segment.law.id < 0 || segment.law.id >= LAW_COUNT)
-        return fault(NoticeCode::LAW_OUT_OF_RANGE, segmentKey(k, "law"), k, {LAW_COUNT - 1.0});
+    if (segment.law.id < 0 || segment.law.id >= SEGMENT_LAW_COUNT)
+        return fault(NoticeCode::LAW_OUT_OF_RANGE, segmentKey(k, "law"), k, {SEGMENT_LAW_COUNT - 1.0});
+    if (lawTakesShape(segment.law.id) && !sccaShapeValid(segment.law.B, segment.law.C))
+        return fault(NoticeCode::SCCA_SHAPE_OUT_OF_RANGE, segmentKey(k, "scca"), k, {segment.law.B, segment.law.C});
     const TwoPoints& points = segment.law.points;
     if (lawTakesPoints(segment.law.id) && !twoPointsKeepRising(points))
         return fault(NoticeCode::POINTS_NOT_RISING, segmentKey(k, "points"), k,

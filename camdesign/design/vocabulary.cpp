@@ -1,11 +1,11 @@
 // The names of laws, followers, segment kinds and turning senses, each in one table.
 #include "camdesign/design/vocabulary.h"
 
-const LawWord LAW_WORDS[LAW_COUNT] = {
+const LawWord LAW_WORDS[SEGMENT_LAW_COUNT] = {
     {"parabolic", false},      {"harmonic", false},  {"cycloid", false},
     {"modified-trapezoid", false}, {"modified-sine", false}, {"gutman-f3", false},
     {"modified-constant-velocity", false}, {"two-point", true}, {"polynomial-345", false},
-    {"polynomial-4567", false},
+    {"polynomial-4567", false}, {"scca", false},
 };
 
 const char* const FOLLOWER_WORDS[FOLLOWER_KIND_COUNT] = {"knife", "roller", "flat", "oscillating-roller"};
@@ -24,7 +24,7 @@ std::optional<int> wordIndex(const char* const* words, int count, const std::str
 
 std::optional<int> lawByWord(const std::string& word)
 {
-    for (int law = 0; law < LAW_COUNT; law++)
+    for (int law = 0; law < SEGMENT_LAW_COUNT; law++)
         if (word == std::to_string(law) || word == LAW_WORDS[law].name)
             return law;
     return std::nullopt;

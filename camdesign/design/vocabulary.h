@@ -13,7 +13,7 @@ struct LawWord {
     const char* name;
     bool takesPoints;
 };
-extern const LawWord LAW_WORDS[LAW_COUNT];
+extern const LawWord LAW_WORDS[SEGMENT_LAW_COUNT];
 
 // The design file's and the report's names, indexed by the enums.
 extern const char* const FOLLOWER_WORDS[FOLLOWER_KIND_COUNT];  // "knife", "roller", "flat", "oscillating-roller"
@@ -28,6 +28,8 @@ std::optional<int> wordIndex(const char* const* words, int count, const std::str
 // The law named `word` by its number ("4") or its name ("modified-sine"); nothing for any other word.
 std::optional<int> lawByWord(const std::string& word);
 // Whether the law takes law 7's points.
-inline bool lawTakesPoints(int law) { return law >= 0 && law < LAW_COUNT && LAW_WORDS[law].takesPoints; }
+inline bool lawTakesPoints(int law) { return law >= 0 && law < SEGMENT_LAW_COUNT && LAW_WORDS[law].takesPoints; }
+// Whether the law takes the sine-constant-cosine family's shape B, C.
+inline bool lawTakesShape(int law) { return law == SCCA_LAW; }
 // "a, b, c": the names of a table, for a message listing the choices.
 std::string wordList(const char* const* words, int count);

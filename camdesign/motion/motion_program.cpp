@@ -115,7 +115,7 @@ ProgramLift liftIn(const MotionSegment& segment, const SegmentPlace& place, cons
 // The law's pieces as bounds 0 = b[0] < ... < b[n] = 1, written to bounds; returns n (none for a dwell).
 int piecesOf(const MotionSegment& segment, double* bounds)
 {
-    return segment.kind == DWELL_SEGMENT ? 0 : lawSegmentBounds(segment.law.id, segment.law.points, bounds);
+    return segment.kind == DWELL_SEGMENT ? 0 : segmentLawBounds(segment.law, bounds);
 }
 
 // s'' just inside a segment at its start (atStart) or its end, as a law's one-sided value there, and the scale of
@@ -133,13 +133,13 @@ EndAcceleration endAcceleration(const MotionProgram& program, int index, bool at
         return {0, 0};
     // A rise starts at T = 0; a return starts at T = 1 and runs back to 0.
     const bool lawStart = atStart == (segment.kind == RISE_SEGMENT);
-    const LawSample law = evaluateLaw(segment.law.id, lawStart ? 0.0 : 1.0, segment.law.points);
+    const LawSample law = segmentLawAt(segment.law, lawStart ? 0.0 : 1.0);
     double bounds[MAX_LAW_JOINTS + 2];
     const int pieces = piecesOf(segment, bounds);
     const double lo = lawStart ? bounds[0] : bounds[pieces - 1], hi = lawStart ? bounds[1] : bounds[pieces];
     const double beta = segment.angleDeg * RAD_PER_DEG;
     return {liftIn(segment, placeOf(program, index), law).dds,
-            segment.lift / (beta * beta) * pieceAccelerationScale(segment.law.id, lo, hi, segment.law.points)};
+            segment.lift / (beta * beta) * segmentLawPieceScale(segment.law, lo, hi)};
 }
 
 // A joint at law time T inside a segment, as a cam angle.
@@ -166,7 +166,7 @@ ProgramLift programLiftAt(const MotionProgram& program, double thetaDeg)
     const MotionSegment& segment = program.segments[index];
     if (segment.kind == DWELL_SEGMENT)
         return {place.startLift, 0, 0, 0};
-    return liftIn(segment, place, evaluateLaw(segment.law.id, lawTime(segment, place, thetaDeg), segment.law.points));
+    return liftIn(segment, place, segmentLawAt(segment.law, lawTime(segment, place, thetaDeg)));
 }
 
 double segmentStartDeg(const MotionProgram& program, int index) { return placeOf(program, index).startDeg; }
@@ -225,10 +225,10 @@ std::vector<double> infiniteJerkAngles(const MotionProgram& program)
         double bounds[MAX_LAW_JOINTS + 2];
         const int pieces = piecesOf(segment, bounds);
         for (int j = 1; j < pieces; j++) {
-            const int law = segment.law.id;
-            const double scale = std::max(pieceAccelerationScale(law, bounds[j - 1], bounds[j], segment.law.points),
-                                          pieceAccelerationScale(law, bounds[j], bounds[j + 1], segment.law.points));
-            if (std::fabs(accelerationJump(law, bounds[j], segment.law.points)) > JUMP_TOLERANCE * scale)
+            const SegmentLaw& law = segment.law;
+            const double scale = std::max(segmentLawPieceScale(law, bounds[j - 1], bounds[j]),
+                                          segmentLawPieceScale(law, bounds[j], bounds[j + 1]));
+            if (std::fabs(segmentLawAccelerationJump(law, bounds[j])) > JUMP_TOLERANCE * scale)
                 angles.push_back(jointAngle(segment, placeOf(program, k), bounds[j]));
         }
     }

@@ -8,15 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "curves/motion_laws.h"
+#include "camdesign/motion/segment_law.h"
 
 enum SegmentKind { RISE_SEGMENT, DWELL_SEGMENT, RETURN_SEGMENT, SEGMENT_KIND_COUNT };
-
-// A rise's or return's law: its number and, for the laws that take them, their parameters.
-struct SegmentLaw {
-    int id = 0;              // 0..LAW_COUNT-1
-    TwoPoints points{};      // law 7's points; zero for the other laws
-};
 
 struct MotionSegment {
     SegmentKind kind;

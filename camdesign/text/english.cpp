@@ -197,7 +197,8 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
     {NoticeCode::MOVE_SYNTAX, "move_syntax",
      [](const Notice& n) {
          const std::string kind = word(n, 1);
-         return "a " + kind + " is " + kind + ",ANGLE,LIFT,LAW (law 7 followed by TA,SA,TB,SB), got " + typed(n);
+         return "a " + kind + " is " + kind + ",ANGLE,LIFT,LAW (law 7 followed by TA,SA,TB,SB, law 10 by B,C), got " +
+                typed(n);
      }},
     {NoticeCode::SEGMENT_POINTS_NEEDED, "segment_points_needed",
      [](const Notice& n) { return "law 7 needs its points: " + word(n, 1) + ",ANGLE,LIFT,7,TA,SA,TB,SB"; }},
@@ -412,6 +413,17 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
                 fixedText(n.values.at(2), 2) + "° to " + fixedText(n.values.at(3), 2) + "°, above 1 % of the " +
                 value(n, 1) + " mm lift before it: a smoother law, a longer rise or a stiffer train.";
      }},
+    // The sine-constant-cosine family
+    {NoticeCode::SCCA_SHAPE_OUT_OF_RANGE, "scca_shape_out_of_range",
+     [](const Notice& n) {
+         return "law 10 needs 0 <= B, 0 <= C and B + C <= 1, got B = " + value(n, 0) + ", C = " + value(n, 1);
+     }},
+    {NoticeCode::SCCA_NEEDED, "scca_needed", FIXED("law 10 needs --scca B C")},
+    {NoticeCode::SEGMENT_SCCA_NEEDED, "segment_scca_needed",
+     [](const Notice& n) { return "law 10 needs its shape: " + word(n, 1) + ",ANGLE,LIFT,scca,B,C, got " + typed(n); }},
+    {NoticeCode::SCCA_KEY_NEEDED, "scca_key_needed", FIXED("is needed by law 10: [B, C]")},
+    {NoticeCode::SCCA_KEY_NOT_LAW_10, "scca_key_not_law_10", FIXED("belongs to law 10 only")},
+    {NoticeCode::SCCA_KEY_NOT_TWO, "scca_key_not_two", FIXED("must be an array of two numbers [B, C]")},
 };
 // Each entry stands at its code's place.
 constexpr bool inCodeOrder()

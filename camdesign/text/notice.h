@@ -138,6 +138,13 @@ enum class NoticeCode : int {
     VIBRATION_NO_STEADY_STATE, // {natural frequency Hz, turns a second}
     VIBRATION_JUMP,            // {from, to, ...} deg: F_c < 0 with the vibration, where the rigid model holds
     VIBRATION_RESIDUAL_LARGE,  // {residual mm, lift mm, dwell from deg, to deg}
+    // The sine-constant-cosine family
+    SCCA_SHAPE_OUT_OF_RANGE,   // {B, C}: not 0 <= B, 0 <= C, B + C <= 1
+    SCCA_NEEDED,               // {}: law 10 without --scca
+    SEGMENT_SCCA_NEEDED,       // words {text, kind}: law 10 in a segment without B,C
+    SCCA_KEY_NEEDED,           // {}: law 10 in the design file without "scca"
+    SCCA_KEY_NOT_LAW_10,       // {}: "scca" on another law
+    SCCA_KEY_NOT_TWO,          // {}: "scca" not two numbers
     COUNT
 };
 

@@ -6,23 +6,22 @@
 
 #include <nlohmann/json.hpp>
 
-#include "camdesign/motion/law_characteristics.h"
+#include "camdesign/motion/segment_law.h"
 #include "camdesign/text/number_text.h"
 #include "camprofile/commands/commands.h"
 #include "camprofile/input/arguments.h"
 #include "camprofile/input/refusal.h"
 #include "camprofile/writers/output.h"
-#include "curves/law_names.h"
 #include "curves/motion_tables.h"
 
 namespace {
 struct LawsOptions {
-    std::vector<std::string> points;
+    std::vector<std::string> points, scca;
     bool json = false;
 };
 
 struct LawRow {
-    int law;
+    SegmentLaw law;
     LawCharacteristics values;
 };
 }  // namespace
@@ -54,9 +53,9 @@ static std::string textTable(const std::vector<LawRow>& rows)
     std::string text = "law  " + std::string("name") + std::string(NAME_WIDTH - 4, ' ') + padded("Vm", widths[0]) +
                        padded("Am", widths[1]) + padded("Jm", widths[2]) + padded("(A·V)m", widths[3] + 3) + '\n';
     for (const LawRow& row : rows) {
-        const std::string name = lawName(row.law);
+        const std::string name = segmentLawName(row.law.id);
         const std::array<std::string, 4> texts = columns(row.values);
-        text += std::to_string(row.law) + "    " + name + std::string(NAME_WIDTH - name.size(), ' ') +
+        text += std::to_string(row.law.id) + (row.law.id < 10 ? "    " : "   ") + name + std::string(NAME_WIDTH - name.size(), ' ') +
                 padded(texts[0], widths[0]) + padded(texts[1], widths[1]) + padded(texts[2], widths[2]) +
                 (row.values.infiniteJerks.empty() ? "  " : " ∞") + padded(texts[3], widths[3]) + '\n';
     }
@@ -68,8 +67,8 @@ static std::string jsonTable(const std::vector<LawRow>& rows)
 {
     nlohmann::ordered_json table = nlohmann::ordered_json::array();
     for (const LawRow& row : rows)
-        table.push_back({{"law", row.law},
-                         {"name", lawName(row.law)},
+        table.push_back({{"law", row.law.id},
+                         {"name", segmentLawName(row.law.id)},
                          {"Vm", row.values.Vm},
                          {"Am", row.values.Am},
                          {"Jm", row.values.Jm},
@@ -81,15 +80,14 @@ static std::string jsonTable(const std::vector<LawRow>& rows)
 static void runLaws(const LawsOptions& options)
 {
     std::vector<int> laws;
-    for (int law = 0; law < LAW_COUNT; law++)
-        if (law != TWO_POINT_CURVE || !options.points.empty())
+    for (int law = 0; law < SEGMENT_LAW_COUNT; law++)
+        if ((law != TWO_POINT_CURVE || !options.points.empty()) && (law != SCCA_LAW || !options.scca.empty()))
             laws.push_back(law);
-    const TwoPoints points = pointsForLaws(laws, options.points);
 
     std::vector<LawRow> rows;
-    for (int law : laws) {
+    for (const SegmentLaw& law : lawsWithParameters(laws, options.points, options.scca)) {
         LawRow row = {law, {}};
-        if (!lawCharacteristics(law, points, row.values))
+        if (!segmentLawCharacteristics(law, row.values))
             refuse(NoticeCode::LAW_7_OVERFLOWS, "--points");
         rows.push_back(row);
     }
@@ -100,10 +98,12 @@ void addLawsCommand(CLI::App& app)
 {
     auto options = std::make_shared<LawsOptions>();
     CLI::App* command = app.add_subcommand("laws", "characteristic values Vm, Am, Jm and (A·V)m of every law");
-    command->footer("One row per law 0..9, law 7 only when --points are given. Vm = max |V|, Am = max |A|,\n"
+    command->footer("One row per law 0..10, law 7 only when --points are given, law 10 only with --scca.\n"
+                    "Vm = max |V|, Am = max |A|,\n"
                     "Jm = the largest |J| inside the segments, marked ∞ where A jumps and the jerk is infinite,\n"
                     "(A·V)m = max A·V. Computed from the laws' formulas, not from sampled tables.\n");
     addPointsOption(*command, options->points);
+    addSccaOption(*command, options->scca);
     command->add_flag("--json", options->json,
                       "print a JSON array of objects with the keys law, name, Vm, Am, Jm, jerk_infinite, AVm");
     command->callback([command, options] {

@@ -16,16 +16,16 @@ constexpr int MIN_SEGMENT_POINTS = 20;
 namespace {
 struct PlotOptions {
     std::vector<std::string> laws;
-    std::vector<std::string> points;
+    std::vector<std::string> points, scca;
     std::string output;
 };
 }  // namespace
 
 // Each segment from its own start to its end: at a joint, the next double above it starts the next segment.
-static std::vector<double> plotTimes(int law, const TwoPoints& points)
+static std::vector<double> plotTimes(const SegmentLaw& law)
 {
     double bounds[MAX_LAW_JOINTS + 2];
-    const int segments = lawSegmentBounds(law, points, bounds);
+    const int segments = segmentLawBounds(law, bounds);
     std::vector<double> times;
     for (int k = 0; k < segments; k++) {
         const double lo = bounds[k], hi = bounds[k + 1];
@@ -46,18 +46,17 @@ static void runPlot(const PlotOptions& options)
     std::vector<int> laws;
     for (const std::string& text : options.laws)
         laws.push_back(lawFromArgument(text));
-    const TwoPoints points = pointsForLaws(laws, options.points);
 
     std::vector<PlottedLaw> plotted;
-    for (int law : laws) {
-        PlottedLaw entry = {law, plotTimes(law, points), {}, {}};
-        requireFiniteLaws({law}, points, entry.times);
+    for (const SegmentLaw& law : lawsWithParameters(laws, options.points, options.scca)) {
+        PlottedLaw entry = {law.id, plotTimes(law), {}, {}};
+        requireFiniteLaws({law}, entry.times);
         LawCharacteristics values;
-        if (!lawCharacteristics(law, points, values))
+        if (!segmentLawCharacteristics(law, values))
             refuse(NoticeCode::LAW_7_OVERFLOWS, "--points");
         entry.infiniteJerks = values.infiniteJerks;
         for (double T : entry.times)
-            entry.samples.push_back(evaluateLaw(law, T, points));
+            entry.samples.push_back(segmentLawAt(law, T));
         plotted.push_back(entry);
     }
     writeOutput(options.output, motionPlotSvg(plotted));
@@ -71,6 +70,7 @@ void addPlotCommand(CLI::App& app)
                     "Where the acceleration jumps, the jerk is infinite: an arrow marked +∞ or −∞ stands there.\n");
     command->add_option("LAW", options->laws, "one to three laws, each " + lawArgumentHelp())->required();
     addPointsOption(*command, options->points);
+    addSccaOption(*command, options->scca);
     addOutputOption(*command, options->output, "the SVG file to write")->required();
     command->callback([command, options] {
         refuseEmptyValues(*command);

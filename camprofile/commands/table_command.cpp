@@ -13,18 +13,18 @@ constexpr int MAX_TABLE_SAMPLES = 100000;
 namespace {
 struct TableOptions {
     std::string law;
-    std::vector<std::string> points;
+    std::vector<std::string> points, scca;
     std::string samples = "100";
     std::string output;
 };
 }  // namespace
 
 // The header T,S,V,A,J and one row per T; every number reads back as the same double.
-static std::string lawTableCsv(int law, const TwoPoints& points, const std::vector<double>& times)
+static std::string lawTableCsv(const SegmentLaw& law, const std::vector<double>& times)
 {
     std::string csv = "T,S,V,A,J\n";
     for (double T : times) {
-        const LawSample sample = evaluateLaw(law, T, points);
+        const LawSample sample = segmentLawAt(law, T);
         csv += shortestText(T) + ',' + shortestText(sample.S) + ',' + shortestText(sample.V) + ',' +
                shortestText(sample.A) + ',' + shortestText(sample.J) + '\n';
     }
@@ -33,17 +33,17 @@ static std::string lawTableCsv(int law, const TwoPoints& points, const std::vect
 
 static void runTable(const TableOptions& options)
 {
-    const int law = lawFromArgument(options.law);
+    const int id = lawFromArgument(options.law);
     const int samples = sampleCountFromArgument(options.samples, "--samples", MAX_TABLE_SAMPLES);
-    const TwoPoints points = pointsForLaws({law}, options.points);
+    const std::vector<SegmentLaw> law = lawsWithParameters({id}, options.points, options.scca);
 
     // T = i * timeStep with timeStep = 1.0 / N computed once, as the program's tables do.
     const double timeStep = 1.0 / samples;
     std::vector<double> times(samples + 1);
     for (int i = 0; i <= samples; i++)
         times[i] = static_cast<double>(i) * timeStep;
-    requireFiniteLaws({law}, points, times);
-    writeOutput(options.output, lawTableCsv(law, points, times));
+    requireFiniteLaws(law, times);
+    writeOutput(options.output, lawTableCsv(law[0], times));
 }
 
 void addTableCommand(CLI::App& app)
@@ -55,6 +55,7 @@ void addTableCommand(CLI::App& app)
                     "finite value: where the jerk is infinite, 'camprofile laws' says so.\n");
     command->add_option("LAW", options->law, "the law, " + lawArgumentHelp())->required();
     addPointsOption(*command, options->points);
+    addSccaOption(*command, options->scca);
     command->add_option("--samples", options->samples,
                         "N, the number of steps: 1 to " + std::to_string(MAX_TABLE_SAMPLES) + " (default 100)")
         ->type_name("N");

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "camdesign/motion/scca_law.h"
 #include "camdesign/text/number_text.h"
 #include "camprofile/input/refusal.h"
 
@@ -107,7 +108,7 @@ int sampleCountFromArgument(const std::string& text, const std::string& option, 
 
 std::string lawArgumentHelp()
 {
-    std::string help = "0.." + std::to_string(LAW_COUNT - 1) + " or a name:";
+    std::string help = "0.." + std::to_string(SEGMENT_LAW_COUNT - 1) + " or a name:";
     for (const LawWord& law : LAW_WORDS)
         help += std::string(help.back() == ':' ? " " : ", ") + law.name;
     return help;
@@ -149,10 +150,43 @@ TwoPoints pointsForLaws(const std::vector<int>& laws, const std::vector<std::str
     return {0, 0, 0, 0};
 }
 
-void requireFiniteLaws(const std::vector<int>& laws, const TwoPoints& points, const std::vector<double>& times)
+void addSccaOption(CLI::App& command, std::vector<std::string>& words)
 {
-    for (int law : laws)
+    command.add_option("--scca", words, "B C: the shape of law 10, 0 <= B, 0 <= C, B + C <= 1")
+        ->expected(2)
+        ->type_name("NUM")
+        ->allow_extra_args(false);
+}
+
+void sccaFromWords(const std::vector<std::string>& words, const std::string& option, SegmentLaw& law)
+{
+    law.B = finiteNumberFromArgument(words[0], option, "B");
+    law.C = finiteNumberFromArgument(words[1], option, "C");
+    if (!sccaShapeValid(law.B, law.C))
+        refuse(NoticeCode::SCCA_SHAPE_OUT_OF_RANGE, option, {}, {law.B, law.C});
+}
+
+std::vector<SegmentLaw> lawsWithParameters(const std::vector<int>& laws, const std::vector<std::string>& pointWords,
+                                           const std::vector<std::string>& sccaWords)
+{
+    const TwoPoints points = pointsForLaws(laws, pointWords);
+    // A shape given is checked whatever the laws, as the points are.
+    SegmentLaw shape;
+    if (sccaWords.size() == 2)
+        sccaFromWords(sccaWords, "--scca", shape);
+    else if (std::any_of(laws.begin(), laws.end(), lawTakesShape))
+        refuse(NoticeCode::SCCA_NEEDED, "--scca");
+    std::vector<SegmentLaw> result;
+    for (int id : laws)
+        result.push_back({id, lawTakesPoints(id) ? points : TwoPoints{}, lawTakesShape(id) ? shape.B : 0,
+                          lawTakesShape(id) ? shape.C : 0});
+    return result;
+}
+
+void requireFiniteLaws(const std::vector<SegmentLaw>& laws, const std::vector<double>& times)
+{
+    for (const SegmentLaw& law : laws)
         for (double T : times)
-            if (!lawSampleFinite(evaluateLaw(law, T, points)))
-                refuse(NoticeCode::LAW_OVERFLOWS_AT, "--points", {}, {static_cast<double>(law), T});
+            if (!lawSampleFinite(segmentLawAt(law, T)))
+                refuse(NoticeCode::LAW_OVERFLOWS_AT, "--points", {}, {static_cast<double>(law.id), T});
 }

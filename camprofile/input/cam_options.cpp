@@ -20,7 +20,7 @@ namespace {
 
 struct CamOptions {
     std::string law;
-    std::vector<std::string> points, segments;
+    std::vector<std::string> points, scca, segments;
     std::string baseRadius = "50", lift = "60", rise = "120", dwell = "120", back = "120";
     std::string follower = "knife", rollerRadius, offset = "0", pivotDistance, armLength;
     std::string turn = "cw", maxPressureAngle = "30", design;
@@ -31,10 +31,10 @@ struct CamOptions {
 };
 
 // The options that describe the cam, as against those that only say what to write.
-const char* const DESIGN_OPTIONS[] = {"LAW", "--points", "--segment", "--base-radius", "--lift", "--rise", "--dwell",
+const char* const DESIGN_OPTIONS[] = {"LAW", "--points", "--scca", "--segment", "--base-radius", "--lift", "--rise", "--dwell",
                                       "--return", "--follower", "--roller-radius", "--offset", "--pivot-distance",
                                       "--arm-length", "--turn", "--max-pressure-angle"};
-const char* const SHORTHAND_OPTIONS[] = {"--points", "--lift", "--rise", "--dwell", "--return"};
+const char* const SHORTHAND_OPTIONS[] = {"--points", "--scca", "--lift", "--rise", "--dwell", "--return"};
 
 // The option that sets each design field, for the one-line refusals; a segment's fields are named by the segment.
 const std::pair<const char*, const char*> FIELD_OPTIONS[] = {
@@ -64,7 +64,7 @@ std::string optionFor(const Notice& fault, const CamRequest& request)
     if (fault.segment < 0)
         return "--rise, --dwell, --return";
     const std::string field = fault.key.substr(fault.key.rfind('.') + 1);
-    if (field == "lift" || field == "points" || field == "law")
+    if (field == "lift" || field == "points" || field == "scca" || field == "law")
         return field == "law" ? "LAW" : "--" + field;
     const SegmentKind kind = request.design.program.segments[fault.segment].kind;
     return kind == RISE_SEGMENT ? "--rise" : kind == DWELL_SEGMENT ? "--dwell" : "--return";
@@ -101,10 +101,7 @@ void refuseSharedOutputFiles(const CLI::App& command)
 CamDimensions shorthandFromOptions(const CamOptions& options)
 {
     CamDimensions cam;
-    cam.law.id = lawFromArgument(options.law);
-    const TwoPoints points = pointsForLaws({cam.law.id}, options.points);
-    if (lawTakesPoints(cam.law.id))
-        cam.law.points = points;
+    cam.law = lawsWithParameters({lawFromArgument(options.law)}, options.points, options.scca)[0];
     cam.lift = finiteNumberFromArgument(options.lift, "--lift");
     cam.riseDeg = positiveNumberFromArgument(options.rise, "--rise");
     cam.returnDeg = positiveNumberFromArgument(options.back, "--return");
@@ -202,24 +199,28 @@ MotionSegment segmentOfText(const std::string& text, const std::string& option)
                                                    : wordIndex(SEGMENT_WORDS, SEGMENT_KIND_COUNT, fields[0]);
     if (!kind)
         refuse(NoticeCode::SEGMENT_KIND_UNKNOWN, option, {text});
-    MotionSegment segment = {static_cast<SegmentKind>(*kind), 0, 0, 0, {0, 0, 0, 0}};
+    MotionSegment segment = {static_cast<SegmentKind>(*kind), 0, 0, {}};
     if (segment.kind == DWELL_SEGMENT) {
         if (fields.size() != 2)
             refuse(NoticeCode::DWELL_SYNTAX, option, {text});
         segment.angleDeg = finiteNumberFromArgument(fields[1], option, "ANGLE");
         return segment;
     }
-    if (fields.size() != 4 && fields.size() != 8)
+    if (fields.size() != 4 && fields.size() != 6 && fields.size() != 8)
         refuse(NoticeCode::MOVE_SYNTAX, option, {text, fields[0]});
     segment.angleDeg = finiteNumberFromArgument(fields[1], option, "ANGLE");
     segment.lift = finiteNumberFromArgument(fields[2], option, "LIFT");
     segment.law.id = lawFromArgument(fields[3], option);
-    const bool takesPoints = lawTakesPoints(segment.law.id);
+    const bool takesPoints = lawTakesPoints(segment.law.id), takesShape = lawTakesShape(segment.law.id);
+    if (takesShape != (fields.size() == 6))
+        refuse(takesShape ? NoticeCode::SEGMENT_SCCA_NEEDED : NoticeCode::MOVE_SYNTAX, option, {text, fields[0]});
     if (takesPoints != (fields.size() == 8))
         refuse(takesPoints ? NoticeCode::SEGMENT_POINTS_NEEDED : NoticeCode::SEGMENT_POINTS_NOT_LAW_7, option,
                {text, fields[0]});
     if (takesPoints)
         segment.law.points = pointsFromWords({fields.begin() + 4, fields.end()}, option);
+    if (takesShape)
+        sccaFromWords({fields.begin() + 4, fields.end()}, option, segment.law);
     return segment;
 }
 
@@ -240,10 +241,11 @@ void addCamOptions(CLI::App& command, const std::function<void(const CamRequest&
     auto options = std::make_shared<CamOptions>();
     command.add_option("LAW", options->law, "the one-law form: law " + lawArgumentHelp());
     addPointsOption(command, options->points);
+    addSccaOption(command, options->scca);
     command.add_option("--segment", options->segments,
-                       "KIND,ANGLE[,LIFT,LAW[,TA,SA,TB,SB]], repeated, in order from theta = 0: KIND rise, dwell or "
-                       "return; ANGLE in degrees; LIFT in mm (degrees of arm swing for the oscillating follower); "
-                       "LAW a number or name, law 7 followed by its points. The rest of the turn is a dwell at zero "
+                       "KIND,ANGLE[,LIFT,LAW[,TA,SA,TB,SB|,B,C]], repeated, in order from theta = 0: KIND rise, dwell "
+                       "or return; ANGLE in degrees; LIFT in mm (degrees of arm swing for the oscillating follower); "
+                       "LAW a number or name, law 7 followed by its points, law 10 (scca) by B,C. The rest of the turn is a dwell at zero "
                        "lift; the program must end at zero lift")
         ->type_name("SEGMENT")
         ->expected(1)

@@ -21,7 +21,7 @@ using Json = nlohmann::json;
 const std::set<std::string> DESIGN_KEYS = {"segments", "base_radius", "follower", "roller_radius", "offset",
                                            "pivot_distance", "arm_length", "turn", "max_pressure_angle_limit_deg",
                                            "running"};
-const std::set<std::string> SEGMENT_KEYS = {"kind", "angle_deg", "lift", "law", "law_name", "points"};
+const std::set<std::string> SEGMENT_KEYS = {"kind", "angle_deg", "lift", "law", "law_name", "points", "scca"};
 
 const Json NO_VALUE;
 
@@ -84,12 +84,12 @@ int lawAt(const Json& segment, const std::string& where)
 {
     const Json& law = segment["law"];
     int number = -1;
-    if (law.is_number_integer() && law.get<long long>() >= 0 && law.get<long long>() < LAW_COUNT)
+    if (law.is_number_integer() && law.get<long long>() >= 0 && law.get<long long>() < SEGMENT_LAW_COUNT)
         number = static_cast<int>(law.get<long long>());
     else if (law.is_string())
         number = lawByWord(law.get<std::string>()).value_or(-1);
     if (number < 0)
-        refuseKey(NoticeCode::LAW_KEY_UNKNOWN, keyIn(where, "law"), {}, {LAW_COUNT - 1.0});
+        refuseKey(NoticeCode::LAW_KEY_UNKNOWN, keyIn(where, "law"), {}, {SEGMENT_LAW_COUNT - 1.0});
     if (present(segment, "law_name") &&
         !(segment["law_name"].is_string() && segment["law_name"].get<std::string>() == LAW_WORDS[number].name))
         refuseKey(NoticeCode::LAW_NAME_MISMATCH, keyIn(where, "law_name"), {LAW_WORDS[number].name},
@@ -103,12 +103,12 @@ MotionSegment segmentFrom(const Json& object, const std::string& where)
     if (!present(object, "kind"))
         refuseKey(NoticeCode::KEY_MISSING, keyIn(where, "kind"), {"rise, dwell or return"});
     const int kind = choiceAt(object, "kind", keyIn(where, "kind"), SEGMENT_WORDS, SEGMENT_KIND_COUNT, 0);
-    MotionSegment segment = {static_cast<SegmentKind>(kind), 0, 0, 0, {0, 0, 0, 0}};
+    MotionSegment segment = {static_cast<SegmentKind>(kind), 0, 0, {}};
     if (!present(object, "angle_deg"))
         refuseKey(NoticeCode::KEY_MISSING, keyIn(where, "angle_deg"));
     segment.angleDeg = numberAt(object, "angle_deg", keyIn(where, "angle_deg"), 0);
     if (segment.kind == DWELL_SEGMENT) {
-        for (const char* key : {"law", "law_name", "points"})
+        for (const char* key : {"law", "law_name", "points", "scca"})
             if (present(object, key))
                 refuseKey(NoticeCode::KEY_NOT_OF_DWELL, keyIn(where, key));
         if (numberAt(object, "lift", keyIn(where, "lift"), 0) != 0)
@@ -131,6 +131,16 @@ MotionSegment segmentFrom(const Json& object, const std::string& where)
             refuseKey(NoticeCode::POINTS_KEY_NOT_FOUR, keyIn(where, "points"));
         segment.law.points = {points[0].get<double>(), points[1].get<double>(), points[2].get<double>(),
                               points[3].get<double>()};
+    }
+    const bool takesShape = lawTakesShape(segment.law.id);
+    if (takesShape != present(object, "scca"))
+        refuseKey(takesShape ? NoticeCode::SCCA_KEY_NEEDED : NoticeCode::SCCA_KEY_NOT_LAW_10, keyIn(where, "scca"));
+    if (takesShape) {
+        const Json& shape = object["scca"];
+        if (!shape.is_array() || shape.size() != 2 || !shape[0].is_number() || !shape[1].is_number())
+            refuseKey(NoticeCode::SCCA_KEY_NOT_TWO, keyIn(where, "scca"));
+        segment.law.B = shape[0].get<double>();
+        segment.law.C = shape[1].get<double>();
     }
     return segment;
 }
@@ -203,6 +213,9 @@ nlohmann::ordered_json designJson(const CamDesign& cam)
         entry["points"] = moving && lawTakesPoints(segment.law.id)
                               ? Json::array({points.Ta, points.Sa, points.Tb, points.Sb})
                               : Json();
+        // Written for law 10 only, so that the other laws' files stay as they were.
+        if (moving && lawTakesShape(segment.law.id))
+            entry["scca"] = Json::array({segment.law.B, segment.law.C});
         segments.push_back(entry);
     }
     const bool oscillating = cam.follower == OSCILLATING_ROLLER_FOLLOWER;

@@ -74,7 +74,11 @@ std::string segmentLines(const CamDesign& cam, const CamCheck& check)
                 padded(fixedText(segmentEndDeg(program, index), 2), 7) + "°";
         if (segment.kind != DWELL_SEGMENT)
             text += ", lift " + fixedText(segment.lift, 3) + unit + ", law " + std::to_string(segment.law.id) + " (" +
-                    lawName(segment.law.id) + ")";
+                    segmentLawName(segment.law.id) +
+                    (lawTakesShape(segment.law.id)
+                         ? ", B " + shortestText(segment.law.B) + ", C " + shortestText(segment.law.C)
+                         : std::string()) +
+                    ")";
         else
             text += ", at " + fixedText(segmentStartLift(program, index), 3) + unit;
         if (cam.follower != FLAT_FOLLOWER)
@@ -111,10 +115,13 @@ Json segmentsJson(const CamDesign& cam, const CamCheck& check)
         entry["to_deg"] = segmentEndDeg(cam.program, index);
         entry["lift"] = moving ? segment.lift : 0.0;
         entry["law"] = moving ? Json(segment.law.id) : Json();
-        entry["law_name"] = moving ? Json(lawName(segment.law.id)) : Json();
+        entry["law_name"] = moving ? Json(segmentLawName(segment.law.id)) : Json();
         entry["points"] = moving && lawTakesPoints(segment.law.id) ? Json::array({segment.law.points.Ta, segment.law.points.Sa,
                                                                     segment.law.points.Tb, segment.law.points.Sb})
                                                      : Json();
+        // Given for law 10 only, so that the other laws' reports stay as they were.
+        if (moving && lawTakesShape(segment.law.id))
+            entry["scca"] = Json::array({segment.law.B, segment.law.C});
         entry["max_pressure_angle_deg"] = check.segmentMaxPressureAngle[k].value;
         entry["max_pressure_angle_at_deg"] = check.segmentMaxPressureAngle[k].atDeg;
         list.push_back(entry);
@@ -135,7 +142,7 @@ std::string camReportText(const CamRequest& request, const CamAnalysis& analysis
     std::string text;
     if (request.shorthand) {
         const CamDimensions& d = *request.shorthand;
-        text = "Cam for law " + std::to_string(d.law.id) + " (" + lawName(d.law.id) + "), " + followerText(cam) +
+        text = "Cam for law " + std::to_string(d.law.id) + " (" + segmentLawName(d.law.id) + "), " + followerText(cam) +
                "\n  base circle radius " + fixedText(cam.baseRadius, 3) + " mm, lift " + fixedText(d.lift, 3) +
                (oscillating ? "° of arm swing" : " mm, offset " + fixedText(cam.offset, 3) + " mm") + "\n  rise " +
                fixedText(d.riseDeg, 2) + "°, outer dwell " +

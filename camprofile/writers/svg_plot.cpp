@@ -8,7 +8,7 @@
 
 #include "camdesign/text/number_text.h"
 #include "camprofile/writers/svg_chart.h"
-#include "curves/law_names.h"
+#include "camdesign/motion/segment_law.h"
 
 namespace {
 
@@ -141,7 +141,7 @@ std::string header(const std::vector<PlottedLaw>& laws)
     for (size_t i = 0; i < laws.size(); i++) {
         const double y = 52 + 18 * i;
         svg += svgLine(24, y - 4, 54, y - 4, "stroke=\"" + std::string(LAW_COLOURS[i]) + "\" stroke-width=\"3\"");
-        svg += svgText(62, y, std::string(COLOUR_NAMES[i]) + ": " + LAW_TITLES[laws[i].law]);
+        svg += svgText(62, y, std::string(COLOUR_NAMES[i]) + ": " + segmentLawTitle(laws[i].law));
         anyImpulse = anyImpulse || !laws[i].infiniteJerks.empty();
     }
     if (anyImpulse)
@@ -166,7 +166,7 @@ std::string motionPlotSvg(const std::vector<PlottedLaw>& laws)
 {
     std::string title;
     for (const PlottedLaw& law : laws)
-        title += std::string(title.empty() ? "" : ", ") + lawName(law.law);
+        title += std::string(title.empty() ? "" : ", ") + segmentLawName(law.law);
     std::string svg = svgPageStart(PAGE_WIDTH, PAGE_HEIGHT, "S, V, A and J of " + title);
     svg += arrowMarkers(laws.size());
     svg += header(laws);

@@ -174,12 +174,14 @@ TEST(CamCommand, ShorthandAndSegmentsAndDesignFileGiveTheSameCam)
     // A report read back as a design, and its design object alone, give the very same report.
     const std::string flat = "cam --segment rise,90,20,polynomial-345 --segment dwell,45 --segment return,60,8,2 "
                              "--segment rise,30,3,7,0.3,0.2,0.7,0.8 --segment return,75,15,9 --follower flat "
+                             "--segment rise,20,1,scca,0.3,0.15 --segment return,20,1,10,0,0.6 "
                              "--base-radius 60 --offset 4 --turn ccw --max-pressure-angle 25 --json";
     const Outcome first = camprofile(flat);
     ASSERT_EQ(first.status, 0) << first.err;
     const nlohmann::json report = nlohmann::json::parse(first.out);
     EXPECT_TRUE(report["law"].is_null() && report["rise_deg"].is_null() && report["rest_deg"].is_null());
-    EXPECT_EQ(report["segments"].size(), 5u);
+    EXPECT_EQ(report["segments"].size(), 7u);
+    EXPECT_EQ(report["design"]["segments"][5]["scca"], nlohmann::json::array({0.3, 0.15}));
     std::ofstream(scratch("report.json")) << first.out;
     std::ofstream(scratch("design.json")) << report["design"].dump();
     for (const std::string& file : {scratch("report.json"), scratch("design.json")})
@@ -224,6 +226,14 @@ TEST(CamCommand, RefusesBadInputWithStatus2AndWritesNothing)
          "\"angle_deg\":90,\"lift\":20,\"law\":\"cycloid\"}],\"base_radius\":1e200}", "'base_radius'"},
         {"<{\"segments\":[{\"kind\":\"rise\",\"angle_deg\":90,\"lift\":20,\"law\":2,\"law_name\":\"harmonic\"}]}",
          "law_name"},
+        // Law 10's shape: missing, out of its range, on another law, in the file and on the line.
+        {"cam --segment rise,90,20,scca" + two, "scca,B,C"}, {"cam --segment rise,90,20,10,0.8,0.5" + two, "B + C"},
+        {"cam --segment rise,90,20,2,0.1,0.2" + two, "law 10 by B,C"}, {"cam scca", "--scca B C"},
+        {"cam scca --scca 0.5 nan", "--scca"}, {"cam 2 --scca -0.1 0.5", "B = -0.1"},
+        {"<{\"segments\":[{\"kind\":\"rise\",\"angle_deg\":90,\"lift\":20,\"law\":10}]}", "segments[0].scca"},
+        {"<{\"segments\":[{\"kind\":\"rise\",\"angle_deg\":90,\"lift\":20,\"law\":2,\"scca\":[0,0]}]}", "law 10 only"},
+        {"<{\"segments\":[{\"kind\":\"rise\",\"angle_deg\":90,\"lift\":20,\"law\":\"scca\",\"scca\":[0.5]}]}",
+         "two numbers"},
     };
     for (const auto& c : cases) {
         std::string args = c.args;
@@ -245,6 +255,45 @@ TEST(CamCommand, RefusesBadInputWithStatus2AndWritesNothing)
     ASSERT_EQ(camprofile(undercut + " --profile " + scratch("u.svg")).status, 0);
     expectValidSvg(scratch("u.svg"));
     EXPECT_NE(readFile(scratch("u.svg")).find("contour-crosses-itself"), std::string::npos);
+}
+
+// The sine-constant-cosine family through the whole program: each classic member as law 10 gives the classic
+// law's lift over the turn (the members and their laws are the family's own definition) and the same places of
+// infinite jerk, and `laws --scca` lists the classic law's characteristic values.
+TEST(SccaProgram, MembersRunAsTheClassicLaws)
+{
+    const struct { double B, C; int law; } cases[] = {
+        {0.25, 0.5, 3}, {0.25, 0, 4}, {0.5, 0, 2}, {0, 0, 1}, {0, 1, 0},
+    };
+    for (const auto& c : cases) {
+        const auto program = [&](SegmentLaw law) {
+            return MotionProgram{{{RISE_SEGMENT, 100, 20, law}, {DWELL_SEGMENT, 30, 0, {}},
+                                  {RETURN_SEGMENT, 140, 20, law}}};
+        };
+        const MotionProgram scca = program({SCCA_LAW, {}, c.B, c.C}), classic = program({c.law, {}});
+        // h / beta^2 = 20 / (100 deg)^2 = 6.6 mm/rad^2; the jerk is compared clear of the joints only.
+        for (double theta = 0; theta <= 360; theta += 0.37) {
+            const ProgramLift got = programLiftAt(scca, theta), want = programLiftAt(classic, theta);
+            EXPECT_NEAR(got.s, want.s, 1e-12 * 20) << c.law << " at " << theta;
+            EXPECT_NEAR(got.ds, want.ds, 1e-12 * 20 * 4) << c.law << " at " << theta;
+            EXPECT_NEAR(got.dds, want.dds, 1e-11 * 20 * 16) << c.law << " at " << theta;
+        }
+        const std::vector<double> got = infiniteJerkAngles(scca), want = infiniteJerkAngles(classic);
+        ASSERT_EQ(got.size(), want.size()) << c.law;
+        for (size_t k = 0; k < got.size(); k++)
+            EXPECT_NEAR(got[k], want[k], 1e-9) << c.law;
+
+        const Outcome laws = camprofile("laws --json --scca " + std::to_string(c.B) + " " + std::to_string(c.C));
+        ASSERT_EQ(laws.status, 0) << laws.err;
+        const nlohmann::json rows = nlohmann::json::parse(laws.out);
+        const nlohmann::json& row = rows.back();
+        // Law 7 is left out of the list without --points: rows 0..6 are laws 0..6.
+        const nlohmann::json& classicRow = rows[c.law];
+        EXPECT_EQ(row["law"], SCCA_LAW);
+        for (const char* key : {"Vm", "Am", "Jm", "AVm"})
+            EXPECT_NEAR(row[key].get<double>(), classicRow[key].get<double>(), 1e-9) << c.law << " " << key;
+        EXPECT_EQ(row["jerk_infinite"], classicRow["jerk_infinite"]) << c.law;
+    }
 }
 
 // A flat face's contact runs from -h Vm / beta - e (fastest rise) to h Vm / beta - e (fastest return), with the

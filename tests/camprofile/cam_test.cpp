@@ -20,7 +20,7 @@ static const TwoPoints POINTS = {0.3, 0.2, 0.7, 0.8};
 static CamDesign camFor(int law, double rollerRadius = 0, double offset = 0, double baseRadius = 50,
                         double riseDeg = 120, double returnDeg = 120)
 {
-    return camDesignFor({law, POINTS, baseRadius, 60, riseDeg, 120, returnDeg, rollerRadius, offset});
+    return camDesignFor({{law, POINTS}, baseRadius, 60, riseDeg, 120, returnDeg, rollerRadius, offset});
 }
 
 TEST(CamCheck, WindowsCamPressureAngleMaximaAreFoundToTheirLastPrintedDigit)

@@ -200,7 +200,8 @@ TEST(PlotCommand, WritesSvgThatXmllintAcceptsAndRsvgConvertRenders)
 TEST(CommandLine, RefusesBadArgumentsWithStatusAndMessage)
 {
     const struct { std::string args; const char* word; int status = 2; } cases[] = {
-        {"frobnicate", "frobnicate"}, {"table 10", "unknown law"}, {"table two-point", "--points"},
+        {"frobnicate", "frobnicate"}, {"table 11", "unknown law"}, {"table 10", "--scca B C"},
+        {"table two-point", "--points"},
         {"table 7 --points 0.3 nan 0.7 0.8", "finite"}, {"table 7 --points 0.3 0.2 inf 0.8", "finite"},
         {"table 7 --points 0.7 0.2 0.3 0.8", "0 < TA < TB < 1"}, {"cam 7", "--points"}, {"--help", "laws", 0},
         {"table 7 --points 0.3 -1e308 0.30000000000000004 1e308", "overflows"}, {"cam 10", "law"},

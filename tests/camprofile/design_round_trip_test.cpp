@@ -89,14 +89,20 @@ private:
         if (lawTakesPoints(segment.law.id))
             entry["points"] = {segment.law.points.Ta, segment.law.points.Sa, segment.law.points.Tb,
                                segment.law.points.Sb};
+        if (lawTakesShape(segment.law.id))
+            entry["scca"] = {segment.law.B, segment.law.C};
         return entry;
     }
 
     MotionSegment moving(SegmentKind kind, double lift, double angle)
     {
-        MotionSegment segment = {kind, angle, lift, whole(0, LAW_COUNT - 1), {0, 0, 0, 0}};
+        MotionSegment segment = {kind, angle, lift, whole(0, SEGMENT_LAW_COUNT - 1), {0, 0, 0, 0}};
         if (lawTakesPoints(segment.law.id))
             segment.law.points = risingPoints();
+        if (lawTakesShape(segment.law.id)) {
+            segment.law.B = typed(0, 1);
+            segment.law.C = typed(0, 1 - segment.law.B);
+        }
         return segment;
     }
 
@@ -182,7 +188,7 @@ TEST(DesignFile, EveryRandomValidDesignReadsBackAsTheSameReport)
     DesignMaker maker(21);
     const std::string designFile = scratch("-random.json"), reportFile = scratch("-report.json");
     int mismatches = 0;
-    std::vector<int> followers(FOLLOWER_KIND_COUNT), laws(LAW_COUNT), kinds(SEGMENT_KIND_COUNT), turns(2);
+    std::vector<int> followers(FOLLOWER_KIND_COUNT), laws(SEGMENT_LAW_COUNT), kinds(SEGMENT_KIND_COUNT), turns(2);
     int withRunning = 0, withWidth = 0, withMaterial = 0;
     for (int n = 0; n < DESIGNS && mismatches < 5; n++) {
         const RandomDesign made = maker.make();
