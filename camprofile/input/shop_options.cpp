@@ -6,7 +6,7 @@
 #include "camdesign/design/design_rules.h"
 #include "camdesign/text/number_text.h"
 #include "camprofile/input/arguments.h"
-#include "camprofile/writers/cam_files.h"
+#include "camprofile/input/drawing_format.h"
 #include "camprofile/writers/gcode_writer.h"
 
 namespace {

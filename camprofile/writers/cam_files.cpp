@@ -76,22 +76,6 @@ std::optional<ProfileDrawing> camProfileDrawing(const CamAnalysis& analysis)
     return drawing;
 }
 
-std::optional<ProfileFormat> profileFormatFor(const std::string& path)
-{
-    const size_t dot = path.find_last_of('.');
-    const size_t slash = path.find_last_of('/');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-        return std::nullopt;
-    std::string extension = path.substr(dot);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (extension == ".dxf")
-        return DXF_PROFILE;
-    if (extension == ".svg")
-        return SVG_PROFILE;
-    return std::nullopt;
-}
-
 std::string profileFileText(ProfileFormat format, const ProfileDrawing& drawing)
 {
     std::ostringstream text;

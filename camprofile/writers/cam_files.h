@@ -6,6 +6,7 @@
 #include <string>
 
 #include "camdesign/analysis/cam_analysis.h"
+#include "camprofile/input/drawing_format.h"
 #include "camprofile/writers/profile_drawing.h"
 
 // The cam angle of row j of a table with K rows a degree: j / K, as a double division.
@@ -20,7 +21,4 @@ std::optional<std::string> camTableCsv(const CamAnalysis& analysis);
 // point of the contour is not finite.
 std::optional<ProfileDrawing> camProfileDrawing(const CamAnalysis& analysis);
 
-enum ProfileFormat { DXF_PROFILE, SVG_PROFILE };
-// By the file's extension, .dxf or .svg in any case; nothing for any other.
-std::optional<ProfileFormat> profileFormatFor(const std::string& path);
 std::string profileFileText(ProfileFormat format, const ProfileDrawing& drawing);

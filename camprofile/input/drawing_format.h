@@ -1,0 +1,9 @@
+// Which drawing format an output's path asks for, by its extension: read where the options are checked.
+#pragma once
+
+#include <optional>
+#include <string>
+
+enum ProfileFormat { DXF_PROFILE, SVG_PROFILE };
+// By the file's extension, .dxf or .svg in any case; nothing for any other.
+std::optional<ProfileFormat> profileFormatFor(const std::string& path);
