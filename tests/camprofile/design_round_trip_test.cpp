@@ -21,7 +21,9 @@ namespace {
 
 using nlohmann::json;
 
-// The designs tried; each costs two runs of the command, a few milliseconds each.
+// The designs tried, in shards that ctest can run side by side; each costs two runs of the command, a few
+// milliseconds each.
+constexpr int SHARDS = 4;
 constexpr int DESIGNS = 2000;
 
 // `camprofile cam --design FILE --json --per-degree 1`, started without a shell: the report, or "" when refused.
@@ -183,14 +185,16 @@ private:
 
 } // namespace
 
-TEST(DesignFile, EveryRandomValidDesignReadsBackAsTheSameReport)
+class DesignFile : public testing::TestWithParam<int> {};
+
+TEST_P(DesignFile, EveryRandomValidDesignReadsBackAsTheSameReport)
 {
-    DesignMaker maker(21);
+    DesignMaker maker(21 + GetParam());
     const std::string designFile = scratch("-random.json"), reportFile = scratch("-report.json");
     int mismatches = 0;
     std::vector<int> followers(FOLLOWER_KIND_COUNT), laws(SEGMENT_LAW_COUNT), kinds(SEGMENT_KIND_COUNT), turns(2);
     int withRunning = 0, withWidth = 0, withMaterial = 0;
-    for (int n = 0; n < DESIGNS && mismatches < 5; n++) {
+    for (int n = 0; n < DESIGNS / SHARDS && mismatches < 5; n++) {
         const RandomDesign made = maker.make();
         followers[made.cam.follower]++;
         turns[made.cam.turn]++;
@@ -229,7 +233,7 @@ TEST(DesignFile, EveryRandomValidDesignReadsBackAsTheSameReport)
         mismatches += first != second;
         EXPECT_EQ(first, second) << made.file.dump();
     }
-    // Every follower, law, segment kind and sense, and each kind of running inputs, came up.
+    // Every follower, law, segment kind and sense, and each kind of running inputs, came up in every shard.
     for (int count : followers)
         EXPECT_GT(count, 0);
     for (int count : laws)
@@ -241,3 +245,5 @@ TEST(DesignFile, EveryRandomValidDesignReadsBackAsTheSameReport)
     EXPECT_GT(withWidth, 0);
     EXPECT_GT(withMaterial, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shard, DesignFile, testing::Range(0, SHARDS));

@@ -24,10 +24,31 @@ case $target in
 esac
 binary=$out/${target}_fuzz
 mkdir -p "$out/work-corpus-$target"
-# Rebuilt when any source or header it is made of is newer than the target.
+# Rebuilt when any source or header it is made of is newer than the target: each source is compiled on its own,
+# two at a time, and again only when it or a header is newer than its object.
 if [ ! -x "$binary" ] || [ -n "$(find "${watched[@]}" -newer "$binary" -name '*.[ch]*' | head -1)" ]; then
-  clang++ -std=c++17 -g -O1 -Wall -Wextra -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I"$src" \
-    "${sources[@]}" -o "$binary"
+  objects=$out/objects-$target
+  mkdir -p "$objects"
+  flags=(-std=c++17 -g -O1 -Wall -Wextra -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I"$src")
+  objectOf() { echo "$objects/$(realpath --relative-to="$src" "$1" | tr / _).o"; }
+  compiled=() libraries=()
+  for source in "${sources[@]}"; do
+    case $source in
+      -l*) libraries+=("$source") ;;
+      *) compiled+=("$(objectOf "$source")") ;;
+    esac
+  done
+  for source in "${sources[@]}"; do
+    [ "${source#-l}" = "$source" ] || continue
+    object=$(objectOf "$source")
+    if [ ! -e "$object" ] || [ "$source" -nt "$object" ] ||
+       [ -n "$(find "${watched[@]}" -newer "$object" -name '*.h' | head -1)" ]; then
+      printf '%s\0%s\0' "$source" "$object"
+    fi
+  done | xargs -0 -r -n 2 -P "${FUZZ_JOBS:-2}" \
+      bash -c 'n=$#; clang++ "${@:1:n-2}" -c "${@:n-1:1}" -o "${@:n:1}"' compile "${flags[@]}" ||
+    { echo "run_fuzz.sh: the $target fuzz target does not compile" >&2; exit 1; }
+  clang++ "${flags[@]}" "${compiled[@]}" "${libraries[@]}" -o "$binary"
 fi
 limit=(-runs=$runs -seed=1)
 [ "$3" = long ] && limit=(-max_total_time="${FUZZ_SECONDS:-60}")
