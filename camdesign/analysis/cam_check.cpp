@@ -24,7 +24,7 @@ void checkPressureAngles(const TurnPoints& turn, CamCheck& check)
         // A flat face's pressure angle is 0 everywhere: its largest is taken at the segment's start.
         const Sample best = cam.follower == FLAT_FOLLOWER ? Sample{from, 0} : largestOver(pressure, angles, from, to);
         check.segmentMaxPressureAngle.push_back({best.value, best.x});
-        Sample& phase = cam.program.segments[k].kind == RISE_SEGMENT ? rise : back;
+        Sample& phase = segmentRises(cam.program, k) ? rise : back;
         if (cam.program.segments[k].kind != DWELL_SEGMENT && clearlyAbove(best.value, phase.value))
             phase = best;
     }
