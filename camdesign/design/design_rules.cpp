@@ -56,13 +56,11 @@ std::optional<Notice> conditionsFault(const CamDesign& cam, int k)
     return std::nullopt;
 }
 
-// Where polys and cvs join other segments: the velocity continuous at every joint, and every poly's lift within
+// Where polys and cvs join other segments (each poly solved): the velocity continuous at every joint, and every poly's lift within
 // 0 and the most the follower takes (a polynomial may overshoot its ends).
 std::optional<Notice> motionFault(const CamDesign& cam)
 {
     const MotionProgram& program = cam.program;
-    if (std::optional<Notice> refused = programPolyFault(program))
-        return refused;
     const int count = static_cast<int>(program.segments.size());
     const bool swing = cam.follower == OSCILLATING_ROLLER_FOLLOWER;
     const std::string unit = swing ? "°" : " mm";
@@ -129,6 +127,8 @@ std::optional<Notice> programFault(const CamDesign& cam)
     for (int k = 0; k < count; k++)
         if (std::optional<Notice> found = segmentFault(cam, k))
             return found;
+    if (std::optional<Notice> refused = programPolyFault(program))
+        return refused;
     // Some segment lifts the follower: a rise, a cv or a poly (which may rise and fall within itself).
     if (!(programLargestLift(program) > 0))
         return fault(NoticeCode::NO_RISE, "segments", -1);

@@ -349,26 +349,23 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
     // Polynomial and constant-velocity segments
     {NoticeCode::POLY_VIA_OUTSIDE, "poly_via_outside",
      [](const Notice& n) {
-         return "The via point's fraction " + significantText(n.values[0], 6) +
-                " is not strictly between 0 and 1 (the segment's ends are its start and END).";
+         return "F = " + value(n, 0) + " is not strictly between 0 and 1: the segment's ends are its start and END";
      }},
     {NoticeCode::POLY_VIA_REPEATED, "poly_via_repeated",
-     [](const Notice& n) { return "Two via points are at the same fraction " + significantText(n.values[0], 6) + "."; }},
+     [](const Notice& n) { return "F = " + value(n, 0) + " is given twice"; }},
     {NoticeCode::POLY_TOO_MANY_CONDITIONS, "poly_too_many_conditions",
      [](const Notice& n) {
-         return "The polynomial has " + fixedText(n.values[0], 0) + " conditions; at most " +
-                fixedText(n.values[1], 0) + " are allowed (degree " + fixedText(n.values[1] - 1, 0) + ").";
+         return "the polynomial has " + value(n, 0) + " conditions, at most " + value(n, 1) + " are allowed (degree " +
+                number(n.values.at(1) - 1) + ")";
      }},
     {NoticeCode::POLY_SINGULAR, "poly_singular",
-     [](const Notice&) {
-         return std::string("The conditions fix no single polynomial: one of them asks for a derivative its "
-                            "degree cannot give, or repeats another.");
-     }},
+     FIXED("the conditions fix no single polynomial: one of them asks for a derivative its degree cannot give, or "
+           "repeats another")},
     {NoticeCode::POLY_ILL_CONDITIONED, "poly_ill_conditioned",
      [](const Notice& n) {
-         return "The conditions fix the polynomial only to a few digits (condition number " +
-                significantText(n.values[0], 3) + "; met to " + significantText(n.values[1], 2) +
-                " of the largest value): move the via points apart or give fewer conditions.";
+         return "the conditions fix the polynomial only to a few digits (condition number " +
+                significantText(n.values.at(0), 3) + ", met to " + significantText(n.values.at(1), 2) +
+                " of the largest value): move the via points apart or give fewer conditions";
      }},
     // The cam's solid (STL)
     {NoticeCode::CONTOUR_CROSSES_NO_SOLID, "contour_crosses_no_solid",
