@@ -291,8 +291,8 @@ void addCamOptions(CLI::App& command, const std::function<void(const CamRequest&
                        "of cam angle), via=F:S the lift S at the fraction F of it (repeatable). v0, a0 default to the "
                        "segment before's end, v1, a1 to the next's start (0 before another poly). cv,ANGLE,CHANGE: the "
                        "lift changes by CHANGE at constant velocity. The velocity must not jump at any joint. "
-                       "Example: --segment dwell,30 --segment poly,60,10 --segment cv,90,30 --segment poly,60,50 "
-                       "--segment dwell,30 --segment poly,90,0")
+                       "Example: --segment dwell,30 --segment poly,50,10 --segment cv,90,30 --segment poly,50,50 "
+                       "--segment dwell,40 --segment poly,100,0")
         ->type_name("SEGMENT")
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
