@@ -4,6 +4,7 @@
 
 #include "camdesign/design/vocabulary.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "camdesign/geometry/cam_geometry.h"
@@ -56,18 +57,20 @@ std::optional<Notice> conditionsFault(const CamDesign& cam, int k)
     return std::nullopt;
 }
 
-// Where polys and cvs join other segments (each poly solved): the velocity continuous at every joint, and every poly's lift within
-// 0 and the most the follower takes (a polynomial may overshoot its ends).
+// Where polys and cvs join other segments (each poly solved): the velocity continuous at every joint, and every
+// poly's lift within 0 and the most the follower takes (a polynomial may overshoot its ends).
 std::optional<Notice> motionFault(const CamDesign& cam)
 {
     const MotionProgram& program = cam.program;
     const int count = static_cast<int>(program.segments.size());
     const bool swing = cam.follower == OSCILLATING_ROLLER_FOLLOWER;
     const std::string unit = swing ? "°" : " mm";
-    // Rest-to-rest laws end at a velocity of a rounding of h / beta; a jump is a share of the lift per radian.
-    const double tolerance = 1e-9 * std::max(programLargestLift(program), 1e-300);
+    // Rest-to-rest laws end at a velocity of a rounding of h / beta, a solved poly meets its neighbour's to a
+    // rounding of the velocities: a jump is more than a share of the lift per radian and of the velocities meeting.
+    const double lift = programLargestLift(program);
     for (const ProgramJoint& joint : programJoints(program))
-        if (std::fabs(joint.right.ds - joint.left.ds) > tolerance) {
+        if (std::fabs(joint.right.ds - joint.left.ds) >
+            1e-9 * std::max({lift, std::fabs(joint.left.ds), std::fabs(joint.right.ds)})) {
             const int k = joint.after < count ? joint.after : joint.before;
             Notice jump = *fault(NoticeCode::VELOCITY_JUMP, segmentKey(k, ""), k,
                                  {joint.left.ds, joint.right.ds, joint.atDeg});
