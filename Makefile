@@ -131,6 +131,9 @@ plots: build
 	./$(BUILD_DIR)/camprofile cam --segment rise,80,20,cycloid --segment dwell,40 --segment rise,50,10,harmonic \
 	  --segment return,110,30,polynomial-345 --base-radius 40 --follower roller --roller-radius 12 --offset 5 \
 	  --speed 700 --mass 0.5 --spring-rate 3 --preload 40 --cam-width 10 --plot $(BUILD_DIR)/cam-turn-plot.svg
+	./$(BUILD_DIR)/camprofile cam --segment dwell,30 --segment poly,50,10 --segment cv,90,30 --segment poly,50,50 \
+	  --segment dwell,40 --segment poly,100,0 --follower roller --roller-radius 10 --base-radius 70 \
+	  --plot docs/cam-feed-plot.svg > /dev/null
 	@# The PNG for pages that show no SVG; rsvg-convert comes with the test packages.
 	rsvg-convert -o docs/cam-turn-plot.png $(BUILD_DIR)/cam-turn-plot.svg
 

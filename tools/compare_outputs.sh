@@ -1,8 +1,9 @@
 #!/bin/bash
 # Runs two camprofile builds over the same designs and every output (report text, JSON, table, turn plot, profile
 # DXF and SVG, pitch curve, polar table, tool path) and compares what they write. The JSON may differ on purpose
-# only in its warning_codes key (new) and in min_concave_radius(_at_deg), which may move in its last digits
-# (within 1e-9 relative, see DELIBERATE below); everything else must be byte-identical.
+# only in its warning_codes and joints keys (new) and in min_concave_radius(_at_deg), which may move in its last
+# digits (within 1e-9 relative, see DELIBERATE below); the text report (every run's stdout without --json) only by
+# its joint table (new, before the warnings); everything else must be byte-identical.
 # Usage: tools/compare_outputs.sh OLD_CAMPROFILE NEW_CAMPROFILE WORK_FOLDER      Status 0 when all agree.
 set -u
 if [ $# -ne 3 ]; then
@@ -77,7 +78,7 @@ DELIBERATE = {"min_concave_radius", "min_concave_radius_at_deg"}
 old, new = (json.load(open(p)) for p in sys.argv[1:3])
 def strip(value):
     if isinstance(value, dict):
-        return {k: strip(v) for k, v in value.items() if k != "warning_codes"}
+        return {k: strip(v) for k, v in value.items() if k not in ("warning_codes", "joints")}
     return value
 def same(a, b, key=None):
     if isinstance(a, dict) and isinstance(b, dict):
@@ -102,6 +103,9 @@ run_both() {  # name, label, arguments...
     done
 }
 
+# The text report without its joint table: the lines from "Joints (" up to the warnings.
+without_joints() { sed '/^Joints (/,/^Warnings/{/^Warnings/!d}' "$1"; }
+
 failures=0
 while read -r name args; do
     [ -z "$name" ] && continue
@@ -121,6 +125,8 @@ while read -r name args; do
         for file in $( (cd "$old" && ls; cd "$new" && ls) | sort -u); do
             if { [ $label = json ] || [ $label = size ]; } && [ "$file" = stdout ] && [ -s "$old/stdout" ]; then
                 compare_json "$old/stdout" "$new/stdout" && continue
+            elif [ "$file" = stdout ] && cmp -s <(without_joints "$old/$file") <(without_joints "$new/$file"); then
+                continue
             elif cmp -s "$old/$file" "$new/$file"; then
                 continue
             fi

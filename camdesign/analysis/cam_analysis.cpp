@@ -63,6 +63,7 @@ CamAnalysis analyseCam(const CamDesign& design, int perDegree)
             analysis.vibration = camVibration(analysis.turn, *design.running, rigidJumps, analysis.warnings);
         }
     }
+    analysis.joints = programJoints(design.program);
     analysis.finite = checkFinite(analysis.check) && (!analysis.dynamics || dynamicsFinite(*analysis.dynamics)) &&
                       (!analysis.vibration || vibrationFinite(*analysis.vibration));
     return analysis;

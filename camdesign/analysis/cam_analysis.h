@@ -20,6 +20,7 @@ struct CamAnalysis {
     std::optional<CamVibration> vibration;  // with a train stiffness, and a steady state
     std::vector<Notice> warnings;         // the check's, then the dynamics'
     bool finite;                          // every figure is a finite number
+    std::vector<ProgramJoint> joints = {};  // every joint of the program, the one at 0 first
 
     const CamDesign& design() const { return turn.cam; }
 };

@@ -21,12 +21,28 @@ void checkPressureAngles(const TurnPoints& turn, CamCheck& check)
     Sample rise = {-1, -1}, back = {-1, -1};
     for (int k = 0; k < count; k++) {
         const double from = segmentStartDeg(cam.program, k), to = segmentEndDeg(cam.program, k);
+        const SegmentKind kind = cam.program.segments[k].kind;
         // A flat face's pressure angle is 0 everywhere: its largest is taken at the segment's start.
-        const Sample best = cam.follower == FLAT_FOLLOWER ? Sample{from, 0} : largestOver(pressure, angles, from, to);
+        if (cam.follower == FLAT_FOLLOWER || kind != POLY_SEGMENT) {
+            const Sample best = cam.follower == FLAT_FOLLOWER ? Sample{from, 0} : largestOver(pressure, angles, from, to);
+            check.segmentMaxPressureAngle.push_back({best.value, best.x});
+            Sample& phase = segmentRises(cam.program, k) ? rise : back;
+            if (kind != DWELL_SEGMENT && clearlyAbove(best.value, phase.value))
+                phase = best;
+            continue;
+        }
+        // A poly may rise and fall: where it rises its pressure angles count with the rises', elsewhere with the
+        // returns'.
+        const auto during = [&](bool rising) {
+            return largestOver([&, rising](double t) { return (turn.at(t).ds > 0) == rising ? pressure(t) : 0.0; },
+                               angles, from, to);
+        };
+        const Sample up = during(true), down = during(false);
+        const Sample& best = clearlyAbove(down.value, up.value) ? down : up;
         check.segmentMaxPressureAngle.push_back({best.value, best.x});
-        Sample& phase = cam.program.segments[k].kind == RISE_SEGMENT ? rise : back;
-        if (cam.program.segments[k].kind != DWELL_SEGMENT && clearlyAbove(best.value, phase.value))
-            phase = best;
+        for (const auto& [part, phase] : {std::pair{&up, &rise}, std::pair{&down, &back}})
+            if (part->value > 0 && clearlyAbove(part->value, phase->value))
+                *phase = *part;
     }
     check.riseMaxPressureAngleDeg = rise.value;
     check.riseMaxPressureAngleAtDeg = rise.x;

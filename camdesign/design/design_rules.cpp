@@ -4,6 +4,7 @@
 
 #include "camdesign/design/vocabulary.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "camdesign/geometry/cam_geometry.h"
@@ -29,6 +30,71 @@ std::optional<Notice> lengthFault(const std::string& key, double value, bool sig
                  segment, {value, MIN_LENGTH_MM, MAX_LENGTH_MM});
 }
 
+// A poly's end lift and a cv's change within the follower's range; a poly after a poly leaves v0 and a0 to the
+// joint.
+std::optional<Notice> conditionsFault(const CamDesign& cam, int k)
+{
+    const MotionSegment& segment = cam.program.segments[k];
+    const bool swing = cam.follower == OSCILLATING_ROLLER_FOLLOWER;
+    const double most = swing ? MAX_SWING_DEG : MAX_LENGTH_MM;
+    const NoticeCode range = swing ? NoticeCode::SWING_OUT_OF_RANGE : NoticeCode::LENGTH_OUT_OF_RANGE;
+    if (segment.kind == CV_SEGMENT) {
+        if (segment.lift == 0)
+            return fault(NoticeCode::CV_CHANGE_ZERO, segmentKey(k, "lift"), k);
+        if (!(std::fabs(segment.lift) <= most))
+            return fault(swing ? range : NoticeCode::SIGNED_LENGTH_OUT_OF_RANGE, segmentKey(k, "lift"), k,
+                         {segment.lift, swing ? -most : MIN_LENGTH_MM, most});
+        return std::nullopt;
+    }
+    if (!(segment.lift >= 0 && segment.lift <= most))
+        return fault(range, segmentKey(k, "lift"), k, {segment.lift, 0, most});
+    const int count = static_cast<int>(cam.program.segments.size());
+    const int before = k > 0 ? k - 1 : programHasRest(cam.program) ? -1 : count - 1;
+    if (before >= 0 && cam.program.segments[before].kind == POLY_SEGMENT)
+        for (const auto& [key, given] : {std::pair{"v0", segment.poly.v0}, std::pair{"a0", segment.poly.a0}})
+            if (given)
+                return fault(NoticeCode::POLY_START_AFTER_POLY, segmentKey(k, key), k);
+    return std::nullopt;
+}
+
+// Where polys and cvs join other segments (each poly solved): the velocity continuous at every joint, and every
+// poly's lift within 0 and the most the follower takes (a polynomial may overshoot its ends).
+std::optional<Notice> motionFault(const CamDesign& cam)
+{
+    const MotionProgram& program = cam.program;
+    const int count = static_cast<int>(program.segments.size());
+    const bool swing = cam.follower == OSCILLATING_ROLLER_FOLLOWER;
+    const std::string unit = swing ? "°" : " mm";
+    // Rest-to-rest laws end at a velocity of a rounding of h / beta, a solved poly meets its neighbour's to a
+    // rounding of the velocities: a jump is more than a share of the lift per radian and of the velocities meeting.
+    const double lift = programLargestLift(program);
+    for (const ProgramJoint& joint : programJoints(program))
+        if (std::fabs(joint.right.ds - joint.left.ds) >
+            1e-9 * std::max({lift, std::fabs(joint.left.ds), std::fabs(joint.right.ds)})) {
+            const int k = joint.after < count ? joint.after : joint.before;
+            Notice jump = *fault(NoticeCode::VELOCITY_JUMP, segmentKey(k, ""), k,
+                                 {joint.left.ds, joint.right.ds, joint.atDeg});
+            jump.words = {swing ? "°/rad" : "mm/rad"};
+            return jump;
+        }
+    const double most = swing ? MAX_SWING_DEG : MAX_LENGTH_MM;
+    const double below = ENDS_AT_ZERO_TOLERANCE * programLargestLift(program);
+    for (int k = 0; k < count; k++) {
+        if (program.segments[k].kind != POLY_SEGMENT)
+            continue;
+        const LiftExtremes range = segmentLiftExtremes(program, k);
+        const bool low = range.lowest < -below;
+        if (low || range.highest > most) {
+            Notice out = *fault(NoticeCode::SEGMENT_LIFT_OUT_OF_RANGE, segmentKey(k, ""), k,
+                                {low ? range.lowest : range.highest, low ? range.lowestAtDeg : range.highestAtDeg, 0,
+                                 most});
+            out.words = {unit};
+            return out;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<Notice> segmentFault(const CamDesign& cam, int k)
 {
     const MotionSegment& segment = cam.program.segments[k];
@@ -38,6 +104,8 @@ std::optional<Notice> segmentFault(const CamDesign& cam, int k)
                      {segment.angleDeg, MIN_SEGMENT_DEG, 360});
     if (segment.kind == DWELL_SEGMENT)
         return std::nullopt;
+    if (segment.kind == POLY_SEGMENT || segment.kind == CV_SEGMENT)
+        return conditionsFault(cam, k);
     if (swing && !(segment.lift >= MIN_SWING_DEG && segment.lift <= MAX_SWING_DEG))
         return fault(NoticeCode::SWING_OUT_OF_RANGE, segmentKey(k, "lift"), k,
                      {segment.lift, MIN_SWING_DEG, MAX_SWING_DEG});
@@ -59,13 +127,13 @@ std::optional<Notice> programFault(const CamDesign& cam)
 {
     const MotionProgram& program = cam.program;
     const int count = static_cast<int>(program.segments.size());
-    bool rises = false;
-    for (int k = 0; k < count; k++) {
+    for (int k = 0; k < count; k++)
         if (std::optional<Notice> found = segmentFault(cam, k))
             return found;
-        rises = rises || program.segments[k].kind == RISE_SEGMENT;
-    }
-    if (!rises)
+    if (std::optional<Notice> refused = programPolyFault(program))
+        return refused;
+    // Some segment lifts the follower: a rise, a cv or a poly (which may rise and fall within itself).
+    if (!(programLargestLift(program) > 0))
         return fault(NoticeCode::NO_RISE, "segments", -1);
     const double total = programAngleDeg(program);
     if (total > 360 + TURN_TOLERANCE_DEG)
@@ -75,7 +143,9 @@ std::optional<Notice> programFault(const CamDesign& cam)
     double level = 0;
     for (int k = 0; k < count; k++) {
         const MotionSegment& segment = program.segments[k];
-        level += segment.kind == RISE_SEGMENT ? segment.lift : segment.kind == RETURN_SEGMENT ? -segment.lift : 0;
+        level = segment.kind == POLY_SEGMENT ? segment.lift
+                : segment.kind == DWELL_SEGMENT ? level
+                : level + (segment.kind == RETURN_SEGMENT ? -segment.lift : segment.lift);
         if (level < -tolerance)
             return fault(NoticeCode::BELOW_ZERO_LIFT, segmentKey(k, "lift"), k, {level});
         if (cam.follower == OSCILLATING_ROLLER_FOLLOWER && level > MAX_SWING_DEG)
@@ -83,7 +153,7 @@ std::optional<Notice> programFault(const CamDesign& cam)
     }
     if (std::fabs(level) > tolerance)
         return fault(NoticeCode::NOT_BACK_AT_ZERO, "segments", -1, {level});
-    return std::nullopt;
+    return motionFault(cam);
 }
 
 std::optional<Notice> followerFault(const CamDesign& cam, bool baseRadiusSought)

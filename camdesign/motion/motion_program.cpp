@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "camdesign/analysis/angle_search.h"
 #include "camdesign/motion/law_characteristics.h"
 
 namespace {
@@ -28,18 +29,66 @@ struct ProgramPlaces {
     std::vector<SegmentPlace> places;  // segments.size() + 1
     std::vector<double> endDegs;       // places[k].endDeg for each segment, ascending
     double largestLift = 0;
+    std::vector<PolySegment> polys;    // each poly segment's polynomial, solved once; empty for other kinds
+    std::optional<Notice> polyFault;   // the first poly whose conditions were refused
 };
 
 namespace {
+
+// The lift after a segment that starts at `level`, before a return's end is snapped to zero.
+double levelAfter(const MotionSegment& segment, double level)
+{
+    switch (segment.kind) {
+    case RISE_SEGMENT:
+    case CV_SEGMENT:
+        return level + segment.lift;
+    case RETURN_SEGMENT:
+        return level - segment.lift;
+    case POLY_SEGMENT:
+        return segment.lift;
+    default:
+        return level;
+    }
+}
 
 double largestLift(const SegmentList& segments)
 {
     double level = 0, highest = 0;
     for (const MotionSegment& segment : segments) {
-        level += segment.kind == RISE_SEGMENT ? segment.lift : segment.kind == RETURN_SEGMENT ? -segment.lift : 0;
+        level = levelAfter(segment, level);
         highest = std::max(highest, level);
     }
     return highest;
+}
+
+void solvePolys(const SegmentList& segments, ProgramPlaces& table);
+
+// The lowest and highest lift over a segment's place: at its ends, or at a polynomial's turning points.
+LiftExtremes extremesIn(const SegmentPlace& place, const PolySegment* poly)
+{
+    const auto angleOf = [&](double x) { return place.startDeg + x * (place.endDeg - place.startDeg); };
+    LiftExtremes found = {place.startLift, place.startDeg, place.startLift, place.startDeg};
+    const auto consider = [&](double x, double s) {
+        if (s < found.lowest)
+            found.lowest = s, found.lowestAtDeg = angleOf(x);
+        if (s > found.highest)
+            found.highest = s, found.highestAtDeg = angleOf(x);
+    };
+    consider(1, place.endLift);
+    if (!poly || poly->centred.empty())
+        return found;
+    // A polynomial of degree n turns at most n - 1 times: a grid of 8n steps brackets each turning point (s' changes
+    // sign), found by bisection.
+    const int steps = 8 * std::max(poly->degree(), 1);
+    const RealFunction slope = [&](double x) { return poly->at(x).ds; };
+    for (int i = 0; i < steps; i++) {
+        const double a = double(i) / steps, b = double(i + 1) / steps;
+        if ((slope(a) > 0) != (slope(b) > 0)) {
+            const double x = bisectCrossing(slope, a, b, 1e-13);
+            consider(x, poly->at(x).s);
+        }
+    }
+    return found;
 }
 
 // One walk over the segments, summing their angles and lifts in order, so that every bound is the same double
@@ -52,10 +101,9 @@ ProgramPlaces placesFrom(const SegmentList& segments)
     SegmentPlace place = {0, 0, 0, 0};
     for (const MotionSegment& segment : segments) {
         place.endDeg = place.startDeg + segment.angleDeg;
-        place.endLift = place.startLift + (segment.kind == RISE_SEGMENT     ? segment.lift
-                                           : segment.kind == RETURN_SEGMENT ? -segment.lift
-                                                                            : 0);
-        if (segment.kind == RETURN_SEGMENT && std::fabs(place.endLift) <= snap)
+        place.endLift = levelAfter(segment, place.startLift);
+        const bool falls = segment.kind == RETURN_SEGMENT || (segment.kind == CV_SEGMENT && segment.lift < 0);
+        if (falls && std::fabs(place.endLift) <= snap)
             place.endLift = 0;
         table.places.push_back(place);
         table.endDegs.push_back(place.endDeg);
@@ -65,6 +113,11 @@ ProgramPlaces placesFrom(const SegmentList& segments)
     place.endDeg = std::max(place.startDeg, 360.0);
     place.endLift = place.startLift;
     table.places.push_back(place);
+    solvePolys(segments, table);
+    // A polynomial may overshoot its ends.
+    for (size_t k = 0; k < segments.size(); k++)
+        if (segments[k].kind == POLY_SEGMENT)
+            table.largestLift = std::max(table.largestLift, extremesIn(table.places[k], &table.polys[k]).highest);
     return table;
 }
 
@@ -88,18 +141,9 @@ int segmentHolding(const MotionProgram& program, double thetaDeg)
     return static_cast<int>(std::lower_bound(ends.begin(), ends.end(), thetaDeg) - ends.begin());
 }
 
-// The law's normalized time at theta: u over a rise, 1 - u over a return (its law played backwards).
-double lawTime(const MotionSegment& segment, const SegmentPlace& place, double thetaDeg)
-{
-    // Clamped: the last bit of a division can carry T just outside 0..1 at a segment's end.
-    const double u = std::clamp((thetaDeg - place.startDeg) / segment.angleDeg, 0.0, 1.0);
-    return segment.kind == RISE_SEGMENT ? u : 1 - u;
-}
-
+// A rise's or return's lift from its law's sample (a return plays its law backwards).
 ProgramLift liftIn(const MotionSegment& segment, const SegmentPlace& place, const LawSample& law)
 {
-    if (segment.kind == DWELL_SEGMENT)
-        return {place.startLift, 0, 0, 0};
     const double beta = segment.angleDeg * RAD_PER_DEG;
     if (segment.kind == RISE_SEGMENT) {
         const double h = segment.lift;
@@ -112,10 +156,87 @@ ProgramLift liftIn(const MotionSegment& segment, const SegmentPlace& place, cons
             -h * law.J / (beta * beta * beta)};
 }
 
-// The law's pieces as bounds 0 = b[0] < ... < b[n] = 1, written to bounds; returns n (none for a dwell).
+// Segment `index` (or the rest of the turn) at the fraction x of it, 0..1.
+ProgramLift liftAt(const SegmentList& segments, const ProgramPlaces& table, int index, double x)
+{
+    const SegmentPlace& place = table.places[index];
+    if (index == static_cast<int>(segments.size()))
+        return {place.startLift, 0, 0, 0};
+    const MotionSegment& segment = segments[index];
+    switch (segment.kind) {
+    case RISE_SEGMENT:
+        return liftIn(segment, place, segmentLawAt(segment.law, x));
+    case RETURN_SEGMENT:
+        return liftIn(segment, place, segmentLawAt(segment.law, 1 - x));
+    case POLY_SEGMENT: {
+        const SegmentLift lift = table.polys[index].at(x);
+        return {lift.s, lift.ds, lift.dds, lift.ddds};
+    }
+    case CV_SEGMENT: {
+        const SegmentLift lift = constantVelocityLift(place.startLift, segment.lift, segment.angleDeg * RAD_PER_DEG, x);
+        return {lift.s, lift.ds, lift.dds, lift.ddds};
+    }
+    default:
+        return {place.startLift, 0, 0, 0};
+    }
+}
+
+// The segment before and after segment k on the closed turn: the rest of the turn (index count) where there is
+// one, else the last segment before the first.
+int segmentBefore(int k, int count, bool rest) { return k > 0 ? k - 1 : rest ? count : count - 1; }
+int segmentAfter(int k, int count, bool rest) { return k + 1 < count ? k + 1 : rest ? count : 0; }
+
+// A poly's v1 and a1 where the next segment fixes them: a rise, return or dwell starts at rest, a cv at its velocity.
+// Another poly fixes nothing: the joint takes the earlier one's v1 and a1, 0 unless given.
+ProgramLift startFixedBy(const SegmentList& segments, int index)
+{
+    if (index < static_cast<int>(segments.size()) && segments[index].kind == CV_SEGMENT)
+        return {0, segments[index].lift / (segments[index].angleDeg * RAD_PER_DEG), 0, 0};
+    return {0, 0, 0, 0};
+}
+
+// Every poly's conditions with its neighbours' defaults, solved once.
+void solvePolys(const SegmentList& segments, ProgramPlaces& table)
+{
+    const int count = static_cast<int>(segments.size());
+    const bool rest = table.places[count].startDeg < 360 - REST_TOLERANCE_DEG;
+    table.polys.assign(count, PolySegment{});
+    const auto isPoly = [&](int k) { return k < count && segments[k].kind == POLY_SEGMENT; };
+    for (int k = 0; k < count; k++) {
+        if (!isPoly(k))
+            continue;
+        const MotionSegment& segment = segments[k];
+        const PolyGiven& given = segment.poly;
+        const int before = segmentBefore(k, count, rest), after = segmentAfter(k, count, rest);
+        PolyConditions conditions{segment.angleDeg, table.places[k].startLift, segment.lift, given.v0, given.a0,
+                                  given.j0, given.v1, given.a1, given.j1, given.vias};
+        // A poly after a poly starts with the values the earlier one ends with; any other segment is evaluated.
+        if (isPoly(before)) {
+            conditions.v0 = segments[before].poly.v1.value_or(0);
+            conditions.a0 = segments[before].poly.a1.value_or(0);
+        } else {
+            const ProgramLift end = liftAt(segments, table, before, 1);
+            conditions.v0 = given.v0.value_or(end.ds);
+            conditions.a0 = given.a0.value_or(end.dds);
+        }
+        const ProgramLift start = startFixedBy(segments, after);
+        conditions.v1 = given.v1.value_or(start.ds);
+        conditions.a1 = given.a1.value_or(start.dds);
+        if (std::optional<Notice> refused = solvePolySegment(conditions, table.polys[k])) {
+            if (!table.polyFault) {
+                refused->segment = k;
+                refused->key = "segments[" + std::to_string(k) + "]" + (refused->key.empty() ? "" : "." + refused->key);
+                table.polyFault = refused;
+            }
+        }
+    }
+}
+
+// The law's pieces as bounds 0 = b[0] < ... < b[n] = 1, written to bounds; returns n (none but a rise's or
+// return's).
 int piecesOf(const MotionSegment& segment, double* bounds)
 {
-    return segment.kind == DWELL_SEGMENT ? 0 : segmentLawBounds(segment.law, bounds);
+    return segment.kind == RISE_SEGMENT || segment.kind == RETURN_SEGMENT ? segmentLawBounds(segment.law, bounds) : 0;
 }
 
 // s'' just inside a segment at its start (atStart) or its end, as a law's one-sided value there, and the scale of
@@ -129,15 +250,23 @@ EndAcceleration endAcceleration(const MotionProgram& program, int index, bool at
     if (index >= static_cast<int>(program.segments.size()))
         return {0, 0};
     const MotionSegment& segment = program.segments[index];
-    if (segment.kind == DWELL_SEGMENT)
+    if (segment.kind == DWELL_SEGMENT || segment.kind == CV_SEGMENT)
         return {0, 0};
+    const double beta = segment.angleDeg * RAD_PER_DEG;
+    if (segment.kind == POLY_SEGMENT) {
+        // The largest s'' the polynomial's terms can add to: sum of |c_i| i (i - 1) / beta^2.
+        const PolySegment& poly = tableOf(program).polys[index];
+        double scale = 0;
+        for (size_t i = 2; i < poly.coefficients.size(); i++)
+            scale += std::fabs(poly.coefficients[i]) * double(i) * double(i - 1);
+        return {poly.at(atStart ? 0 : 1).dds, scale / (beta * beta)};
+    }
     // A rise starts at T = 0; a return starts at T = 1 and runs back to 0.
     const bool lawStart = atStart == (segment.kind == RISE_SEGMENT);
     const LawSample law = segmentLawAt(segment.law, lawStart ? 0.0 : 1.0);
     double bounds[MAX_LAW_JOINTS + 2];
     const int pieces = piecesOf(segment, bounds);
     const double lo = lawStart ? bounds[0] : bounds[pieces - 1], hi = lawStart ? bounds[1] : bounds[pieces];
-    const double beta = segment.angleDeg * RAD_PER_DEG;
     return {liftIn(segment, placeOf(program, index), law).dds,
             segment.lift / (beta * beta) * segmentLawPieceScale(segment.law, lo, hi)};
 }
@@ -160,13 +289,55 @@ const ProgramPlaces& placesOf(const SegmentList& segments)
 ProgramLift programLiftAt(const MotionProgram& program, double thetaDeg)
 {
     const int index = segmentHolding(program, thetaDeg);
-    const SegmentPlace& place = placeOf(program, index);
     if (index == static_cast<int>(program.segments.size()))
-        return {place.startLift, 0, 0, 0};
+        return {placeOf(program, index).startLift, 0, 0, 0};
+    const SegmentPlace& place = placeOf(program, index);
+    // Clamped: the last bit of a division can carry x just outside 0..1 at a segment's end.
+    const double x = std::clamp((thetaDeg - place.startDeg) / program.segments[index].angleDeg, 0.0, 1.0);
+    return liftAt(program.segments, tableOf(program), index, x);
+}
+
+ProgramLift segmentLiftAt(const MotionProgram& program, int index, double x)
+{
+    const int count = static_cast<int>(program.segments.size());
+    return liftAt(program.segments, tableOf(program), index >= 0 && index < count ? index : count, x);
+}
+
+bool segmentRises(const MotionProgram& program, int index)
+{
     const MotionSegment& segment = program.segments[index];
-    if (segment.kind == DWELL_SEGMENT)
-        return {place.startLift, 0, 0, 0};
-    return liftIn(segment, place, segmentLawAt(segment.law, lawTime(segment, place, thetaDeg)));
+    if (segment.kind == RISE_SEGMENT || segment.kind == RETURN_SEGMENT || segment.kind == DWELL_SEGMENT)
+        return segment.kind == RISE_SEGMENT;
+    return segmentEndLift(program, index) > segmentStartLift(program, index);
+}
+
+const PolySegment& programPoly(const MotionProgram& program, int index) { return tableOf(program).polys.at(index); }
+
+std::optional<Notice> programPolyFault(const MotionProgram& program) { return tableOf(program).polyFault; }
+
+LiftExtremes segmentLiftExtremes(const MotionProgram& program, int index)
+{
+    const bool poly = index < static_cast<int>(program.segments.size()) && program.segments[index].kind == POLY_SEGMENT;
+    return extremesIn(placeOf(program, index), poly ? &tableOf(program).polys[index] : nullptr);
+}
+
+std::vector<ProgramJoint> programJoints(const MotionProgram& program)
+{
+    const int count = static_cast<int>(program.segments.size());
+    const bool rest = programHasRest(program);
+    // A jump counts when it passes a share of the accelerations meeting there: the rounding of a law's formula
+    // grows with the size of its terms, which a law-7 with points near its ends makes thousands of times h/beta^2.
+    const auto joint = [&](int before, int after, double atDeg) {
+        const EndAcceleration a = endAcceleration(program, before, false), b = endAcceleration(program, after, true);
+        return ProgramJoint{atDeg, before, after, segmentLiftAt(program, before, 1), segmentLiftAt(program, after, 0),
+                            std::fabs(b.value - a.value) > JUMP_TOLERANCE * std::max(a.scale, b.scale)};
+    };
+    std::vector<ProgramJoint> joints;
+    for (int k = 0; k < count; k++)
+        joints.push_back(joint(segmentBefore(k, count, rest), k, segmentStartDeg(program, k)));
+    if (count > 0 && rest)
+        joints.push_back(joint(count - 1, count, segmentEndDeg(program, count - 1)));
+    return joints;
 }
 
 double segmentStartDeg(const MotionProgram& program, int index) { return placeOf(program, index).startDeg; }
@@ -204,21 +375,11 @@ std::vector<double> programBreakAngles(const MotionProgram& program)
 std::vector<double> infiniteJerkAngles(const MotionProgram& program)
 {
     const int count = static_cast<int>(program.segments.size());
-    const bool rest = programHasRest(program);
     std::vector<double> angles;
-    // A jump counts when it passes a share of the accelerations meeting there: the rounding of a law's formula
-    // grows with the size of its terms, which a law-7 with points near its ends makes thousands of times h/beta^2.
-    const auto jumps = [](const EndAcceleration& before, const EndAcceleration& after) {
-        return std::fabs(after.value - before.value) > JUMP_TOLERANCE * std::max(before.scale, after.scale);
-    };
     // Between each segment and the one before it; the first meets the rest of the turn, or the last segment.
-    for (int k = 0; k < count; k++) {
-        const int before = k > 0 ? k - 1 : rest ? count : count - 1;
-        if (jumps(endAcceleration(program, before, false), endAcceleration(program, k, true)))
-            angles.push_back(segmentStartDeg(program, k));
-    }
-    if (count > 0 && rest && jumps(endAcceleration(program, count - 1, false), {0, 0}))
-        angles.push_back(segmentEndDeg(program, count - 1));
+    for (const ProgramJoint& joint : programJoints(program))
+        if (joint.jerkInfinite)
+            angles.push_back(joint.atDeg);
     // Inside a law, at its own joints, against the two pieces meeting there (h / beta^2 is common to both).
     for (int k = 0; k < count; k++) {
         const MotionSegment& segment = program.segments[k];

@@ -8,15 +8,25 @@
 #include <utility>
 #include <vector>
 
+#include "camdesign/motion/poly_segment.h"
 #include "camdesign/motion/segment_law.h"
 
-enum SegmentKind { RISE_SEGMENT, DWELL_SEGMENT, RETURN_SEGMENT, SEGMENT_KIND_COUNT };
+enum SegmentKind { RISE_SEGMENT, DWELL_SEGMENT, RETURN_SEGMENT, POLY_SEGMENT, CV_SEGMENT, SEGMENT_KIND_COUNT };
+
+// A polynomial segment's conditions besides its two end lifts: each end derivative where given (per radian: mm/rad,
+// mm/rad^2, mm/rad^3) and its via points. v0/a0 and v1/a1 left out take their neighbours' values.
+struct PolyGiven {
+    std::optional<double> v0, a0, j0, v1, a1, j1;
+    std::vector<ViaPoint> vias;
+};
 
 struct MotionSegment {
     SegmentKind kind;
     double angleDeg;        // > 0, cam angle the segment takes
-    double lift;            // mm (degrees of arm swing for an oscillating follower); 0 for a dwell
-    SegmentLaw law;         // unused for a dwell
+    double lift;            // mm (degrees of arm swing for an oscillating follower): a rise's or return's change,
+                            // 0 for a dwell, a poly's lift at its end, a cv's signed change
+    SegmentLaw law;         // a rise's or return's only
+    PolyGiven poly = {};    // a poly's only
 };
 
 struct ProgramPlaces;
@@ -83,6 +93,35 @@ double programAngleDeg(const MotionProgram& program);
 double programLargestLift(const MotionProgram& program);
 // True when the segments leave a dwell at zero lift to the end of the turn (more than 1e-9 degree of it).
 bool programHasRest(const MotionProgram& program);
+
+// True when the follower ends the segment higher than it started (a rise, a poly or cv that gains lift).
+bool segmentRises(const MotionProgram& program, int index);
+// The lift and its derivatives in segment `index` at the fraction x in 0..1 of it; index segments.size() is the
+// rest of the turn. At x = 0 this is the value just after the segment's start, at x = 1 just before its end.
+ProgramLift segmentLiftAt(const MotionProgram& program, int index, double x);
+// A poly segment's polynomial as solved when the program was first evaluated; empty coefficients for another kind
+// or for conditions the solver refused.
+const PolySegment& programPoly(const MotionProgram& program, int index);
+// The first poly segment whose conditions fix no polynomial, as the solver's notice with the segment and its key
+// (segments[K] or segments[K].via); nothing when every poly was solved.
+std::optional<Notice> programPolyFault(const MotionProgram& program);
+
+// The lowest and highest lift over a segment and where they are (degrees); a poly's found at its turning points.
+struct LiftExtremes {
+    double lowest, lowestAtDeg, highest, highestAtDeg;
+};
+LiftExtremes segmentLiftExtremes(const MotionProgram& program, int index);
+
+// A joint between two segments, where the rest of the turn counts as one: each segment's start, and the last's end
+// when the rest follows it. The lift and its derivatives just before and just after; s'' may jump (infinite jerk).
+struct ProgramJoint {
+    double atDeg;
+    int before, after;            // the segments meeting there; segments.size() for the rest of the turn
+    ProgramLift left, right;      // just before and just after
+    bool jerkInfinite;            // s'' jumps here
+};
+// The joints in the order of their angles, the one at 0 (where the turn closes) first.
+std::vector<ProgramJoint> programJoints(const MotionProgram& program);
 
 // Segment boundaries and law joints inside segments, ascending, in degrees: where s'' may jump.
 std::vector<double> programBreakAngles(const MotionProgram& program);

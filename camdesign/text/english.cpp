@@ -45,6 +45,12 @@ std::string number(double value)
 
 std::string value(const Notice& n, size_t k) { return k < n.values.size() ? number(n.values[k]) : "?"; }
 
+// A value to three places without trailing zeros: "0", "19.099".
+std::string thousandths(const Notice& n, size_t k)
+{
+    return k < n.values.size() ? number(std::strtod(fixedText(n.values[k], 3).c_str(), nullptr)) : "?";
+}
+
 std::string runningRange(const Notice& n)
 {
     return englishRange(n.values.at(0), n.values.at(1), n.values.at(2) != 0, n.values.at(3) != 0);
@@ -192,7 +198,7 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
     {NoticeCode::ARM_OPTION_NEEDED, "arm_option_needed",
      FIXED("is needed by --follower oscillating-roller (with --pivot-distance D and --arm-length L)")},
     {NoticeCode::SEGMENT_KIND_UNKNOWN, "segment_kind_unknown",
-     [](const Notice& n) { return "must start with rise, dwell or return, got " + typed(n); }},
+     [](const Notice& n) { return "must start with rise, dwell, return, poly or cv, got " + typed(n); }},
     {NoticeCode::DWELL_SYNTAX, "dwell_syntax", [](const Notice& n) { return "a dwell is dwell,ANGLE, got " + typed(n); }},
     {NoticeCode::MOVE_SYNTAX, "move_syntax",
      [](const Notice& n) {
@@ -343,26 +349,23 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
     // Polynomial and constant-velocity segments
     {NoticeCode::POLY_VIA_OUTSIDE, "poly_via_outside",
      [](const Notice& n) {
-         return "The via point's fraction " + significantText(n.values[0], 6) +
-                " is not strictly between 0 and 1 (the segment's ends are its start and END).";
+         return "F = " + value(n, 0) + " is not strictly between 0 and 1: the segment's ends are its start and END";
      }},
     {NoticeCode::POLY_VIA_REPEATED, "poly_via_repeated",
-     [](const Notice& n) { return "Two via points are at the same fraction " + significantText(n.values[0], 6) + "."; }},
+     [](const Notice& n) { return "F = " + value(n, 0) + " is given twice"; }},
     {NoticeCode::POLY_TOO_MANY_CONDITIONS, "poly_too_many_conditions",
      [](const Notice& n) {
-         return "The polynomial has " + fixedText(n.values[0], 0) + " conditions; at most " +
-                fixedText(n.values[1], 0) + " are allowed (degree " + fixedText(n.values[1] - 1, 0) + ").";
+         return "the polynomial has " + value(n, 0) + " conditions, at most " + value(n, 1) + " are allowed (degree " +
+                number(n.values.at(1) - 1) + ")";
      }},
     {NoticeCode::POLY_SINGULAR, "poly_singular",
-     [](const Notice&) {
-         return std::string("The conditions fix no single polynomial: one of them asks for a derivative its "
-                            "degree cannot give, or repeats another.");
-     }},
+     FIXED("the conditions fix no single polynomial: one of them asks for a derivative its degree cannot give, or "
+           "repeats another")},
     {NoticeCode::POLY_ILL_CONDITIONED, "poly_ill_conditioned",
      [](const Notice& n) {
-         return "The conditions fix the polynomial only to a few digits (condition number " +
-                significantText(n.values[0], 3) + "; met to " + significantText(n.values[1], 2) +
-                " of the largest value): move the via points apart or give fewer conditions.";
+         return "the conditions fix the polynomial only to a few digits (condition number " +
+                significantText(n.values.at(0), 3) + ", met to " + significantText(n.values.at(1), 2) +
+                " of the largest value): move the via points apart or give fewer conditions";
      }},
     // The cam's solid (STL)
     {NoticeCode::CONTOUR_CROSSES_NO_SOLID, "contour_crosses_no_solid",
@@ -424,6 +427,36 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
     {NoticeCode::SCCA_KEY_NEEDED, "scca_key_needed", FIXED("is needed by law 10: [B, C]")},
     {NoticeCode::SCCA_KEY_NOT_LAW_10, "scca_key_not_law_10", FIXED("belongs to law 10 only")},
     {NoticeCode::SCCA_KEY_NOT_TWO, "scca_key_not_two", FIXED("must be an array of two numbers [B, C]")},
+    // Programs of polynomial and constant-velocity segments
+    {NoticeCode::POLY_SYNTAX, "poly_syntax",
+     [](const Notice& n) {
+         return "a poly is poly,ANGLE,END followed by any of v0=, a0=, j0=, v1=, a1=, j1=, via=F:S, got " + typed(n);
+     }},
+    {NoticeCode::CV_SYNTAX, "cv_syntax", [](const Notice& n) { return "a cv is cv,ANGLE,CHANGE, got " + typed(n); }},
+    {NoticeCode::POLY_KEY_UNKNOWN, "poly_key_unknown",
+     [](const Notice& n) {
+         return "'" + word(n, 1) + "' is not a condition of a poly: v0, a0, j0, v1, a1, j1 or via, got " + typed(n);
+     }},
+    {NoticeCode::POLY_KEY_REPEATED, "poly_key_repeated",
+     [](const Notice& n) { return "'" + word(n, 1) + "' is given twice, got " + typed(n); }},
+    {NoticeCode::POLY_VIA_SYNTAX, "poly_via_syntax",
+     [](const Notice& n) { return "via must be via=F:S, two decimal numbers, got " + typed(n); }},
+    {NoticeCode::POLY_VIA_NOT_PAIRS, "poly_via_not_pairs", FIXED("must be an array of [F, S] pairs of numbers")},
+    {NoticeCode::KEY_NOT_OF_KIND, "key_not_of_kind",
+     [](const Notice& n) { return "does not belong to a " + word(n, 0) + " segment"; }},
+    {NoticeCode::POLY_START_AFTER_POLY, "poly_start_after_poly",
+     FIXED("cannot be given on a poly that follows a poly: the joint takes the earlier one's v1 and a1")},
+    {NoticeCode::CV_CHANGE_ZERO, "cv_change_zero", FIXED("of a cv must not be 0: write a dwell")},
+    {NoticeCode::VELOCITY_JUMP, "velocity_jump",
+     [](const Notice& n) {
+         return "the velocity jumps from " + thousandths(n, 0) + " to " + thousandths(n, 1) + " " + word(n, 0) + " at " + fixedText(n.values.at(2), 2) + "°: join them with a poly segment";
+     }},
+    {NoticeCode::SEGMENT_LIFT_OUT_OF_RANGE, "segment_lift_out_of_range",
+     [](const Notice& n) {
+         return "the lift reaches " + thousandths(n, 0) + word(n, 0) + " at " + fixedText(n.values.at(1), 2) +
+                "°, outside " + value(n, 2) + " to " + value(n, 3) + word(n, 0) +
+                ": give the poly other end values or via points";
+     }},
 };
 // Each entry stands at its code's place.
 constexpr bool inCodeOrder()

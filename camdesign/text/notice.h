@@ -145,6 +145,18 @@ enum class NoticeCode : int {
     SCCA_KEY_NEEDED,           // {}: law 10 in the design file without "scca"
     SCCA_KEY_NOT_LAW_10,       // {}: "scca" on another law
     SCCA_KEY_NOT_TWO,          // {}: "scca" not two numbers
+    // Programs of polynomial and constant-velocity segments
+    POLY_SYNTAX,               // words {text}: not poly,ANGLE,END[,KEY=VALUE]...
+    CV_SYNTAX,                 // words {text}: not cv,ANGLE,CHANGE
+    POLY_KEY_UNKNOWN,          // words {text, the key}
+    POLY_KEY_REPEATED,         // words {text, the key}
+    POLY_VIA_SYNTAX,           // words {text}: a via not F:S
+    POLY_VIA_NOT_PAIRS,        // {}: the design file's "via" not a list of [F, S] pairs
+    KEY_NOT_OF_KIND,           // words {kind}: a segment key its kind does not take
+    POLY_START_AFTER_POLY,     // {}: v0 or a0 on a poly that follows a poly (the key names which)
+    CV_CHANGE_ZERO,            // {}: a cv that changes the lift by 0
+    VELOCITY_JUMP,             // {velocity before, after, at deg}, words {unit of the velocity}
+    SEGMENT_LIFT_OUT_OF_RANGE, // {lift reached, at deg, lowest, highest allowed}, words {unit}
     COUNT
 };
 

@@ -4,6 +4,7 @@
 #include "camprofile/input/cam_options.h"
 #include "camdesign/design/vocabulary.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -186,7 +187,35 @@ CamRequest requestFromOptions(const CLI::App& command, const CamOptions& options
     return request;
 }
 
-// KIND,ANGLE[,LIFT,LAW[,TA,SA,TB,SB]], refused under `option`.
+// A poly's KEY=VALUE words after poly,ANGLE,END: each key once but via, each value a finite decimal number.
+PolyGiven polyConditionsOf(const std::vector<std::string>& words, const std::string& text, const std::string& option)
+{
+    PolyGiven given;
+    std::optional<double>* const ends[] = {&given.v0, &given.a0, &given.j0, &given.v1, &given.a1, &given.j1};
+    const char* const names[] = {"v0", "a0", "j0", "v1", "a1", "j1"};
+    for (const std::string& word : words) {
+        const size_t equals = word.find('=');
+        const std::string key = word.substr(0, equals), value = equals == std::string::npos ? "" : word.substr(equals + 1);
+        if (key == "via") {
+            const size_t colon = value.find(':');
+            if (colon == std::string::npos)
+                refuse(NoticeCode::POLY_VIA_SYNTAX, option, {text, "via"});
+            given.vias.push_back({finiteNumberFromArgument(value.substr(0, colon), option, "via F"),
+                                  finiteNumberFromArgument(value.substr(colon + 1), option, "via S")});
+            continue;
+        }
+        const auto name = std::find(std::begin(names), std::end(names), key);
+        if (name == std::end(names) || equals == std::string::npos)
+            refuse(NoticeCode::POLY_KEY_UNKNOWN, option, {text, key});
+        std::optional<double>& end = *ends[name - std::begin(names)];
+        if (end)
+            refuse(NoticeCode::POLY_KEY_REPEATED, option, {text, key});
+        end = finiteNumberFromArgument(value, option, key);
+    }
+    return given;
+}
+
+// KIND,ANGLE[,LIFT,LAW[,TA,SA,TB,SB]], poly,ANGLE,END[,KEY=VALUE]... or cv,ANGLE,CHANGE, refused under `option`.
 MotionSegment segmentOfText(const std::string& text, const std::string& option)
 {
     std::vector<std::string> fields;
@@ -204,6 +233,16 @@ MotionSegment segmentOfText(const std::string& text, const std::string& option)
         if (fields.size() != 2)
             refuse(NoticeCode::DWELL_SYNTAX, option, {text});
         segment.angleDeg = finiteNumberFromArgument(fields[1], option, "ANGLE");
+        return segment;
+    }
+    if (segment.kind == POLY_SEGMENT || segment.kind == CV_SEGMENT) {
+        const bool poly = segment.kind == POLY_SEGMENT;
+        if (poly ? fields.size() < 3 : fields.size() != 3)
+            refuse(poly ? NoticeCode::POLY_SYNTAX : NoticeCode::CV_SYNTAX, option, {text});
+        segment.angleDeg = finiteNumberFromArgument(fields[1], option, "ANGLE");
+        segment.lift = finiteNumberFromArgument(fields[2], option, poly ? "END" : "CHANGE");
+        if (poly)
+            segment.poly = polyConditionsOf({fields.begin() + 3, fields.end()}, text, option);
         return segment;
     }
     if (fields.size() != 4 && fields.size() != 6 && fields.size() != 8)
@@ -246,7 +285,14 @@ void addCamOptions(CLI::App& command, const std::function<void(const CamRequest&
                        "KIND,ANGLE[,LIFT,LAW[,TA,SA,TB,SB|,B,C]], repeated, in order from theta = 0: KIND rise, dwell "
                        "or return; ANGLE in degrees; LIFT in mm (degrees of arm swing for the oscillating follower); "
                        "LAW a number or name, law 7 followed by its points, law 10 (scca) by B,C. The rest of the turn is a dwell at zero "
-                       "lift; the program must end at zero lift")
+                       "lift; the program must end at zero lift.\n"
+                       "poly,ANGLE,END[,KEY=VALUE]...: the polynomial from the lift where the segment starts to END "
+                       "that meets every condition given: v0, a0, j0 at its start, v1, a1, j1 at its end (per radian "
+                       "of cam angle), via=F:S the lift S at the fraction F of it (repeatable). v0, a0 default to the "
+                       "segment before's end, v1, a1 to the next's start (0 before another poly). cv,ANGLE,CHANGE: the "
+                       "lift changes by CHANGE at constant velocity. The velocity must not jump at any joint. "
+                       "Example: --segment dwell,30 --segment poly,50,10 --segment cv,90,30 --segment poly,50,50 "
+                       "--segment dwell,40 --segment poly,100,0")
         ->type_name("SEGMENT")
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)

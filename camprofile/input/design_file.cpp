@@ -21,7 +21,14 @@ using Json = nlohmann::json;
 const std::set<std::string> DESIGN_KEYS = {"segments", "base_radius", "follower", "roller_radius", "offset",
                                            "pivot_distance", "arm_length", "turn", "max_pressure_angle_limit_deg",
                                            "running"};
-const std::set<std::string> SEGMENT_KEYS = {"kind", "angle_deg", "lift", "law", "law_name", "points", "scca"};
+const std::set<std::string> SEGMENT_KEYS = {"kind", "angle_deg", "lift", "law", "law_name", "points", "scca",
+                                            "v0", "a0", "j0", "v1", "a1", "j1", "via"};
+// A poly's conditions as keys, in the order the file writes them.
+const char* const POLY_END_KEYS[] = {"v0", "a0", "j0", "v1", "a1", "j1"};
+const char* const LAW_KEYS[] = {"law", "law_name", "points", "scca"};
+
+std::optional<double> PolyGiven::*const POLY_END_FIELDS[] = {&PolyGiven::v0, &PolyGiven::a0, &PolyGiven::j0,
+                                                             &PolyGiven::v1, &PolyGiven::a1, &PolyGiven::j1};
 
 const Json NO_VALUE;
 
@@ -97,18 +104,55 @@ int lawAt(const Json& segment, const std::string& where)
     return number;
 }
 
+// A poly's or cv's keys: its lift (a poly's END, a cv's CHANGE) and a poly's conditions; no law.
+MotionSegment conditionsFrom(const Json& object, const std::string& where, MotionSegment segment)
+{
+    const bool poly = segment.kind == POLY_SEGMENT;
+    for (const char* key : LAW_KEYS)
+        if (present(object, key))
+            refuseKey(NoticeCode::KEY_NOT_OF_KIND, keyIn(where, key), {SEGMENT_WORDS[segment.kind]});
+    if (!present(object, "lift"))
+        refuseKey(NoticeCode::KEY_MISSING, keyIn(where, "lift"));
+    segment.lift = numberAt(object, "lift", keyIn(where, "lift"), 0);
+    for (size_t k = 0; k < std::size(POLY_END_KEYS); k++) {
+        const char* key = POLY_END_KEYS[k];
+        if (!poly && present(object, key))
+            refuseKey(NoticeCode::KEY_NOT_OF_KIND, keyIn(where, key), {SEGMENT_WORDS[segment.kind]});
+        if (present(object, key))
+            segment.poly.*POLY_END_FIELDS[k] = numberAt(object, key, keyIn(where, key), 0);
+    }
+    if (present(object, "via")) {
+        if (!poly)
+            refuseKey(NoticeCode::KEY_NOT_OF_KIND, keyIn(where, "via"), {SEGMENT_WORDS[segment.kind]});
+        const Json& vias = object["via"];
+        const auto pair = [](const Json& v) {
+            return v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number();
+        };
+        if (!vias.is_array() || !std::all_of(vias.begin(), vias.end(), pair))
+            refuseKey(NoticeCode::POLY_VIA_NOT_PAIRS, keyIn(where, "via"));
+        for (const Json& via : vias)
+            segment.poly.vias.push_back({via[0].get<double>(), via[1].get<double>()});
+    }
+    return segment;
+}
+
 MotionSegment segmentFrom(const Json& object, const std::string& where)
 {
     requireKnownKeys(object, SEGMENT_KEYS, where);
     if (!present(object, "kind"))
-        refuseKey(NoticeCode::KEY_MISSING, keyIn(where, "kind"), {"rise, dwell or return"});
+        refuseKey(NoticeCode::KEY_MISSING, keyIn(where, "kind"), {wordList(SEGMENT_WORDS, SEGMENT_KIND_COUNT)});
     const int kind = choiceAt(object, "kind", keyIn(where, "kind"), SEGMENT_WORDS, SEGMENT_KIND_COUNT, 0);
     MotionSegment segment = {static_cast<SegmentKind>(kind), 0, 0, {}};
     if (!present(object, "angle_deg"))
         refuseKey(NoticeCode::KEY_MISSING, keyIn(where, "angle_deg"));
     segment.angleDeg = numberAt(object, "angle_deg", keyIn(where, "angle_deg"), 0);
+    if (segment.kind == POLY_SEGMENT || segment.kind == CV_SEGMENT)
+        return conditionsFrom(object, where, segment);
+    for (const char* key : {"v0", "a0", "j0", "v1", "a1", "j1", "via"})
+        if (present(object, key))
+            refuseKey(NoticeCode::KEY_NOT_OF_KIND, keyIn(where, key), {SEGMENT_WORDS[segment.kind]});
     if (segment.kind == DWELL_SEGMENT) {
-        for (const char* key : {"law", "law_name", "points", "scca"})
+        for (const char* key : LAW_KEYS)
             if (present(object, key))
                 refuseKey(NoticeCode::KEY_NOT_OF_DWELL, keyIn(where, key));
         if (numberAt(object, "lift", keyIn(where, "lift"), 0) != 0)
@@ -203,11 +247,11 @@ nlohmann::ordered_json designJson(const CamDesign& cam)
     nlohmann::ordered_json design, segments = nlohmann::ordered_json::array();
     for (const MotionSegment& segment : cam.program.segments) {
         nlohmann::ordered_json entry;
-        const bool moving = segment.kind != DWELL_SEGMENT;
+        const bool moving = segment.kind == RISE_SEGMENT || segment.kind == RETURN_SEGMENT;
         const TwoPoints& points = segment.law.points;
         entry["kind"] = SEGMENT_WORDS[segment.kind];
         entry["angle_deg"] = segment.angleDeg;
-        entry["lift"] = moving ? Json(segment.lift) : Json();
+        entry["lift"] = segment.kind != DWELL_SEGMENT ? Json(segment.lift) : Json();
         entry["law"] = moving ? Json(segment.law.id) : Json();
         entry["law_name"] = moving ? Json(LAW_WORDS[segment.law.id].name) : Json();
         entry["points"] = moving && lawTakesPoints(segment.law.id)
@@ -216,6 +260,15 @@ nlohmann::ordered_json designJson(const CamDesign& cam)
         // Written for law 10 only, so that the other laws' files stay as they were.
         if (moving && lawTakesShape(segment.law.id))
             entry["scca"] = Json::array({segment.law.B, segment.law.C});
+        // A poly's conditions, only those given.
+        for (size_t k = 0; k < std::size(POLY_END_KEYS); k++)
+            if (const std::optional<double>& given = segment.poly.*POLY_END_FIELDS[k])
+                entry[POLY_END_KEYS[k]] = *given;
+        if (!segment.poly.vias.empty()) {
+            entry["via"] = Json::array();
+            for (const ViaPoint& via : segment.poly.vias)
+                entry["via"].push_back({via.F, via.S});
+        }
         segments.push_back(entry);
     }
     const bool oscillating = cam.follower == OSCILLATING_ROLLER_FOLLOWER;

@@ -72,7 +72,13 @@ std::string segmentLines(const CamDesign& cam, const CamCheck& check)
         text += "  " + std::to_string(k + 1) + " " + padded(SEGMENT_WORDS[segment.kind], -6) + " " +
                 padded(fixedText(segmentStartDeg(program, index), 2), 7) + "° to " +
                 padded(fixedText(segmentEndDeg(program, index), 2), 7) + "°";
-        if (segment.kind != DWELL_SEGMENT)
+        if (segment.kind == POLY_SEGMENT)
+            text += ", to " + fixedText(segment.lift, 3) + unit + ", polynomial of degree " +
+                    std::to_string(programPoly(program, index).degree());
+        else if (segment.kind == CV_SEGMENT)
+            text += ", change " + fixedText(segment.lift, 3) + unit + " at " +
+                    fixedText(segmentLiftAt(program, index, 0).ds, 3) + unit + "/rad";
+        else if (segment.kind != DWELL_SEGMENT)
             text += ", lift " + fixedText(segment.lift, 3) + unit + ", law " + std::to_string(segment.law.id) + " (" +
                     segmentLawName(segment.law.id) +
                     (lawTakesShape(segment.law.id)
@@ -108,12 +114,12 @@ Json segmentsJson(const CamDesign& cam, const CamCheck& check)
     for (size_t k = 0; k < cam.program.segments.size(); k++) {
         const MotionSegment& segment = cam.program.segments[k];
         const int index = static_cast<int>(k);
-        const bool moving = segment.kind != DWELL_SEGMENT;
+        const bool moving = segment.kind == RISE_SEGMENT || segment.kind == RETURN_SEGMENT;
         Json entry;
         entry["kind"] = SEGMENT_WORDS[segment.kind];
         entry["from_deg"] = segmentStartDeg(cam.program, index);
         entry["to_deg"] = segmentEndDeg(cam.program, index);
-        entry["lift"] = moving ? segment.lift : 0.0;
+        entry["lift"] = segment.kind != DWELL_SEGMENT ? segment.lift : 0.0;
         entry["law"] = moving ? Json(segment.law.id) : Json();
         entry["law_name"] = moving ? Json(segmentLawName(segment.law.id)) : Json();
         entry["points"] = moving && lawTakesPoints(segment.law.id) ? Json::array({segment.law.points.Ta, segment.law.points.Sa,
@@ -122,6 +128,11 @@ Json segmentsJson(const CamDesign& cam, const CamCheck& check)
         // Given for law 10 only, so that the other laws' reports stay as they were.
         if (moving && lawTakesShape(segment.law.id))
             entry["scca"] = Json::array({segment.law.B, segment.law.C});
+        // A poly's polynomial in x = (theta - theta0) / beta, its coefficients lowest power first.
+        if (segment.kind == POLY_SEGMENT) {
+            entry["degree"] = programPoly(cam.program, index).degree();
+            entry["coefficients"] = programPoly(cam.program, index).coefficients;
+        }
         entry["max_pressure_angle_deg"] = check.segmentMaxPressureAngle[k].value;
         entry["max_pressure_angle_at_deg"] = check.segmentMaxPressureAngle[k].atDeg;
         list.push_back(entry);
@@ -130,6 +141,38 @@ Json segmentsJson(const CamDesign& cam, const CamCheck& check)
 }
 
 Json valueIf(bool applies, double value) { return applies ? Json(value) : Json(); }
+
+// The joint table: where segments meet (and the turn closes), the lift, and v, a, j just before and after.
+std::string jointLines(const CamDesign& cam, const std::vector<ProgramJoint>& joints)
+{
+    const std::string unit = cam.follower == OSCILLATING_ROLLER_FOLLOWER ? "°" : "mm";
+    std::string text = "Joints (s in " + unit + "; v, a, j per radian, " + unit + "/rad, " + unit + "/rad², " + unit +
+                       "/rad³; j infinite where a jumps):\n" +
+                       "      at        s   v before    v after   a before    a after   j before    j after\n";
+    // A rounding below zero is written as zero: "0.000", not "-0.000".
+    const auto column = [](double value, int width) {
+        const std::string written = fixedText(value, 3);
+        return padded(written == "-0.000" ? "0.000" : written, width);
+    };
+    for (const ProgramJoint& joint : joints) {
+        const auto jerk = [&](double j) { return joint.jerkInfinite ? padded("inf", 11) : column(j, 11); };
+        text += padded(fixedText(joint.atDeg, 2), 7) + "°" + column(joint.right.s, 9) + column(joint.left.ds, 11) +
+                column(joint.right.ds, 11) + column(joint.left.dds, 11) + column(joint.right.dds, 11) +
+                jerk(joint.left.ddds) + jerk(joint.right.ddds) + "\n";
+    }
+    return text;
+}
+
+Json jointsJson(const std::vector<ProgramJoint>& joints)
+{
+    Json list = Json::array();
+    for (const ProgramJoint& joint : joints)
+        list.push_back({{"at_deg", joint.atDeg}, {"s", joint.right.s}, {"v_before", joint.left.ds},
+                        {"v_after", joint.right.ds}, {"a_before", joint.left.dds}, {"a_after", joint.right.dds},
+                        {"j_before", valueIf(!joint.jerkInfinite, joint.left.ddds)},
+                        {"j_after", valueIf(!joint.jerkInfinite, joint.right.ddds)}});
+    return list;
+}
 
 } // namespace
 
@@ -174,6 +217,7 @@ std::string camReportText(const CamRequest& request, const CamAnalysis& analysis
         text += dynamicsReportText(*cam.running, *dynamics);
     if (analysis.vibration)
         text += vibrationReportText(*analysis.vibration);
+    text += jointLines(cam, analysis.joints);
     text += analysis.warnings.empty() ? "Warnings: none\n" : "Warnings:\n";
     for (const Notice& warning : analysis.warnings)
         text += "  " + englishText(warning) + '\n';
@@ -223,6 +267,7 @@ std::string camReportJson(const CamRequest& request, const CamAnalysis& analysis
     report["contact_max_at_deg"] = valueIf(flat, check.contactMax.atDeg);
     report["face_width"] = valueIf(flat, check.faceWidth);
     report["infinite_jerk_at_deg"] = check.infiniteJerkAngles;
+    report["joints"] = jointsJson(analysis.joints);
     if (dynamics)
         report["dynamics"] = dynamicsJson(cam.running, dynamics);
     if (dynamics && analysis.vibration)

@@ -67,7 +67,9 @@ std::string wordsJson()
         followers.push_back({{"name", FOLLOWER_WORDS[kind]}, {"keys", keys}, {"swings", swings},
                              {"roller", rollerKind(cam.follower)}, {"face", cam.follower == FLAT_FOLLOWER}});
     }
-    for (int kind = 0; kind < SEGMENT_KIND_COUNT; kind++)
+    // The kinds the form edits as KIND,ANGLE[,LIFT,LAW]: a poly's and a cv's own fields are not among its inputs, so
+    // the page runs them only from a design or arguments it is given.
+    for (int kind = 0; kind <= RETURN_SEGMENT; kind++)
         kinds.push_back({{"name", SEGMENT_WORDS[kind]}, {"moves", kind != DWELL_SEGMENT}});
     for (int turn = 0; turn < TURN_SENSE_COUNT; turn++)
         turns.push_back({{"name", TURN_WORDS[turn]}, {"counterClockwise", turn == COUNTER_CLOCKWISE}});

@@ -19,10 +19,28 @@ constexpr double RADIUS_CLIP_FACTOR = 1.5;
 // Just past a break: the later segment's values.
 constexpr double PAST_BREAK_DEG = 1e-9;
 
-std::string segmentName(const CamDesign& cam, const MotionSegment& segment)
+// "5th", "2nd", "11th": a polynomial's degree as the plot names it.
+std::string ordinal(int n)
 {
-    if (segment.kind == DWELL_SEGMENT)
-        return "dwell";
+    const int tens = n % 100, units = n % 10;
+    const char* suffix = tens >= 11 && tens <= 13 ? "th" : units == 1 ? "st" : units == 2 ? "nd" : units == 3 ? "rd" : "th";
+    return std::to_string(n) + suffix;
+}
+
+// What a segment's law is called in the title: its law's name, or the kind of a poly or cv.
+std::string motionName(const MotionSegment& segment)
+{
+    const bool law = segment.kind == RISE_SEGMENT || segment.kind == RETURN_SEGMENT;
+    return law ? LAW_WORDS[segment.law.id].name : SEGMENT_WORDS[segment.kind];
+}
+
+std::string segmentName(const CamDesign& cam, int index)
+{
+    const MotionSegment& segment = cam.program.segments[index];
+    if (segment.kind == DWELL_SEGMENT || segment.kind == CV_SEGMENT)
+        return SEGMENT_WORDS[segment.kind];
+    if (segment.kind == POLY_SEGMENT)
+        return "poly " + ordinal(programPoly(cam.program, index).degree()) + " degree";
     const char* unit = cam.follower == OSCILLATING_ROLLER_FOLLOWER ? "°" : " mm";
     return std::string(SEGMENT_WORDS[segment.kind]) + " " + shortestText(segment.lift) + unit + " " +
            LAW_WORDS[segment.law.id].name;
@@ -34,7 +52,7 @@ std::vector<PlotSegment> plotSegments(const CamDesign& cam)
     const int count = static_cast<int>(cam.program.segments.size());
     for (int i = 0; i < count; i++)
         segments.push_back({segmentStartDeg(cam.program, i), segmentEndDeg(cam.program, i),
-                            segmentName(cam, cam.program.segments[i])});
+                            segmentName(cam, i)});
     if (programHasRest(cam.program))
         segments.push_back({segmentStartDeg(cam.program, count), 360, "dwell"});
     return segments;
@@ -44,8 +62,8 @@ std::string camTitle(const CamDesign& cam)
 {
     std::string laws;
     for (const MotionSegment& segment : cam.program.segments)
-        if (segment.kind != DWELL_SEGMENT && laws.find(LAW_WORDS[segment.law.id].name) == std::string::npos)
-            laws += (laws.empty() ? "" : ", ") + std::string(LAW_WORDS[segment.law.id].name);
+        if (segment.kind != DWELL_SEGMENT && laws.find(motionName(segment)) == std::string::npos)
+            laws += (laws.empty() ? "" : ", ") + motionName(segment);
     return "Cam over one turn: " + laws + ", " + FOLLOWER_TITLES[cam.follower] + " follower";
 }
 

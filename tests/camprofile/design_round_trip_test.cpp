@@ -1,5 +1,5 @@
 // Every design reads back: random valid designs (every follower, law, segment kind and turning sense, law 7 with
-// its points, running inputs present or absent, with and without a cam width and material) written as design
+// its points, polys with some of their conditions, running inputs present or absent, with and without a cam width and material) written as design
 // files, reported by the built command, and that report read back by --design, which must give the same report;
 // the report's design must hold every value the file gave.
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <fstream>
+#include <functional>
 #include <random>
 #include <nlohmann/json.hpp>
 
@@ -87,6 +88,15 @@ private:
         if (segment.kind == DWELL_SEGMENT)
             return entry;
         entry["lift"] = segment.lift;
+        if (segment.kind == POLY_SEGMENT || segment.kind == CV_SEGMENT) {
+            const PolyGiven& given = segment.poly;
+            for (const auto& [key, value] : {std::pair{"j0", given.j0}, {"a1", given.a1}, {"j1", given.j1}})
+                if (value)
+                    entry[key] = *value;
+            for (const ViaPoint& via : given.vias)
+                entry["via"].push_back({via.F, via.S});
+            return entry;
+        }
         entry["law"] = chance(0.5) ? json(segment.law.id) : json(LAW_WORDS[segment.law.id].name);
         if (lawTakesPoints(segment.law.id))
             entry["points"] = {segment.law.points.Ta, segment.law.points.Sa, segment.law.points.Tb,
@@ -108,7 +118,25 @@ private:
         return segment;
     }
 
-    // One to three rises, each undone by one return or two halves, dwells between at random.
+    // A poly up to `lift` with some of its conditions given, at times a cv down by half, and a poly back to zero.
+    void polyPair(MotionProgram& program, double lift, const std::function<double()>& angle)
+    {
+        MotionSegment up = {POLY_SEGMENT, angle(), lift, {}, {}};
+        if (chance(0.3))
+            up.poly.j0 = typed(-50, 50);
+        if (chance(0.3))
+            up.poly.a1 = typed(-5, 5);
+        if (chance(0.3))
+            up.poly.j1 = typed(-50, 50);
+        if (chance(0.4))
+            up.poly.vias.push_back({typed(0.2, 0.8), typed(0, lift)});
+        program.segments.push_back(up);
+        if (chance(0.5))
+            program.segments.push_back({CV_SEGMENT, angle(), -lift / 2, {}, {}});
+        program.segments.push_back({POLY_SEGMENT, angle(), 0, {}, {}});
+    }
+
+    // One to three rises, each undone by one return or two halves, dwells between at random; or poly pairs.
     MotionProgram program(bool swing)
     {
         MotionProgram program;
@@ -117,6 +145,10 @@ private:
         for (int p = 0; p < pairs; p++) {
             // A lift and its two halves: halving is exact, so the returns undo the rise to the bit.
             const double lift = swing ? typed(1, 25) : typed(0.5, 40);
+            if (chance(0.3)) {
+                polyPair(program, lift, angle);
+                continue;
+            }
             program.segments.push_back(moving(RISE_SEGMENT, lift, angle()));
             if (chance(0.5))
                 program.segments.push_back({DWELL_SEGMENT, angle(), 0, 0, {0, 0, 0, 0}});
@@ -200,7 +232,7 @@ TEST_P(DesignFile, EveryRandomValidDesignReadsBackAsTheSameReport)
         turns[made.cam.turn]++;
         for (const MotionSegment& segment : made.cam.program.segments) {
             kinds[segment.kind]++;
-            if (segment.kind != DWELL_SEGMENT)
+            if (segment.kind == RISE_SEGMENT || segment.kind == RETURN_SEGMENT)
                 laws[segment.law.id]++;
         }
         const json& running = made.file.contains("running") ? made.file["running"] : json();

@@ -35,6 +35,8 @@ const std::string& inputs()
                                             {"kind": "return", "angle_deg": 90, "lift": 30, "law": 2}]})"},
             {"mass.json", design(R"(, "running": {"speed_rpm": 100, "mass_kg": 1e-300})")},
             {"zero-radius.json", design(R"(, "base_radius": 0)")},
+            {"poly-law.json", R"({"segments": [{"kind": "poly", "angle_deg": 90, "lift": 0, "law": 2}]})"},
+            {"poly-via.json", R"({"segments": [{"kind": "poly", "angle_deg": 90, "lift": 0, "via": [0.5, 9]}]})"},
         };
         for (const auto& [name, text] : files)
             std::ofstream(path + name) << text;
@@ -97,6 +99,37 @@ TEST(HostileInput, IsRefusedByCodeWithItsMessageAndWritesNothing)
         {"too few points", "cam 7 --points 0.1 0.2 0.3 --json", "argument_count", "--points"},
         {"a follower not among the choices", "cam 2 --follower cup --json", "invalid_value", "--follower: cup"},
         {"base radius given to size", "size 2 --base-radius 40 --json", "base_radius_of_size", "leave it out"},
+        // Polynomial and constant-velocity segments: each refusal names the segment and the key.
+        {"an unknown poly key", "cam --segment poly,90,20,w0=1 --segment poly,90,0 --plot %a.svg --json",
+         "poly_key_unknown", "--segment 1: 'w0' is not a condition"},
+        {"a poly key twice", "cam --segment poly,90,20,v1=0,v1=1 --segment poly,90,0 --json", "poly_key_repeated",
+         "--segment 1: 'v1' is given twice"},
+        {"a via outside the segment", "cam --segment poly,90,0,via=1.5:9 --json", "poly_via_outside",
+         "--segment 1: via F = 1.5 is not"},
+        {"a via fraction twice", "cam --segment poly,90,0,via=0.5:9,via=0.5:8 --json", "poly_via_repeated",
+         "--segment 1: via F = 0.5 is given twice"},
+        {"a via without its lift", "cam --segment poly,90,0,via=0.5 --json", "poly_via_syntax", "--segment 1: via"},
+        {"v0 on a poly after a poly", "cam --segment poly,90,20 --segment poly,90,0,v0=1 --json",
+         "poly_start_after_poly", "--segment 2: v0 cannot be given"},
+        // 6 end conditions, j0, j1 and 8 via points (golden: the count the solver refuses above 15).
+        {"too many conditions",
+         "cam --segment poly,180,0,j0=0,j1=0,via=0.1:1,via=0.2:2,via=0.3:3,via=0.4:4,via=0.5:5,via=0.6:4,"
+         "via=0.7:3,via=0.8:2 --json",
+         "poly_too_many_conditions", "--segment 1: the polynomial has 16 conditions"},
+        {"via points too close", "cam --segment poly,90,0,via=0.5:9,via=0.5000001:9 --json", "poly_ill_conditioned",
+         "--segment 1: the conditions fix the polynomial only to a few digits"},
+        {"a cv of no change", "cam --segment rise,90,20,2 --segment cv,90,0 --segment return,90,20,2 --json",
+         "cv_change_zero", "--segment 2: LIFT of a cv must not be 0: write a dwell"},
+        // 20 mm over 60 degrees at constant velocity: 20 / (pi / 3) = 19.099 mm/rad, met by a dwell at 90 degrees.
+        {"a velocity jump", "cam --segment dwell,30 --segment poly,60,10 --segment cv,60,20 --segment rise,20,5,2 "
+         "--segment poly,90,0 --json", "velocity_jump",
+         "--segment 4: the velocity jumps from 19.099 to 0 mm/rad at 150.00°: join them with a poly segment"},
+        {"a poly below zero lift", "cam --segment rise,60,20,2 --segment poly,120,0,via=0.3:-2 --json",
+         "segment_lift_out_of_range", "--segment 2: the lift reaches -"},
+        {"a law on a poly in a file", "cam --design @poly-law.json --json", "key_not_of_kind",
+         "key 'segments[0].law' does not belong to a poly segment"},
+        {"via not pairs in a file", "cam --design @poly-via.json --json", "poly_via_not_pairs",
+         "key 'segments[0].via' must be an array of [F, S] pairs"},
     };
     for (const auto& c : cases) {
         const Ran ran = runIn(c.args);
@@ -159,6 +192,9 @@ TEST(HostileInput, JsonErrorNamesOptionKeyAndSegment)
         {"cam --design @mass.json",
          {{"code", "running_out_of_range"}, {"option", "--design"}, {"key", "running.mass_kg"},
           {"segment", nullptr}, {"values", {1e-6, 1e4, 1.0, 1.0}}}},
+        {"cam --segment poly,90,20 --segment poly,90,0,a0=1",
+         {{"code", "poly_start_after_poly"}, {"option", "--segment 2"}, {"key", "segments[1].a0"}, {"segment", 1},
+          {"values", json::array()}}},
         {"laws --points 0.3 -1e308 0.30000000000000004 1e308",
          {{"code", "law_7_overflows"}, {"option", "--points"}, {"key", nullptr}, {"segment", nullptr},
           {"values", json::array()}}},

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "camdesign/motion/law_characteristics.h"
+#include "camdesign/motion/motion_program.h"
 #include "camdesign/motion/poly_segment.h"
 #include "camdesign/motion/scca_law.h"
 #include "camdesign/text/english.h"
@@ -176,6 +177,70 @@ TEST(PolySegment, RefusesBadConditions)
 
 // The family's members and the window's laws are built separately (composite_curves.cpp, basic_curves.cpp); the
 // joints are B/2, (B + C)/2 and their mirrors 1 - T where the pieces have width.
+// Programs of polys and cvs: every poly's defaults meet its neighbours (v and a continuous at its joints, the turn
+// closing periodically), a cv runs at CHANGE / beta, the joint table's one-sided v and a are the lift's one-sided
+// finite differences, and one poly through a via point between rests is the single-dwell closed form.
+TEST(MotionProgram, PolysMeetTheirNeighbours)
+{
+    const double H = 20;
+    const struct { const char* name; MotionProgram program; } cases[] = {
+        {"feed", {{{DWELL_SEGMENT, 30, 0, {}}, {POLY_SEGMENT, 60, 10, {}}, {CV_SEGMENT, 90, 30, {}},
+                   {POLY_SEGMENT, 60, 50, {}}, {DWELL_SEGMENT, 30, 0, {}}, {POLY_SEGMENT, 90, 0, {}}}}},
+        // A harmonic rise ends with an acceleration the poly after it takes up; the rest closes the turn.
+        {"after a harmonic", {{{RISE_SEGMENT, 90, H, {1}}, {POLY_SEGMENT, 60, 30, {}},
+                               {RETURN_SEGMENT, 120, 30, {2}}}}},
+        // Poly after poly, and the last into the first across 360 degrees.
+        {"periodic", {{{POLY_SEGMENT, 150, H, {}, {{}, {}, 3.0, 5.0, -2.0, {}, {{0.5, 12}}}},
+                       {POLY_SEGMENT, 210, 0, {}, {{}, {}, {}, 1.5, 0.5, {}, {}}}}}},
+        {"single dwell", {{{POLY_SEGMENT, 120, 0, {}, {{}, {}, {}, {}, {}, {}, {{0.5, H}}}}}}},
+    };
+    const double h = 1e-3;  // degrees
+    for (const auto& c : cases) {
+        const MotionProgram& program = c.program;
+        const auto s = [&](double deg) { return programLiftAt(program, deg).s; };
+        const std::vector<ProgramJoint> joints = programJoints(program);
+        ASSERT_FALSE(joints.empty()) << c.name;
+        EXPECT_EQ(joints[0].atDeg, 0) << c.name;
+        EXPECT_NEAR(s(360), 0, 1e-12 * H) << c.name;
+        for (const ProgramJoint& joint : joints) {
+            const double at = joint.atDeg, r = h * DEG;
+            // Second-order one-sided differences, each within its own segment (a bound belongs to the earlier one).
+            const double before = at > 0 ? at : 360, after = at;
+            const double vLeft = (3 * s(before) - 4 * s(before - h) + s(before - 2 * h)) / (2 * r);
+            const double aLeft = (2 * s(before) - 5 * s(before - h) + 4 * s(before - 2 * h) - s(before - 3 * h)) / (r * r);
+            const double vRight = (-3 * s(after) + 4 * s(after + h) - s(after + 2 * h)) / (2 * r);
+            const double aRight = (2 * s(after) - 5 * s(after + h) + 4 * s(after + 2 * h) - s(after + 3 * h)) / (r * r);
+            EXPECT_NEAR(joint.left.ds, vLeft, 1e-6 * H) << c.name << " at " << at;
+            EXPECT_NEAR(joint.right.ds, vRight, 1e-6 * H) << c.name << " at " << at;
+            EXPECT_NEAR(joint.left.dds, aLeft, 2e-3 * H) << c.name << " at " << at;
+            EXPECT_NEAR(joint.right.dds, aRight, 2e-3 * H) << c.name << " at " << at;
+            // Where a poly or a cv meets another segment, the defaults carry v and a across.
+            const auto conditioned = [&](int k) {
+                return k < static_cast<int>(program.segments.size()) &&
+                       (program.segments[k].kind == POLY_SEGMENT || program.segments[k].kind == CV_SEGMENT);
+            };
+            if (conditioned(joint.before) || conditioned(joint.after)) {
+                EXPECT_NEAR(joint.left.ds, joint.right.ds, 1e-9 * H) << c.name << " at " << at;
+                EXPECT_NEAR(joint.left.dds, joint.right.dds, 1e-8 * H) << c.name << " at " << at;
+            }
+        }
+        for (size_t k = 0; k < program.segments.size(); k++)
+            if (program.segments[k].kind == CV_SEGMENT)
+                for (double x : {0.0, 0.3, 1.0}) {
+                    const ProgramLift lift = segmentLiftAt(program, static_cast<int>(k), x);
+                    EXPECT_NEAR(lift.ds, program.segments[k].lift / (program.segments[k].angleDeg * DEG), 1e-12 * H);
+                    EXPECT_EQ(lift.dds, 0);
+                }
+    }
+    // The single dwell: H (64 x^3 - 192 x^4 + 192 x^5 - 64 x^6), its largest |a|, 24 H / beta^2, at the middle.
+    const std::vector<double> closed = {0, 0, 0, 64 * H, -192 * H, 192 * H, -64 * H};
+    const PolySegment& single = programPoly(cases[3].program, 0);
+    ASSERT_EQ(single.coefficients.size(), closed.size());
+    for (size_t i = 0; i < closed.size(); i++)
+        EXPECT_NEAR(single.coefficients[i], closed[i], 1e-9 * 192 * H) << i;
+    EXPECT_NEAR(std::fabs(single.at(0.5).dds), 24 * H / std::pow(120 * DEG, 2), 1e-9 * H);
+}
+
 TEST(SccaLaw, MembersAreTheClassicLaws)
 {
     struct Case {
