@@ -18,19 +18,23 @@ static double cycloidClosedForm(double r)
 }
 
 // The table's cycloid column, read back from its shortest digits, is the closed form at every ratio; the harmonic
-// column beside it keeps its place. Ratios as asked: FROM, FROM + STEP, ... TO.
+// column beside it keeps its place. Ratios as asked: FROM, FROM + STEP, ... TO. Law 10 with B = 0.5, C = 0 is the
+// cycloid (its sine ramps fill the rise), so its column meets the same closed form.
 TEST(SpectrumCommand, TableMeetsTheUndampedCycloidsClosedForm)
 {
-    const struct { std::string ratios; size_t count; double last; } cases[] = {
-        {"", 1951, 20}, {" --ratios 0.01:3:0.001", 2991, 3}, {" --ratios 1:100:0.5", 199, 100}};
+    const struct { std::string laws, ratios, header; size_t count; double last; } cases[] = {
+        {"harmonic cycloid", "", "ratio,harmonic,cycloid", 1951, 20},
+        {"harmonic cycloid", " --ratios 0.01:3:0.001", "ratio,harmonic,cycloid", 2991, 3},
+        {"harmonic cycloid", " --ratios 1:100:0.5", "ratio,harmonic,cycloid", 199, 100},
+        {"harmonic scca --scca 0.5 0", "", "ratio,harmonic,scca", 1951, 20}};
     for (const auto& c : cases) {
-        const Outcome result = camprofile("spectrum harmonic cycloid --damping 0" + c.ratios + " --table " +
+        const Outcome result = camprofile("spectrum " + c.laws + " --damping 0" + c.ratios + " --table " +
                                           scratch("spectrum.csv"));
         ASSERT_EQ(result.status, 0) << c.ratios << result.err;
         std::istringstream table(readFile(scratch("spectrum.csv")));
         std::string line;
         std::getline(table, line);
-        EXPECT_EQ(line, "ratio,harmonic,cycloid");
+        EXPECT_EQ(line, c.header);
         size_t rows = 0;
         double r = 0, harmonic = 0, cycloid = 0;
         char comma;
@@ -69,7 +73,8 @@ TEST(SpectrumCommand, ChartIsReadByXmllintAndRsvgConvert)
 {
     const struct { std::string laws; std::vector<std::string> legend; } cases[] = {
         {"harmonic cycloid modified-sine", {"red: (1) harmonic", "blue: (2) cycloid", "green: (4) modified sine"}},
-        {"two-point --points 0.3 0.2 0.7 0.8 --damping 0.2", {"red: (7)"}}};
+        {"two-point --points 0.3 0.2 0.7 0.8 --damping 0.2", {"red: (7)"}},
+        {"cycloid scca --scca 0.25 0.5", {"red: (2) cycloid", "blue: (10) "}}};
     for (const auto& c : cases) {
         ASSERT_EQ(camprofile("spectrum " + c.laws + " -o " + scratch("spectrum.svg")).status, 0) << c.laws;
         expectValidSvg(scratch("spectrum.svg"));
@@ -93,7 +98,7 @@ TEST(SpectrumCommand, RefusesBadInputNamingTheOption)
         {"cycloid --ratios 1:2:0", "STEP above 0"}, {"cycloid --ratios 1:2", "FROM:TO:STEP"},
         {"cycloid --ratios 1:2:x", "--ratios"}, {"cycloid --ratios 0.5:100:0.0001", "at most 100000"},
         {"0 1 2 3", "at most 3"}, {"twisted", "law"}, {"two-point", "--points"},
-        {"cycloid --table -", "--table"},
+        {"cycloid --table -", "--table"}, {"scca", "--scca"}, {"cycloid --scca 0.8 0.8", "--scca"},
     };
     for (const auto& c : cases) {
         std::remove(scratch("refused.svg").c_str());
