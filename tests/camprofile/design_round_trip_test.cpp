@@ -155,18 +155,20 @@ private:
             file["turn"] = TURN_WORDS[cam.turn = static_cast<TurnSense>(whole(0, 1))];
         if (chance(0.3))
             file["max_pressure_angle_limit_deg"] = cam.maxPressureAngleDeg = typed(10, 80);
-        // Running inputs for the translating followers only: an oscillating arm has no dynamics.
-        if (!oscillating && chance(0.6)) {
+        // Running inputs; the oscillating arm has its inertia and torsional spring under keys of their own.
+        if (chance(0.6)) {
             CamRunning running;
             json inputs = {{"speed_rpm", running.speedRpm = typed(1, 3000)}};
+            double& inertia = oscillating ? running.armInertia : running.massKg;
             if (chance(0.6))
-                inputs["mass_kg"] = running.massKg = typed(0.01, 5);
+                inputs[oscillating ? "arm_inertia_kg_m2" : "mass_kg"] = inertia =
+                    oscillating ? typed(1e-4, 0.5) : typed(0.01, 5);
             if (chance(0.5))
-                inputs["spring_rate_N_mm"] = running.springRate = typed(0, 50);
+                inputs[oscillating ? "spring_rate_Nm_rad" : "spring_rate_N_mm"] = running.springRate = typed(0, 50);
             if (chance(0.4))
-                inputs["preload_N"] = running.preload = typed(0, 500);
+                inputs[oscillating ? "preload_Nm" : "preload_N"] = running.preload = typed(0, 500);
             if (chance(0.3))
-                inputs["load_N"] = running.load = typed(-100, 100);
+                inputs[oscillating ? "load_Nm" : "load_N"] = running.load = typed(-100, 100);
             if (cam.follower != KNIFE_FOLLOWER && chance(0.5)) {
                 inputs["cam_width_mm"] = running.camWidth = typed(1, 40);
                 if (chance(0.5))
@@ -189,7 +191,7 @@ TEST(DesignFile, EveryRandomValidDesignReadsBackAsTheSameReport)
     const std::string designFile = scratch("-random.json"), reportFile = scratch("-report.json");
     int mismatches = 0;
     std::vector<int> followers(FOLLOWER_KIND_COUNT), laws(SEGMENT_LAW_COUNT), kinds(SEGMENT_KIND_COUNT), turns(2);
-    int withRunning = 0, withWidth = 0, withMaterial = 0;
+    int withRunning = 0, withWidth = 0, withMaterial = 0, withArm = 0;
     for (int n = 0; n < DESIGNS && mismatches < 5; n++) {
         const RandomDesign made = maker.make();
         followers[made.cam.follower]++;
@@ -202,6 +204,7 @@ TEST(DesignFile, EveryRandomValidDesignReadsBackAsTheSameReport)
         const json& running = made.file.contains("running") ? made.file["running"] : json();
         withRunning += !running.is_null();
         withWidth += running.contains("cam_width_mm");
+        withArm += running.contains("arm_inertia_kg_m2");
         withMaterial += running.contains("youngs_modulus_GPa") || running.contains("poisson");
 
         std::ofstream(designFile) << made.file.dump();
@@ -240,4 +243,5 @@ TEST(DesignFile, EveryRandomValidDesignReadsBackAsTheSameReport)
     EXPECT_GT(withRunning, 0);
     EXPECT_GT(withWidth, 0);
     EXPECT_GT(withMaterial, 0);
+    EXPECT_GT(withArm, 0);
 }
