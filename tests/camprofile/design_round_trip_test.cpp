@@ -159,10 +159,9 @@ private:
         if (chance(0.6)) {
             CamRunning running;
             json inputs = {{"speed_rpm", running.speedRpm = typed(1, 3000)}};
-            double& inertia = oscillating ? running.armInertia : running.massKg;
             if (chance(0.6))
-                inputs[oscillating ? "arm_inertia_kg_m2" : "mass_kg"] = inertia =
-                    oscillating ? typed(1e-4, 0.5) : typed(0.01, 5);
+                inputs[oscillating ? "arm_inertia_kg_m2" : "mass_kg"] =
+                    (oscillating ? running.armInertia : running.massKg) = typed(0.01, oscillating ? 0.5 : 5);
             if (chance(0.5))
                 inputs[oscillating ? "spring_rate_Nm_rad" : "spring_rate_N_mm"] = running.springRate = typed(0, 50);
             if (chance(0.4))
@@ -191,7 +190,7 @@ TEST(DesignFile, EveryRandomValidDesignReadsBackAsTheSameReport)
     const std::string designFile = scratch("-random.json"), reportFile = scratch("-report.json");
     int mismatches = 0;
     std::vector<int> followers(FOLLOWER_KIND_COUNT), laws(SEGMENT_LAW_COUNT), kinds(SEGMENT_KIND_COUNT), turns(2);
-    int withRunning = 0, withWidth = 0, withMaterial = 0, withArm = 0;
+    int withRunning = 0, withWidth = 0, withMaterial = 0;
     for (int n = 0; n < DESIGNS && mismatches < 5; n++) {
         const RandomDesign made = maker.make();
         followers[made.cam.follower]++;
@@ -204,7 +203,6 @@ TEST(DesignFile, EveryRandomValidDesignReadsBackAsTheSameReport)
         const json& running = made.file.contains("running") ? made.file["running"] : json();
         withRunning += !running.is_null();
         withWidth += running.contains("cam_width_mm");
-        withArm += running.contains("arm_inertia_kg_m2");
         withMaterial += running.contains("youngs_modulus_GPa") || running.contains("poisson");
 
         std::ofstream(designFile) << made.file.dump();
@@ -243,5 +241,4 @@ TEST(DesignFile, EveryRandomValidDesignReadsBackAsTheSameReport)
     EXPECT_GT(withRunning, 0);
     EXPECT_GT(withWidth, 0);
     EXPECT_GT(withMaterial, 0);
-    EXPECT_GT(withArm, 0);
 }

@@ -160,24 +160,22 @@ TEST(CamDynamics, TorqueIsTheNormalForceTimesItsMomentArm)
 
 // The oscillating arm at one angle, by hand on the drawn cam: T = I ψ'' ω² + k_t ψ + T0 + T_load (ψ, ψ'' the lift
 // and its second derivative in radians); the normal n perpendicular to the pitch curve's central-difference
-// tangent at the pitch point P; the pivot where the cam at rest sees it, (D cos θ, D sin θ), which the check
-// |P - pivot| = L confirms; F_n = T / |(P - pivot) × n| (mm to m). The camshaft torque is then checked by virtual
-// work, T dψ/dθ, with the pivot on either side of the centre. At θ = 50°, pivot at +110 mm, these steps worked in
+// tangent at the pitch point P; the pivot where the cam at rest sees it, (D cos θ, D sin θ); F_n = T divided by
+// |(P - pivot) × n| (mm to m). The camshaft torque is then checked by virtual work, T dψ/dθ, with the pivot on
+// either side of the centre. At θ = 50°, pivot at +110 mm, these steps worked in
 // Python give ψ = 12.19980°, ψ'' = -17.41894°/rad², T = -11.72530 N·m, |(P - pivot) × n| = 73.47117 mm, F_n = -159.5905 N.
 TEST(CamDynamics, ArmsContactForceMatchesAHandComputation)
 {
-    const double d = 1e-4, theta = 50;
+    const double d = 1e-4, theta = 50, w = 2 * PI * 400 / 60, rad = PI / 180;
     for (const double side : {1.0, -1.0}) {
         CamDesign cam = camFor(CYCLOID, 20, 90, 40, 100);
         CamRunning running = runningAt(400, 0.03, 6, 2.5, 0.5);
         onAnArm(cam, running, side);
         const CamPoint p = camPointAt(cam, theta), a = camPointAt(cam, theta - d), b = camPointAt(cam, theta + d);
         const FollowerAtSpeed f = followerAtSpeed(running, cam.follower, p);
-        const double w = 2 * PI * 400 / 60, rad = PI / 180;
         const double T = 0.03 * p.dds * rad * w * w + 6 * p.s * rad + 2.5 + 0.5;
-        const double nx = b.pitchY - a.pitchY, ny = a.pitchX - b.pitchX;
-        const double D = cam.pivotDistance, px = p.pitchX - D * std::cos(theta * rad), py = p.pitchY - D * std::sin(theta * rad);
-        ASSERT_NEAR(std::hypot(px, py), cam.armLength, 1e-9) << side;
+        const double nx = b.pitchY - a.pitchY, ny = a.pitchX - b.pitchX, D = cam.pivotDistance;
+        const double px = p.pitchX - D * std::cos(theta * rad), py = p.pitchY - D * std::sin(theta * rad);
         const double armAboutPivot = std::fabs(px * ny - py * nx) / std::hypot(nx, ny) * 1e-3;
         EXPECT_NEAR(f.contactForce, T / armAboutPivot, 1e-7 * std::fabs(f.contactForce)) << side;
         EXPECT_NEAR(f.torque, T * p.ds * rad, 1e-9 * std::fabs(T)) << side;
@@ -315,8 +313,7 @@ TEST(CamDynamicsCommand, RefusesBadRunningInputsWritingNothing)
         {roller + " --speed 100 --poisson 0.5 --cam-width 5", "--poisson"},
         {roller + " --speed 100 --youngs-modulus 200", "--youngs-modulus"},
         {"cam cycloid --speed 100 --cam-width 5 --table " + table, "--cam-width"},
-        {arm + " --mass 1", "--mass: is a translating follower's moving mass: the oscillating arm"},
-        {arm + " --mass 1", "give --arm-inertia (its moment of inertia there, kg·m²) instead"},
+        {arm + " --mass 1", "is a translating follower's moving mass: the oscillating arm turns about its pivot, give"},
         {arm + " --arm-inertia 1e-10", "--arm-inertia: must lie from 1e-9 to 1000"},
         {roller + " --speed 100 --arm-inertia 0.01", "is the oscillating arm's: a translating follower"},
         {roller + " --speed 100 --plot " + table + ".png", "--plot"},

@@ -22,24 +22,22 @@ static double cycloidClosedForm(double r)
 // cycloid (its sine ramps fill the rise), so its column meets the same closed form.
 TEST(SpectrumCommand, TableMeetsTheUndampedCycloidsClosedForm)
 {
-    const struct { std::string laws, ratios, header; size_t count; double last; } cases[] = {
-        {"harmonic cycloid", "", "ratio,harmonic,cycloid", 1951, 20},
-        {"harmonic cycloid", " --ratios 0.01:3:0.001", "ratio,harmonic,cycloid", 2991, 3},
-        {"harmonic cycloid", " --ratios 1:100:0.5", "ratio,harmonic,cycloid", 199, 100},
-        {"harmonic scca --scca 0.5 0", "", "ratio,harmonic,scca", 1951, 20}};
+    const struct { std::string ratios; size_t count; double last; } cases[] = {
+        {"", 1951, 20}, {" --ratios 0.01:3:0.001", 2991, 3}, {" --ratios 1:100:0.5", 199, 100}};
     for (const auto& c : cases) {
-        const Outcome result = camprofile("spectrum " + c.laws + " --damping 0" + c.ratios + " --table " +
-                                          scratch("spectrum.csv"));
+        const Outcome result = camprofile("spectrum harmonic cycloid scca --scca 0.5 0 --damping 0" + c.ratios +
+                                          " --table " + scratch("spectrum.csv"));
         ASSERT_EQ(result.status, 0) << c.ratios << result.err;
         std::istringstream table(readFile(scratch("spectrum.csv")));
         std::string line;
         std::getline(table, line);
-        EXPECT_EQ(line, c.header);
+        EXPECT_EQ(line, "ratio,harmonic,cycloid,scca");
         size_t rows = 0;
-        double r = 0, harmonic = 0, cycloid = 0;
+        double r = 0, harmonic = 0, cycloid = 0, scca = 0;
         char comma;
-        while (table >> r >> comma >> harmonic >> comma >> cycloid) {
+        while (table >> r >> comma >> harmonic >> comma >> cycloid >> comma >> scca) {
             EXPECT_NEAR(cycloid, cycloidClosedForm(r), 1e-9) << "r " << r;
+            EXPECT_NEAR(scca, cycloidClosedForm(r), 1e-9) << "r " << r;
             rows++;
         }
         EXPECT_EQ(rows, c.count) << c.ratios;
