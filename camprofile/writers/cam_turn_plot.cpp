@@ -66,7 +66,7 @@ std::string camSubtitle(const CamDesign& cam, const std::optional<CamRunning>& r
                     " N/mm, preload " + shortestText(running->preload) + " N, load " + shortestText(running->load) +
                     " N";
         if (running->armInertia > 0)
-            text += ", arm inertia " + shortestText(running->armInertia) + " kg·m², spring " +
+            text += ", inertia " + shortestText(running->armInertia) + " kg·m², spring " +
                     shortestText(running->springRate) + " N·m/rad, preload " + shortestText(running->preload) +
                     " N·m, load " + shortestText(running->load) + " N·m";
     }
