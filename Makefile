@@ -1,6 +1,8 @@
 # Two commands for a newcomer: `make run` and `make test`. Each first installs the Debian packages it lacks.
 BUILD_DIR := build
 SANITIZE_DIR := build-sanitize
+# The pages' folder (`make web`), which install and package take too.
+WEB_DIR := build-web
 JOBS := 2
 PREFIX := /usr/local
 
@@ -9,10 +11,10 @@ PREFIX := /usr/local
 RUN_PACKAGES := cmake g++ make freeglut3-dev libgl1-mesa-dri libx11-dev libcli11-dev nlohmann-json3-dev
 # What the other targets add:
 TEST_PACKAGES := libgtest-dev xvfb xauth xdotool x11-utils clang libclang-rt-dev librsvg2-bin libxml2-utils \
-                 python3-ezdxf admesh prusa-slicer
+                 python3-ezdxf admesh prusa-slicer desktop-file-utils
 TOOL_PACKAGES := libbenchmark-dev libpng-dev
 FUZZ_PACKAGES := clang libclang-rt-dev
-DEB_PACKAGES := dpkg-dev file
+DEB_PACKAGES := dpkg-dev file desktop-file-utils
 # The page (`make web`): Debian's Emscripten, node for it and for npm (which brings the terminal library), and
 # freeglut for the glyphs of the window's font; the designer's camprofile needs the argument and JSON libraries'
 # headers. Debian's npm only where no npm is installed: a node from elsewhere (nodesource) brings its own, and
@@ -137,16 +139,18 @@ plots: build
 	@# The PNG for pages that show no SVG; rsvg-convert comes with the test packages.
 	rsvg-convert -o docs/cam-turn-plot.png $(BUILD_DIR)/cam-turn-plot.svg
 
-# Into $(PREFIX) (/usr/local unless given), under $(DESTDIR) if given: the programs and the README.
-install: build
+# Into $(PREFIX) (/usr/local unless given), under $(DESTDIR) if given: the programs, the README, the pages of
+# $(WEB_DIR)/ (built by `make web` when they are missing), the menu entries with their icon and the manual pages.
+install: build $(WEB_DIR)/designer.html
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
 
-# $(BUILD_DIR)/camcurves_VERSION_ARCH.deb for `apt install ./camcurves_VERSION_ARCH.deb`.
-package: build
+# $(BUILD_DIR)/camcurves_VERSION_ARCH.deb for `apt install ./camcurves_VERSION_ARCH.deb`: what `make install`
+# installs, its menu entries checked by desktop-file-validate first.
+package: build $(WEB_DIR)/designer.html
 	$(call need_packages,$(DEB_PACKAGES))
+	desktop-file-validate packaging/camcurves.desktop $(BUILD_DIR)/camcurves-designer.desktop
 	cd $(BUILD_DIR) && cpack -G DEB
 
-WEB_DIR := build-web
 WEB_BUILD_DIR := build-web-obj
 WEB_SIZE_LIMIT := 2000000
 # emcc runs its tools with node; a node not from Debian does not search Debian's modules (acorn) by itself.
@@ -169,6 +173,10 @@ web:
 	cp node_modules/@xterm/xterm/LICENSE $(WEB_DIR)/xterm-LICENSE.txt
 	@size=$$(find $(WEB_DIR) -type f -exec cat {} + | wc -c); echo "$(WEB_DIR)/: $$size bytes"; \
 	  if [ $$size -gt $(WEB_SIZE_LIMIT) ]; then echo "$(WEB_DIR)/ is over $(WEB_SIZE_LIMIT) bytes"; exit 1; fi
+
+# The pages as `make install` and `make package` take them: built once; `make web` builds them again.
+$(WEB_DIR)/designer.html:
+	$(MAKE) --no-print-directory web
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WEB_DIR) $(WEB_BUILD_DIR)

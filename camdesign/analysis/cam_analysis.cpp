@@ -26,8 +26,9 @@ bool dynamicsFinite(const CamDynamics& d)
         const CamDynamics::Forces& f = *d.forces;
         values.insert(values.end(), {f.minContactForce.value, f.maxContactForce.value, f.jumpSpeedRpm,
                                      f.requiredPreload, f.maxTorque.value, f.minTorque.value, f.maxPower});
-        if (f.maxContactStress)
-            values.push_back(f.maxContactStress->value);
+        for (const std::optional<AngleExtreme>& extreme : {f.maxContactStress, f.minArmTorque, f.maxArmTorque})
+            if (extreme)
+                values.push_back(extreme->value);
     }
     return allFinite(values);
 }

@@ -1,6 +1,8 @@
-// The translating follower at speed over the turn: kinematics in real units, the force the cam must give, where
-// it is not enough (jump), the speed and preload at which it would be, camshaft torque, power and Hertz stress.
-// Units as in cam_dynamics.h; the lift's derivatives come per radian in mm and are turned into metres here.
+// The follower at speed over the turn: kinematics in real units, the force the cam must give, where it is not
+// enough (jump), the speed and preload at which it would be, camshaft torque, power and Hertz stress. The arm's
+// torque about its pivot plays the translating follower's force, its swing in radians the lift in metres.
+// Units as in cam_dynamics.h; the lift's derivatives come per radian in mm (degrees for the arm) and are turned
+// into metres (radians) here.
 #include "camdesign/dynamics/cam_dynamics.h"
 
 #include <algorithm>
@@ -11,7 +13,7 @@
 
 namespace {
 
-constexpr double M_PER_MM = 1e-3;
+constexpr double M_PER_MM = 1e-3, RAD_PER_DEG = PI / 180;
 // F counts as >= 0 at the jump speed down to this fraction of the forces involved (rounding only).
 constexpr double FORCE_ROUNDING = 1e-9;
 
@@ -29,7 +31,7 @@ struct Turn {
     Turn(const TurnPoints& points, const CamRunning& running) : cached(points), running(running)
     {
         for (const CamPoint& point : cached.points)
-            followers.push_back(followerAtSpeed(running, point));
+            followers.push_back(followerAtSpeed(running, cam.follower, point));
     }
 
     RealFunction of(const Quantity& q) const
@@ -39,7 +41,7 @@ struct Turn {
             if (i >= 0)
                 return q(cached.points[static_cast<size_t>(i)], followers[static_cast<size_t>(i)]);
             const CamPoint point = camPointAt(cam, theta);
-            return q(point, followerAtSpeed(running, point));
+            return q(point, followerAtSpeed(running, cam.follower, point));
         };
     }
     AngleExtreme largest(const Quantity& q) const
@@ -55,10 +57,27 @@ struct Turn {
     }
 };
 
-// What presses the follower on the cam besides its inertia: k s + F0 + F_load, N.
-double holdingForce(const CamRunning& running, const CamPoint& point)
+bool swings(FollowerKind follower) { return follower == OSCILLATING_ROLLER_FOLLOWER; }
+
+// The follower's own coordinate per unit of the program's lift: metres per mm, or the arm's radians per degree.
+double liftScale(FollowerKind follower) { return swings(follower) ? RAD_PER_DEG : M_PER_MM; }
+
+// The moving inertia: the follower's mass (kg) or the arm's moment of inertia about its pivot (kg·m²).
+double inertiaOf(const CamRunning& running, FollowerKind follower)
 {
-    return running.springRate * point.s + running.preload + running.load;
+    return swings(follower) ? running.armInertia : running.massKg;
+}
+
+// The spring's rate per unit of the program's lift: N/mm, or the torsional N·m/rad times rad/degree.
+double springPerLift(const CamRunning& running, FollowerKind follower)
+{
+    return swings(follower) ? running.springRate * RAD_PER_DEG : running.springRate;
+}
+
+// What presses the follower on the cam besides its inertia: k s + F0 + F_load, N (k_t ψ + T0 + T_load, N·m).
+double holdingForce(const CamRunning& running, FollowerKind follower, const CamPoint& point)
+{
+    return springPerLift(running, follower) * point.s + running.preload + running.load;
 }
 
 // The highest ω² at which F = m s'' ω² + k s + F0 + F_load stays >= 0 all round. Each place of deceleration
@@ -67,16 +86,18 @@ double holdingForce(const CamRunning& running, const CamPoint& point)
 double jumpOmegaSquared(const Turn& turn)
 {
     const CamRunning& running = turn.running;
-    const double m = running.massKg * M_PER_MM;
+    const FollowerKind follower = turn.cam.follower;
+    const double m = inertiaOf(running, follower) * liftScale(follower);
+    const double k = springPerLift(running, follower);
     // Decelerating with nothing to hold it: no speed at all.
     const AngleExtreme unheld = turn.largest([&](const CamPoint& p, const FollowerAtSpeed&) {
-        return p.dds < 0 ? -holdingForce(running, p) : -HUGE_VAL;
+        return p.dds < 0 ? -holdingForce(running, follower, p) : -HUGE_VAL;
     });
     if (unheld.value >= 0)
         return 0;
     // The largest -1/ω² allowed, that is the smallest ω² allowed; nothing where the follower accelerates.
     const AngleExtreme tightest = turn.largest([&](const CamPoint& p, const FollowerAtSpeed&) {
-        return p.dds < 0 ? -holdingForce(running, p) / (-m * p.dds) : -HUGE_VAL;
+        return p.dds < 0 ? -holdingForce(running, follower, p) / (-m * p.dds) : -HUGE_VAL;
     });
     const double omega2 = -tightest.value;
     if (!(omega2 > 0) || !std::isfinite(omega2))
@@ -84,10 +105,10 @@ double jumpOmegaSquared(const Turn& turn)
     // F at that speed, lowest over the turn; the forces' own size sets the rounding allowed.
     const double size = std::fabs(running.preload) + std::fabs(running.load) +
                         turn.largest([&](const CamPoint& p, const FollowerAtSpeed&) {
-                            return running.springRate * p.s + m * std::fabs(p.dds) * omega2;
+                            return k * p.s + m * std::fabs(p.dds) * omega2;
                         }).value;
     const AngleExtreme lowest = turn.smallest([&](const CamPoint& p, const FollowerAtSpeed&) {
-        return m * p.dds * omega2 + holdingForce(running, p);
+        return m * p.dds * omega2 + holdingForce(running, follower, p);
     });
     return lowest.value >= -FORCE_ROUNDING * size ? omega2 : 0;
 }
@@ -100,6 +121,11 @@ CamDynamics::Forces forcesOverTheTurn(const Turn& turn, std::vector<Notice>& war
     const auto contactForce = [](const CamPoint&, const FollowerAtSpeed& f) { return f.contactForce; };
     const auto force = [](const CamPoint&, const FollowerAtSpeed& f) { return f.force; };
     const auto torque = [](const CamPoint&, const FollowerAtSpeed& f) { return f.torque; };
+    const bool arm = swings(turn.cam.follower);
+    if (arm) {
+        forces.maxArmTorque = turn.largest(force);
+        forces.minArmTorque = turn.smallest(force);
+    }
     forces.maxContactForce = turn.largest(contactForce);
     forces.minContactForce = turn.smallest(contactForce);
     const auto lack = [](const CamPoint&, const FollowerAtSpeed& f) { return -f.force; };
@@ -125,11 +151,13 @@ CamDynamics::Forces forcesOverTheTurn(const Turn& turn, std::vector<Notice>& war
             warnings.push_back({NoticeCode::CONTACT_STRESS_NOT_GIVEN, "", "", -1, {}, {}});
     }
     if (!forces.jumpStretches.empty()) {
-        std::vector<double> values = {running.speedRpm, lowestForce.value, lowestForce.atDeg};
+        // The arm's torque is no force: its warning quotes the contact force, which falls below 0 with it.
+        const AngleExtreme lowest = arm ? forces.minContactForce : lowestForce;
+        std::vector<double> values = {running.speedRpm, lowest.value, lowest.atDeg};
         for (const AngleStretch& stretch : forces.jumpStretches)
             values.insert(values.end(), {stretch.fromDeg, stretch.toDeg});
         warnings.push_back({NoticeCode::FOLLOWER_JUMPS, "", "", -1, values, {}});
-        warnings.push_back({NoticeCode::PRELOAD_NEEDED, "", "", -1,
+        warnings.push_back({arm ? NoticeCode::ARM_PRELOAD_NEEDED : NoticeCode::PRELOAD_NEEDED, "", "", -1,
                             {forces.requiredPreload, running.springRate, forces.jumpSpeedRpm}, {}});
     }
     return forces;
@@ -139,14 +167,20 @@ CamDynamics::Forces forcesOverTheTurn(const Turn& turn, std::vector<Notice>& war
 
 double angularSpeed(const CamRunning& running) { return 2 * PI * running.speedRpm / 60; }
 
-FollowerAtSpeed followerAtSpeed(const CamRunning& running, const CamPoint& point)
+FollowerAtSpeed followerAtSpeed(const CamRunning& running, FollowerKind follower, const CamPoint& point)
 {
-    const double omega = angularSpeed(running);
+    const double omega = angularSpeed(running), scale = liftScale(follower);
     FollowerAtSpeed f;
-    f.velocity = point.ds * M_PER_MM * omega;
-    f.acceleration = point.dds * M_PER_MM * omega * omega;
-    f.jerk = point.ddds * M_PER_MM * omega * omega * omega;
-    f.force = running.massKg * f.acceleration + holdingForce(running, point);
+    f.velocity = point.ds * scale * omega;
+    f.acceleration = point.dds * scale * omega * omega;
+    f.jerk = point.ddds * scale * omega * omega * omega;
+    f.force = inertiaOf(running, follower) * f.acceleration + holdingForce(running, follower, point);
+    if (swings(follower)) {
+        // The torque about the pivot comes from the push along the normal alone: its arm there, in metres.
+        f.contactForce = f.force / (point.pivotArm * M_PER_MM);
+        f.torque = f.contactForce * point.centreArm * M_PER_MM;
+        return f;
+    }
     // The contact normal leans by the pressure angle from the line of motion (0 for a flat face).
     f.contactForce = f.force / std::cos(point.pressureAngleDeg * PI / 180);
     f.torque = f.force * point.ds * M_PER_MM;
@@ -183,6 +217,7 @@ CamDynamics camDynamics(const TurnPoints& points, const CamRunning& running)
     const Turn turn(points, running);
     const CamDesign& cam = points.cam;
     CamDynamics dynamics;
+    dynamics.angular = swings(cam.follower);
     const auto speed = [](const CamPoint&, const FollowerAtSpeed& f) { return std::fabs(f.velocity); };
     const auto acceleration = [](const CamPoint&, const FollowerAtSpeed& f) { return f.acceleration; };
     const auto jerk = [](const CamPoint&, const FollowerAtSpeed& f) { return std::fabs(f.jerk); };
@@ -191,7 +226,7 @@ CamDynamics camDynamics(const TurnPoints& points, const CamRunning& running)
     dynamics.minAcceleration = turn.smallest(acceleration).value;
     dynamics.maxJerk = turn.largest(jerk).value;
     dynamics.jerkInfinite = !infiniteJerkAngles(cam.program).empty();
-    if (running.massKg > 0)
+    if (inertiaOf(running, cam.follower) > 0)
         dynamics.forces = forcesOverTheTurn(turn, dynamics.warnings);
     return dynamics;
 }

@@ -57,12 +57,11 @@ const GaussRule& rule()
 
 } // namespace
 
-NormalizedLaw normalizedLaw(int curve, const TwoPoints& points)
+NormalizedLaw normalizedLaw(const SegmentLaw& law)
 {
-    double joints[MAX_LAW_JOINTS];
-    const int count = lawJoints(curve, points, joints);
-    return {[curve, points](double T) { return evaluateLaw(curve, T, points); },
-            std::vector<double>(joints, joints + count)};
+    double bounds[MAX_LAW_JOINTS + 2];
+    const int pieces = segmentLawBounds(law, bounds);
+    return {[law](double T) { return segmentLawAt(law, T); }, std::vector<double>(bounds + 1, bounds + pieces)};
 }
 
 std::vector<double> spectrumRatios(const RatioRange& range)

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "curves/motion_laws.h"
+#include "camdesign/motion/segment_law.h"
 
 // A normalized law: S, V, A, J at 0 < T < 1, smooth between its joints (strictly inside 0..1, ascending).
 struct NormalizedLaw {
@@ -13,8 +13,8 @@ struct NormalizedLaw {
     std::vector<double> joints;
 };
 
-// Law `curve` of curves/motion_laws.h with its joints.
-NormalizedLaw normalizedLaw(int curve, const TwoPoints& points);
+// The segment law (with law 7's points or law 10's shape) and its joints.
+NormalizedLaw normalizedLaw(const SegmentLaw& law);
 
 // The ratios from, from + step, ... up to to (to itself when the steps reach it within a millionth of one).
 struct RatioRange {

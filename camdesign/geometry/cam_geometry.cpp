@@ -57,10 +57,14 @@ CamPoint flatPoint(const CamDesign& cam, double e, const ProgramLift& lift, doub
     point.contourTangentX = tangent.x;
     point.contourTangentY = tangent.y;
     point.contactOffset = -lift.ds - e;
+    // The face's normal is the line of motion; its arm about the centre is the contact's distance from it.
+    point.centreArm = lift.ds;
+    point.pivotArm = 0;
     return point;
 }
 
-CamPoint pathPoint(const CamDesign& cam, const FollowerPath& path, double c, double s)
+// armLength: the oscillating arm's, from its pivot to q; 0 for a translating follower.
+CamPoint pathPoint(const CamDesign& cam, const FollowerPath& path, double c, double s, double armLength = 0)
 {
     const Vec q = path.q, dq = path.dq, ddq = path.ddq;
     const Vec a = {-q.y + dq.x, q.x + dq.y};
@@ -89,6 +93,11 @@ CamPoint pathPoint(const CamDesign& cam, const FollowerPath& path, double c, dou
     point.contourTangentX = tangent.x;
     point.contourTangentY = tangent.y;
     point.contactOffset = 0;
+    // Moment arms are the same in the follower's frame as on the cam at rest. The push on the cam, -n at q, turns it
+    // by q x (-n) counter-clockwise, against its clockwise turning; about the pivot the push swings the arm by its
+    // component along the motion, L (n . motion).
+    point.centreArm = normal.x * q.y - normal.y * q.x;
+    point.pivotArm = armLength * along;
     return point;
 }
 
@@ -110,7 +119,7 @@ CamPoint camPointAt(const CamDesign& cam, double thetaDeg)
     const double turn = thetaDeg * RAD_PER_DEG, c = std::cos(turn), s = std::sin(turn);
     CamPoint point = cam.follower == FLAT_FOLLOWER ? flatPoint(cam, e, lift, c, s)
                      : cam.follower == OSCILLATING_ROLLER_FOLLOWER
-                         ? pathPoint(cam, oscillatingPath(cam, D, lift), c, s)
+                         ? pathPoint(cam, oscillatingPath(cam, D, lift), c, s, cam.armLength)
                          : pathPoint(cam, translatingPath(cam, e, lift), c, s);
     point.s = lift.s;
     point.ds = lift.ds;

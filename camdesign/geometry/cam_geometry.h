@@ -17,6 +17,10 @@ struct CamPoint {
     double contourX, contourY; // working contour point, cam at rest
     double contourTangentX, contourTangentY;  // d(contour)/d(theta), mm/rad, closed form
     double contactOffset;      // flat face: contact from the stem's axis, mm, the clockwise twin's sign; else 0
+    // The contact normal through the pitch point, as moment arms of a push on the follower along it (outwards):
+    double centreArm;          // about the cam centre, mm, positive where the push holds back the turning cam
+    double pivotArm;           // oscillating: about the arm's pivot, mm, positive where it swings the arm outwards
+                               // (L cos φ); else 0
 };
 
 // A counter-clockwise cam is the clockwise cam with e -> -e and D -> -D, mirrored x -> -x: the x coordinates,

@@ -216,9 +216,6 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
      [](const Notice& n) { return "must lie " + runningRange(n) + ", got " + word(n, 0); }},
     {NoticeCode::RUNNING_NEEDS_SPEED, "running_needs_speed",
      [](const Notice& n) { return "needs " + word(n, 1) + ": the forces depend on the speed"; }},
-    {NoticeCode::DYNAMICS_OF_OSCILLATING, "dynamics_of_oscillating",
-     FIXED("dynamics are for translating followers (knife, roller, flat); an oscillating arm's dynamics need its "
-           "moment of inertia, not known here")},
     {NoticeCode::CAM_WIDTH_OF_KNIFE, "cam_width_of_knife",
      FIXED("is for a roller or flat follower: a knife edge's contact stress has no finite value")},
     {NoticeCode::MATERIAL_NEEDS_WIDTH, "material_needs_width",
@@ -457,6 +454,27 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
                 "°, outside " + value(n, 2) + " to " + value(n, 3) + word(n, 0) +
                 ": give the poly other end values or via points";
      }},
+    // The oscillating arm at speed
+    {NoticeCode::ARM_PRELOAD_NEEDED, "arm_preload_needed",
+     [](const Notice& n) {
+         return "A preload of at least " + fixedText(n.values[0], 3) + " N·m (spring rate " +
+                fixedText(n.values[1], 3) + " N·m/rad) keeps the arm on the cam at this speed; " +
+                (n.values[2] > 0 ? "as it is, it holds up to " + fixedText(n.values[2], 1) + " rpm."
+                                 : "as it is, no speed keeps it on the cam.");
+     }},
+    {NoticeCode::MASS_OF_OSCILLATING, "mass_of_oscillating",
+     [](const Notice& n) {
+         return "is a translating follower's moving mass: the oscillating arm turns about its pivot, give " +
+                word(n, 1) + " (its moment of inertia there, kg·m²) instead";
+     }},
+    {NoticeCode::ARM_INERTIA_OF_TRANSLATING, "arm_inertia_of_translating",
+     [](const Notice& n) {
+         return "is the oscillating arm's: a translating follower moves along a line, give " + word(n, 1) +
+                " (its moving mass, kg) instead";
+     }},
+    {NoticeCode::VIBRATION_OF_OSCILLATING, "vibration_of_oscillating",
+     FIXED("is for translating followers: the one-mass model moves along a line, and an oscillating arm's elastic "
+           "train is not modelled; leave it out (the arm is taken as rigid)")},
 };
 // Each entry stands at its code's place.
 constexpr bool inCodeOrder()

@@ -63,7 +63,6 @@ enum class NoticeCode : int {
     // The running inputs, on the command line or in the design's "running" (words[0] the value as written).
     RUNNING_OUT_OF_RANGE,   // {lowest, highest, lowest allowed (1/0), highest allowed (1/0)}, words {value}
     RUNNING_NEEDS_SPEED,    // words {value, the speed's option or key}
-    DYNAMICS_OF_OSCILLATING,
     CAM_WIDTH_OF_KNIFE,
     MATERIAL_NEEDS_WIDTH,   // words {value, the cam width's option or key}
     RUNNING_WITHOUT_SPEED,
@@ -157,6 +156,11 @@ enum class NoticeCode : int {
     CV_CHANGE_ZERO,            // {}: a cv that changes the lift by 0
     VELOCITY_JUMP,             // {velocity before, after, at deg}, words {unit of the velocity}
     SEGMENT_LIFT_OUT_OF_RANGE, // {lift reached, at deg, lowest, highest allowed}, words {unit}
+    // The oscillating arm at speed
+    ARM_PRELOAD_NEEDED,        // {required preload N·m, spring rate N·m/rad, highest speed holding it rpm (0: none)}
+    MASS_OF_OSCILLATING,       // words {value, the arm inertia's option or key}
+    ARM_INERTIA_OF_TRANSLATING, // words {value, the mass's option or key}
+    VIBRATION_OF_OSCILLATING,  // words {value}: --stiffness or --damping beside the oscillating arm
     COUNT
 };
 

@@ -28,7 +28,7 @@ constexpr double DEFAULT_DAMPING = 0.05;
 namespace {
 struct SpectrumOptions {
     std::vector<std::string> laws;
-    std::vector<std::string> points;
+    std::vector<std::string> points, scca;
     std::string damping, ratios, table, output;
     bool json = false;
 };
@@ -130,7 +130,7 @@ static void runSpectrum(const SpectrumOptions& options)
     std::vector<int> ids;
     for (const std::string& text : options.laws)
         ids.push_back(lawFromArgument(text));
-    const TwoPoints points = pointsForLaws(ids, options.points);
+    const std::vector<SegmentLaw> shaped = lawsWithParameters(ids, options.points, options.scca);
     const double zeta = dampingFromArgument(options.damping);
     const RatioRange range = ratiosFromArgument(options.ratios);
     if (options.table == "-")
@@ -140,9 +140,9 @@ static void runSpectrum(const SpectrumOptions& options)
 
     const std::vector<double> ratios = spectrumRatios(range);
     std::vector<LawSpectrum> laws;
-    for (int law : ids) {
-        const ResidualSpectrum spectrum(normalizedLaw(law, points), zeta, ratios.back());
-        LawSpectrum entry = {law, spectrum.amplitudes(ratios), {}};
+    for (const SegmentLaw& law : shaped) {
+        const ResidualSpectrum spectrum(normalizedLaw(law), zeta, ratios.back());
+        LawSpectrum entry = {law.id, spectrum.amplitudes(ratios), {}};
         entry.peaks = quotedResiduals(spectrum, ratios, entry.amplitudes);
         laws.push_back(entry);
     }
@@ -176,6 +176,7 @@ void addSpectrumCommand(CLI::App& app)
                     "and green on a logarithmic A/h axis.\n");
     command->add_option("LAW", options->laws, "one to three laws, each " + lawArgumentHelp())->required();
     addPointsOption(*command, options->points);
+    addSccaOption(*command, options->scca);
     command->add_option("--damping", options->damping, "ZETA: the damping ratio, 0 to 0.99 (default 0.05)");
     command->add_option("--ratios", options->ratios,
                         "FROM:TO:STEP: the ratios r, 0.01 <= FROM < TO <= 100, at most 100000 (default 0.5:20:0.01)");

@@ -281,7 +281,7 @@ nlohmann::ordered_json designJson(const CamDesign& cam)
     design["arm_length"] = oscillating ? Json(cam.armLength) : Json();
     design["turn"] = TURN_WORDS[cam.turn];
     design["max_pressure_angle_limit_deg"] = cam.maxPressureAngleDeg;
-    design["running"] = runningJson(cam.running);
+    design["running"] = runningJson(cam.running, cam.follower);
     return design;
 }
 

@@ -1,5 +1,5 @@
 // The cam's running inputs on the command line (--speed, --mass, ...) and in the design object ("running").
-// Units: rev/min, kg, N/mm, N, mm, GPa; Poisson's ratio has none.
+// Units: rev/min, kg, N/mm, N, mm, GPa; Poisson's ratio has none; the oscillating arm's kg·m², N·m/rad, N·m.
 #pragma once
 
 #include <optional>
@@ -13,26 +13,28 @@
 
 // The options as typed, one text each (empty: not given), in the order of RUNNING_INPUTS.
 struct RunningTexts {
-    std::string values[10];
+    std::string values[11];
 };
 
-// Adds --speed, --mass, --spring-rate, --preload, --load, --cam-width, --youngs-modulus, --poisson, --stiffness
-// and --damping.
+// Adds --speed, --mass, --spring-rate, --preload, --load, --cam-width, --youngs-modulus, --poisson, --stiffness,
+// --damping and --arm-inertia.
 void addRunningOptions(CLI::App& command, RunningTexts& texts);
 // Whether any of them was given.
 bool anyRunningOption(const RunningTexts& texts);
 
 // The running inputs, or nothing when none was given. Throws Refusal naming the option for a value out of its
-// range, for a dynamics option without --speed, for an oscillating follower, for --cam-width beside a knife edge,
-// for a material without --cam-width, for --stiffness without --mass and for --damping without --stiffness.
+// range, for a dynamics option without --speed, for --mass beside the oscillating arm and --arm-inertia beside a
+// translating follower, for the vibration of the arm, for --cam-width beside a knife edge, for a material without
+// --cam-width, for --stiffness without --mass and for --damping without --stiffness.
 std::optional<CamRunning> runningFromOptions(const RunningTexts& texts, FollowerKind follower);
 
 // Throws Refusal naming the first running option given: --design holds the running inputs.
 void refuseRunningOptionsBesideDesign(const RunningTexts& texts);
 
-// The design object's "running": every input given by its key, null for those not given (mass_kg, cam_width_mm,
-// and the material without a cam width), or null for no running inputs.
-nlohmann::ordered_json runningJson(const std::optional<CamRunning>& running);
+// The design object's "running": every input given by its key (the arm's own keys for the oscillating follower),
+// null for those not given (mass_kg or arm_inertia_kg_m2, cam_width_mm, and the material without a cam width), or
+// null for no running inputs.
+nlohmann::ordered_json runningJson(const std::optional<CamRunning>& running, FollowerKind follower);
 
 // What reading "running" gives: the running inputs (nothing for null), or the notice refusing them.
 struct RunningRead {

@@ -23,24 +23,53 @@ std::string at(const AngleExtreme& value, const char* unit)
     return figure(value.value) + " " + unit + " at " + fixedText(value.atDeg, 2) + "°";
 }
 
+// NAME_UNIT and NAME_at_deg: an extreme and where, or both null.
+void putExtreme(nlohmann::ordered_json& j, const std::string& name, const char* unit,
+                const std::optional<AngleExtreme>& extreme)
+{
+    j[name + "_" + unit] = extreme ? nlohmann::ordered_json(extreme->value) : nullptr;
+    j[name + "_at_deg"] = extreme ? nlohmann::ordered_json(extreme->atDeg) : nullptr;
+}
+
+// Stretches of the turn as [from, to] pairs, degrees.
+nlohmann::ordered_json stretchesJson(const std::vector<AngleStretch>& stretches)
+{
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const AngleStretch& s : stretches)
+        list.push_back({s.fromDeg, s.toDeg});
+    return list;
+}
+
+// The motion's units and words: the translating follower's, or the oscillating arm's.
+struct MotionWords {
+    const char *velocity, *acceleration, *jerk, *preload, *who;
+};
+const MotionWords LINEAR = {"m/s", "m/s²", "m/s³", "N", "velocity"};
+const MotionWords ANGULAR = {"rad/s", "rad/s²", "rad/s³", "N·m", "arm's angular velocity"};
+
 } // namespace
 
 std::string dynamicsReportText(const CamRunning& running, const CamDynamics& d)
 {
+    const MotionWords& w = d.angular ? ANGULAR : LINEAR;
     std::ostringstream out;
     out << "At " << figure(running.speedRpm) << " rpm (" << figure(angularSpeed(running)) << " rad/s):\n"
-        << "  velocity up to " << figure(d.maxVelocity) << " m/s, acceleration " << figure(d.minAcceleration)
-        << " to " << figure(d.maxAcceleration) << " m/s², jerk up to " << figure(d.maxJerk) << " m/s³"
+        << "  " << w.who << " up to " << figure(d.maxVelocity) << " " << w.velocity << ", acceleration "
+        << figure(d.minAcceleration) << " to " << figure(d.maxAcceleration) << " " << w.acceleration
+        << ", jerk up to " << figure(d.maxJerk) << " " << w.jerk
         << (d.jerkInfinite ? " inside the segments (∞ where the acceleration jumps)" : "") << '\n';
     if (!d.forces) {
-        out << "  forces: give --mass for the contact force, jump, torque and stress\n";
+        out << "  forces: give " << (d.angular ? "--arm-inertia" : "--mass")
+            << " for the contact force, jump, torque and stress\n";
         return out.str();
     }
     const CamDynamics::Forces& f = *d.forces;
+    if (f.minArmTorque && f.maxArmTorque)
+        out << "  torque on the arm " << at(*f.minArmTorque, "N·m") << " to " << at(*f.maxArmTorque, "N·m") << '\n';
     out << "  contact force " << at(f.minContactForce, "N") << " to " << at(f.maxContactForce, "N") << '\n'
         << "  jump: " << (f.jumpStretches.empty() ? "none" : "yes, see the warnings") << "; it holds up to "
         << figure(f.jumpSpeedRpm) << " rpm; the smallest preload holding it at this speed: "
-        << figure(f.requiredPreload) << " N\n"
+        << figure(f.requiredPreload) << " " << w.preload << "\n"
         << "  camshaft torque " << at(f.minTorque, "N·m") << " to " << at(f.maxTorque, "N·m")
         << ", power up to " << figure(f.maxPower) << " W\n";
     if (f.maxContactStress)
@@ -56,49 +85,51 @@ nlohmann::ordered_json dynamicsJson(const std::optional<CamRunning>& running,
     if (!running || !dynamics)
         return nullptr;
     const CamDynamics& d = *dynamics;
+    const std::string motion = d.angular ? "angular_" : "";
+    const std::string rad = d.angular ? "rad" : "m";
     nlohmann::ordered_json j;
     j["speed_rpm"] = running->speedRpm;
-    j["max_velocity_m_s"] = d.maxVelocity;
-    j["max_acceleration_m_s2"] = d.maxAcceleration;
-    j["min_acceleration_m_s2"] = d.minAcceleration;
-    j["max_jerk_m_s3"] = d.maxJerk;
+    j["max_" + motion + "velocity_" + rad + "_s"] = d.maxVelocity;
+    j["max_" + motion + "acceleration_" + rad + "_s2"] = d.maxAcceleration;
+    j["min_" + motion + "acceleration_" + rad + "_s2"] = d.minAcceleration;
+    j["max_" + motion + "jerk_" + rad + "_s3"] = d.maxJerk;
     j["jerk_infinite"] = d.jerkInfinite;
-    const char* const forceKeys[] = {"min_contact_force_N", "min_contact_force_at_deg", "max_contact_force_N",
-                                     "max_contact_force_at_deg", "jump", "jump_stretches", "jump_speed_rpm",
-                                     "required_preload_N", "max_torque_Nm", "max_torque_at_deg", "min_torque_Nm",
-                                     "min_torque_at_deg", "max_power_W", "max_contact_stress_MPa",
-                                     "max_contact_stress_at_deg"};
-    for (const char* key : forceKeys)
-        j[key] = nullptr;
-    if (!d.forces)
-        return j;
-    const CamDynamics::Forces& f = *d.forces;
-    j["min_contact_force_N"] = f.minContactForce.value;
-    j["min_contact_force_at_deg"] = f.minContactForce.atDeg;
-    j["max_contact_force_N"] = f.maxContactForce.value;
-    j["max_contact_force_at_deg"] = f.maxContactForce.atDeg;
-    j["jump"] = !f.jumpStretches.empty();
-    j["jump_stretches"] = nlohmann::ordered_json::array();
-    for (const AngleStretch& s : f.jumpStretches)
-        j["jump_stretches"].push_back({s.fromDeg, s.toDeg});
-    j["jump_speed_rpm"] = f.jumpSpeedRpm;
-    j["required_preload_N"] = f.requiredPreload;
-    j["max_torque_Nm"] = f.maxTorque.value;
-    j["max_torque_at_deg"] = f.maxTorque.atDeg;
-    j["min_torque_Nm"] = f.minTorque.value;
-    j["min_torque_at_deg"] = f.minTorque.atDeg;
-    j["max_power_W"] = f.maxPower;
-    if (f.maxContactStress) {
-        j["max_contact_stress_MPa"] = f.maxContactStress->value;
-        j["max_contact_stress_at_deg"] = f.maxContactStress->atDeg;
+    // Every force key is written, null without a mass (arm inertia).
+    using Forces = CamDynamics::Forces;
+    const Forces* f = d.forces ? &*d.forces : nullptr;
+    const auto extreme = [f](AngleExtreme Forces::*field) {
+        return f ? std::optional<AngleExtreme>(f->*field) : std::nullopt;
+    };
+    const auto value = [f](double Forces::*field) { return f ? nlohmann::ordered_json(f->*field) : nullptr; };
+    if (d.angular) {
+        putExtreme(j, "min_arm_torque", "Nm", f ? f->minArmTorque : std::nullopt);
+        putExtreme(j, "max_arm_torque", "Nm", f ? f->maxArmTorque : std::nullopt);
     }
+    putExtreme(j, "min_contact_force", "N", extreme(&Forces::minContactForce));
+    putExtreme(j, "max_contact_force", "N", extreme(&Forces::maxContactForce));
+    j["jump"] = f ? nlohmann::ordered_json(!f->jumpStretches.empty()) : nullptr;
+    j["jump_stretches"] = f ? stretchesJson(f->jumpStretches) : nullptr;
+    j["jump_speed_rpm"] = value(&Forces::jumpSpeedRpm);
+    j[d.angular ? "required_preload_Nm" : "required_preload_N"] = value(&Forces::requiredPreload);
+    putExtreme(j, "max_torque", "Nm", extreme(&Forces::maxTorque));
+    putExtreme(j, "min_torque", "Nm", extreme(&Forces::minTorque));
+    j["max_power_W"] = value(&Forces::maxPower);
+    putExtreme(j, "max_contact_stress", "MPa", f ? f->maxContactStress : std::nullopt);
     return j;
 }
 
-std::optional<std::string> dynamicsCsvColumns(const CamRunning& running, const CamPoint& point)
+std::string dynamicsCsvHeader(FollowerKind follower)
 {
-    const FollowerAtSpeed f = followerAtSpeed(running, point);
-    const bool forces = running.massKg > 0;
+    return follower == OSCILLATING_ROLLER_FOLLOWER
+               ? ",angular_velocity_rad_s,angular_acceleration_rad_s2,angular_jerk_rad_s3,contact_force_N,torque_Nm"
+               : ",velocity_m_s,acceleration_m_s2,jerk_m_s3,contact_force_N,torque_Nm";
+}
+
+std::optional<std::string> dynamicsCsvColumns(const CamRunning& running, FollowerKind follower,
+                                              const CamPoint& point)
+{
+    const FollowerAtSpeed f = followerAtSpeed(running, follower, point);
+    const bool forces = (follower == OSCILLATING_ROLLER_FOLLOWER ? running.armInertia : running.massKg) > 0;
     const double values[5] = {f.velocity, f.acceleration, f.jerk, f.contactForce, f.torque};
     std::string columns;
     for (int k = 0; k < 5; k++) {
@@ -133,16 +164,11 @@ nlohmann::ordered_json vibrationJson(const CamVibration& v)
     nlohmann::ordered_json j;
     j["natural_frequency_Hz"] = v.naturalFrequencyHz;
     j["damping_ratio"] = v.dampingRatio;
-    j["max_deflection_mm"] = v.maxDeflection.value;
-    j["max_deflection_at_deg"] = v.maxDeflection.atDeg;
-    j["min_contact_force_N"] = v.minContactForce.value;
-    j["min_contact_force_at_deg"] = v.minContactForce.atDeg;
-    j["max_contact_force_N"] = v.maxContactForce.value;
-    j["max_contact_force_at_deg"] = v.maxContactForce.atDeg;
+    putExtreme(j, "max_deflection", "mm", v.maxDeflection);
+    putExtreme(j, "min_contact_force", "N", v.minContactForce);
+    putExtreme(j, "max_contact_force", "N", v.maxContactForce);
     j["jump"] = !v.jumpStretches.empty();
-    j["jump_stretches"] = nlohmann::ordered_json::array();
-    for (const AngleStretch& s : v.jumpStretches)
-        j["jump_stretches"].push_back({s.fromDeg, s.toDeg});
+    j["jump_stretches"] = stretchesJson(v.jumpStretches);
     j["dwells"] = nlohmann::ordered_json::array();
     for (const DwellResidual& dwell : v.dwells) {
         nlohmann::ordered_json entry = {{"from_deg", dwell.fromDeg}, {"to_deg", dwell.toDeg},

@@ -24,7 +24,7 @@ std::optional<std::string> camTableCsv(const CamAnalysis& analysis)
     const CamDesign& cam = analysis.design();
     const int perDegree = analysis.perDegree;
     std::string csv = "theta_deg,s,pressure_angle_deg,pitch_curvature,x,y" +
-                      std::string(cam.running ? DYNAMICS_CSV_HEADER : "") +
+                      (cam.running ? dynamicsCsvHeader(cam.follower) : "") +
                       (analysis.vibration ? VIBRATION_CSV_HEADER : "") + "\n";
     for (int j = 0; j < 360 * perDegree; j++) {
         const double theta = tableAngle(j, perDegree);
@@ -35,7 +35,7 @@ std::optional<std::string> camTableCsv(const CamAnalysis& analysis)
             return std::nullopt;
         for (int k = 0; k < 6; k++)
             csv += shortestText(row[k]) + (k < 5 ? "," : "");
-        const std::optional<std::string> dynamics = cam.running ? dynamicsCsvColumns(*cam.running, point) : "";
+        const std::optional<std::string> dynamics = cam.running ? dynamicsCsvColumns(*cam.running, cam.follower, point) : "";
         if (!dynamics)
             return std::nullopt;
         const std::optional<std::string> vibration =

@@ -13,7 +13,7 @@
 inline double tableAngle(int j, int perDegree) { return static_cast<double>(j) / perDegree; }
 
 // theta_deg,s,pressure_angle_deg,pitch_curvature,x,y: 360 K rows, j = 0 ... 360 K - 1; every number reads back as
-// the same double; with running inputs the dynamics columns follow (DYNAMICS_CSV_HEADER). Nothing when a number
+// the same double; with running inputs the dynamics columns follow (dynamicsCsvHeader). Nothing when a number
 // of the cam is not finite there.
 std::optional<std::string> camTableCsv(const CamAnalysis& analysis);
 

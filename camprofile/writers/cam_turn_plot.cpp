@@ -83,6 +83,10 @@ std::string camSubtitle(const CamDesign& cam, const std::optional<CamRunning>& r
             text += ", mass " + shortestText(running->massKg) + " kg, spring " + shortestText(running->springRate) +
                     " N/mm, preload " + shortestText(running->preload) + " N, load " + shortestText(running->load) +
                     " N";
+        if (running->armInertia > 0)
+            text += ", inertia " + shortestText(running->armInertia) + " kg·m², spring " +
+                    shortestText(running->springRate) + " N·m/rad, preload " + shortestText(running->preload) +
+                    " N·m, load " + shortestText(running->load) + " N·m";
     }
     return text;
 }
@@ -121,14 +125,18 @@ std::optional<std::string> camTurnPlotSvg(const CamAnalysis& analysis)
     plot.segments = plotSegments(cam);
 
     const bool oscillating = cam.follower == OSCILLATING_ROLLER_FOLLOWER;
-    const bool forces = running && running->massKg > 0;
+    const bool forces = dynamics && dynamics->forces;
+    // The axes' names: by the follower, and at speed in real units.
+    const char* const names[2][2][3] = {
+        {{"ds/dθ, mm/rad", "d²s/dθ², mm/rad²", "d³s/dθ³, mm/rad³"},
+         {"dψ/dθ, degrees/rad", "d²ψ/dθ², degrees/rad²", "d³ψ/dθ³, degrees/rad³"}},
+        {{"velocity v, m/s", "acceleration a, m/s²", "jerk j, m/s³"},
+         {"angular velocity ψ', rad/s", "angular acceleration ψ'', rad/s²", "angular jerk ψ''', rad/s³"}}};
+    const auto name = [&](int k) { return names[running ? 1 : 0][oscillating ? 1 : 0][k]; };
     TurnChart lift{oscillating ? "arm swing ψ, degrees" : "lift s, mm", {}, {}, {}, {}, 0, {}, {}};
-    TurnChart first{running ? "velocity v, m/s" : oscillating ? "dψ/dθ, degrees/rad" : "ds/dθ, mm/rad",
-                    {}, {}, {}, {}, 0, {}, {}};
-    TurnChart second{running ? "acceleration a, m/s²" : oscillating ? "d²ψ/dθ², degrees/rad²" : "d²s/dθ², mm/rad²",
-                     {}, {}, {}, {}, 0, {}, {}};
-    TurnChart third{running ? "jerk j, m/s³" : oscillating ? "d³ψ/dθ³, degrees/rad³" : "d³s/dθ³, mm/rad³",
-                    {}, {}, {}, jerkMarks(analysis), 0, {}, {}};
+    TurnChart first{name(0), {}, {}, {}, {}, 0, {}, {}};
+    TurnChart second{name(1), {}, {}, {}, {}, 0, {}, {}};
+    TurnChart third{name(2), {}, {}, {}, jerkMarks(analysis), 0, {}, {}};
     TurnChart pressure{"pressure angle φ, degrees", {}, {}, {}, {}, 0, {}, {}};
     TurnChart radius{"radius of curvature of the contour ρ, mm (clipped)", {}, {}, {}, {}, 0, {}, {}};
     TurnChart force{"contact force F_n, N", {}, {{0, "F = 0", "#c00000"}}, {}, {}, 0, {}, {}};
@@ -168,7 +176,7 @@ std::optional<std::string> camTurnPlotSvg(const CamAnalysis& analysis)
             third.values.push_back(p.ddds);
             continue;
         }
-        const FollowerAtSpeed f = followerAtSpeed(*running, p);
+        const FollowerAtSpeed f = followerAtSpeed(*running, cam.follower, p);
         first.values.push_back(f.velocity);
         second.values.push_back(f.acceleration);
         third.values.push_back(f.jerk);

@@ -8,7 +8,7 @@
 #include "camdesign/text/number_text.h"
 #include "camprofile/writers/svg_chart.h"
 #include "camprofile/writers/svg_plot.h"
-#include "curves/law_names.h"
+#include "camdesign/motion/segment_law.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ std::string header(const std::vector<SpectrumCurve>& curves, double zeta)
     for (size_t i = 0; i < curves.size(); i++) {
         const double y = 52 + 18 * i;
         svg += svgLine(24, y - 4, 54, y - 4, "stroke=\"" + std::string(LAW_COLOURS[i]) + "\" stroke-width=\"3\"");
-        svg += svgText(62, y, std::string(LAW_COLOURS[i]) + ": " + LAW_TITLES[curves[i].law]);
+        svg += svgText(62, y, std::string(LAW_COLOURS[i]) + ": " + segmentLawTitle(curves[i].law));
     }
     svg += svgText(520, 52, "A/h below " + significantText(SPECTRUM_FLOOR, 6) + " drawn on the floor.");
     return svg;
@@ -103,7 +103,7 @@ std::string spectrumSvg(const std::vector<double>& ratios, const std::vector<Spe
                                std::max(lowDecade + 1, std::ceil(std::log10(largest) - 1e-12))};
     std::string title;
     for (const SpectrumCurve& law : curves)
-        title += std::string(title.empty() ? "" : ", ") + lawName(law.law);
+        title += std::string(title.empty() ? "" : ", ") + segmentLawName(law.law);
     std::string svg = svgPageStart(PAGE_WIDTH, PAGE_HEIGHT, "Residual vibration spectrum of " + title);
     svg += header(curves, zeta);
     svg += gridAndScales(area);

@@ -189,18 +189,19 @@ private:
             file["turn"] = TURN_WORDS[cam.turn = static_cast<TurnSense>(whole(0, 1))];
         if (chance(0.3))
             file["max_pressure_angle_limit_deg"] = cam.maxPressureAngleDeg = typed(10, 80);
-        // Running inputs for the translating followers only: an oscillating arm has no dynamics.
-        if (!oscillating && chance(0.6)) {
+        // Running inputs; the oscillating arm has its inertia and torsional spring under keys of their own.
+        if (chance(0.6)) {
             CamRunning running;
             json inputs = {{"speed_rpm", running.speedRpm = typed(1, 3000)}};
             if (chance(0.6))
-                inputs["mass_kg"] = running.massKg = typed(0.01, 5);
+                inputs[oscillating ? "arm_inertia_kg_m2" : "mass_kg"] =
+                    (oscillating ? running.armInertia : running.massKg) = typed(0.01, oscillating ? 0.5 : 5);
             if (chance(0.5))
-                inputs["spring_rate_N_mm"] = running.springRate = typed(0, 50);
+                inputs[oscillating ? "spring_rate_Nm_rad" : "spring_rate_N_mm"] = running.springRate = typed(0, 50);
             if (chance(0.4))
-                inputs["preload_N"] = running.preload = typed(0, 500);
+                inputs[oscillating ? "preload_Nm" : "preload_N"] = running.preload = typed(0, 500);
             if (chance(0.3))
-                inputs["load_N"] = running.load = typed(-100, 100);
+                inputs[oscillating ? "load_Nm" : "load_N"] = running.load = typed(-100, 100);
             if (cam.follower != KNIFE_FOLLOWER && chance(0.5)) {
                 inputs["cam_width_mm"] = running.camWidth = typed(1, 40);
                 if (chance(0.5))

@@ -43,6 +43,15 @@ CamRunning runningAt(double rpm, double mass, double spring, double preload, dou
     return running;
 }
 
+// The same program on an oscillating roller arm (the lift read as degrees of swing; r0 50, roller 10, arm 80, the
+// pivot 110 from the centre on the side `side`), its inertia in kg·m² taking the mass's place.
+void onAnArm(CamDesign& cam, CamRunning& running, double side = 1)
+{
+    cam.follower = OSCILLATING_ROLLER_FOLLOWER;
+    cam.rollerRadius = 10, cam.armLength = 80, cam.pivotDistance = 110 * side;
+    std::swap(running.armInertia, running.massKg);
+}
+
 bool jumps(const CamDesign& cam, CamRunning running, double rpm)
 {
     running.speedRpm = rpm;
@@ -100,12 +109,16 @@ TEST(CamDynamics, JumpSpeedOfACycloidWithoutSpringIsTheClosedForm)
 // speed is checked by its definition, holding at 0.999 of it and jumping at 1.001, and so is the required preload.
 TEST(CamDynamics, WithASpringJumpBeginsAtTheReportedSpeedAndPreload)
 {
-    const struct { int law; double lift, rise, back, mass, spring, preload, load; } cases[] = {
-        {CYCLOID, 20, 90, 80, 0.5, 2, 30, 0}, {MODIFIED_SINE, 15, 70, 110, 0.3, 5, 10, 2},
-        {HARMONIC, 10, 100, 100, 0.8, 1, 50, 0}, {POLY_345, 25, 60, 120, 0.4, 8, 0, 20}};
+    // The arm's rows: kg·m², N·m/rad, N·m; the jump is its torque, and so its contact force, falling below 0.
+    const struct { int law; double lift, rise, back, mass, spring, preload, load; bool arm; } cases[] = {
+        {CYCLOID, 20, 90, 80, 0.5, 2, 30, 0, false}, {MODIFIED_SINE, 15, 70, 110, 0.3, 5, 10, 2, false},
+        {HARMONIC, 10, 100, 100, 0.8, 1, 50, 0, false}, {POLY_345, 25, 60, 120, 0.4, 8, 0, 20, false},
+        {CYCLOID, 20, 90, 80, 0.02, 5, 3, 0, true}, {MODIFIED_SINE, 15, 70, 110, 0.005, 0, 1, 0.5, true}};
     for (const auto& c : cases) {
-        const CamDesign cam = camFor(c.law, c.lift, c.rise, 40, c.back);
-        const CamRunning running = runningAt(1000, c.mass, c.spring, c.preload, c.load);
+        CamDesign cam = camFor(c.law, c.lift, c.rise, 40, c.back);
+        CamRunning running = runningAt(1000, c.mass, c.spring, c.preload, c.load);
+        if (c.arm)
+            onAnArm(cam, running);
         const CamDynamics::Forces f = *camDynamics(cam, running, 10).forces;
         ASSERT_GT(f.jumpSpeedRpm, 0) << "law " << c.law;
         EXPECT_FALSE(jumps(cam, running, 0.999 * f.jumpSpeedRpm)) << "law " << c.law;
@@ -134,7 +147,7 @@ TEST(CamDynamics, TorqueIsTheNormalForceTimesItsMomentArm)
         const CamRunning running = runningAt(900, 0.6, 3, 40, 5);
         for (double theta = 7.3; theta < 360; theta += 11) {
             const CamPoint p = camPointAt(cam, theta), a = camPointAt(cam, theta - d), b = camPointAt(cam, theta + d);
-            const FollowerAtSpeed f = followerAtSpeed(running, p);
+            const FollowerAtSpeed f = followerAtSpeed(running, cam.follower, p);
             double nx = b.pitchY - a.pitchY, ny = a.pitchX - b.pitchX;   // the tangent turned a quarter
             if (c.follower == FLAT_FOLLOWER)
                 nx = b.contourY - a.contourY, ny = a.contourX - b.contourX;
@@ -142,6 +155,30 @@ TEST(CamDynamics, TorqueIsTheNormalForceTimesItsMomentArm)
             EXPECT_NEAR(std::fabs(f.torque), std::fabs(f.contactForce) * arm * 1e-3, 1e-9 * std::fabs(f.contactForce))
                 << c.follower << " at " << theta;
         }
+    }
+}
+
+// The oscillating arm at one angle, by hand on the drawn cam: T = I ψ'' ω² + k_t ψ + T0 + T_load (ψ, ψ'' the lift
+// and its second derivative in radians); the normal n perpendicular to the pitch curve's central-difference
+// tangent at the pitch point P; the pivot where the cam at rest sees it, (D cos θ, D sin θ); F_n = T divided by
+// |(P - pivot) × n| (mm to m). The camshaft torque is then checked by virtual work, T dψ/dθ, with the pivot on
+// either side of the centre. At θ = 50°, pivot at +110 mm, these steps worked in
+// Python give ψ = 12.19980°, ψ'' = -17.41894°/rad², T = -11.72530 N·m, |(P - pivot) × n| = 73.47117 mm, F_n = -159.5905 N.
+TEST(CamDynamics, ArmsContactForceMatchesAHandComputation)
+{
+    const double d = 1e-4, theta = 50, w = 2 * PI * 400 / 60, rad = PI / 180;
+    for (const double side : {1.0, -1.0}) {
+        CamDesign cam = camFor(CYCLOID, 20, 90, 40, 100);
+        CamRunning running = runningAt(400, 0.03, 6, 2.5, 0.5);
+        onAnArm(cam, running, side);
+        const CamPoint p = camPointAt(cam, theta), a = camPointAt(cam, theta - d), b = camPointAt(cam, theta + d);
+        const FollowerAtSpeed f = followerAtSpeed(running, cam.follower, p);
+        const double T = 0.03 * p.dds * rad * w * w + 6 * p.s * rad + 2.5 + 0.5;
+        const double nx = b.pitchY - a.pitchY, ny = a.pitchX - b.pitchX, D = cam.pivotDistance;
+        const double px = p.pitchX - D * std::cos(theta * rad), py = p.pitchY - D * std::sin(theta * rad);
+        const double armAboutPivot = std::fabs(px * ny - py * nx) / std::hypot(nx, ny) * 1e-3;
+        EXPECT_NEAR(f.contactForce, T / armAboutPivot, 1e-7 * std::fabs(f.contactForce)) << side;
+        EXPECT_NEAR(f.torque, T * p.ds * rad, 1e-9 * std::fabs(T)) << side;
     }
 }
 
@@ -231,7 +268,7 @@ TEST(CamDynamicsCommand, ReportTableAndPlotAtTwoSpeeds)
         double v[11];
         ASSERT_EQ(std::sscanf(line.c_str(), "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", &v[0], &v[1], &v[2], &v[3],
                               &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10]), 11) << line;
-        const FollowerAtSpeed f = followerAtSpeed(running, camPointAt(design, row / 2.0));
+        const FollowerAtSpeed f = followerAtSpeed(running, design.follower, camPointAt(design, row / 2.0));
         EXPECT_TRUE(v[6] == f.velocity && v[7] == f.acceleration && v[8] == f.jerk && v[9] == f.contactForce &&
                     v[10] == f.torque) << line;
     }
@@ -262,6 +299,8 @@ TEST(CamDynamicsCommand, RefusesBadRunningInputsWritingNothing)
 {
     const std::string table = scratch("refused.csv"), plot = scratch("refused.svg");
     const std::string roller = "cam cycloid --follower roller --table " + table + " --plot " + plot;
+    const std::string arm = "cam --segment rise,90,20,cycloid --segment return,90,20,cycloid --follower "
+                            "oscillating-roller --pivot-distance 120 --arm-length 100 --speed 60 --table " + table;
     const struct { std::string arguments, named; } cases[] = {
         {roller + " --mass 1", "--mass"},
         {roller + " --speed 0", "--speed"},
@@ -274,8 +313,9 @@ TEST(CamDynamicsCommand, RefusesBadRunningInputsWritingNothing)
         {roller + " --speed 100 --poisson 0.5 --cam-width 5", "--poisson"},
         {roller + " --speed 100 --youngs-modulus 200", "--youngs-modulus"},
         {"cam cycloid --speed 100 --cam-width 5 --table " + table, "--cam-width"},
-        {"cam --segment rise,90,20,cycloid --segment return,90,20,cycloid --follower oscillating-roller "
-         "--pivot-distance 120 --arm-length 100 --speed 60 --table " + table, "--speed"},
+        {arm + " --mass 1", "is a translating follower's moving mass: the oscillating arm turns about its pivot, give"},
+        {arm + " --arm-inertia 1e-10", "--arm-inertia: must lie from 1e-9 to 1000"},
+        {roller + " --speed 100 --arm-inertia 0.01", "is the oscillating arm's: a translating follower"},
         {roller + " --speed 100 --plot " + table + ".png", "--plot"},
     };
     for (const auto& c : cases) {

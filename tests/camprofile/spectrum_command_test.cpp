@@ -18,24 +18,26 @@ static double cycloidClosedForm(double r)
 }
 
 // The table's cycloid column, read back from its shortest digits, is the closed form at every ratio; the harmonic
-// column beside it keeps its place. Ratios as asked: FROM, FROM + STEP, ... TO.
+// column beside it keeps its place. Ratios as asked: FROM, FROM + STEP, ... TO. Law 10 with B = 0.5, C = 0 is the
+// cycloid (its sine ramps fill the rise), so its column meets the same closed form.
 TEST(SpectrumCommand, TableMeetsTheUndampedCycloidsClosedForm)
 {
     const struct { std::string ratios; size_t count; double last; } cases[] = {
         {"", 1951, 20}, {" --ratios 0.01:3:0.001", 2991, 3}, {" --ratios 1:100:0.5", 199, 100}};
     for (const auto& c : cases) {
-        const Outcome result = camprofile("spectrum harmonic cycloid --damping 0" + c.ratios + " --table " +
-                                          scratch("spectrum.csv"));
+        const Outcome result = camprofile("spectrum harmonic cycloid scca --scca 0.5 0 --damping 0" + c.ratios +
+                                          " --table " + scratch("spectrum.csv"));
         ASSERT_EQ(result.status, 0) << c.ratios << result.err;
         std::istringstream table(readFile(scratch("spectrum.csv")));
         std::string line;
         std::getline(table, line);
-        EXPECT_EQ(line, "ratio,harmonic,cycloid");
+        EXPECT_EQ(line, "ratio,harmonic,cycloid,scca");
         size_t rows = 0;
-        double r = 0, harmonic = 0, cycloid = 0;
+        double r = 0, harmonic = 0, cycloid = 0, scca = 0;
         char comma;
-        while (table >> r >> comma >> harmonic >> comma >> cycloid) {
+        while (table >> r >> comma >> harmonic >> comma >> cycloid >> comma >> scca) {
             EXPECT_NEAR(cycloid, cycloidClosedForm(r), 1e-9) << "r " << r;
+            EXPECT_NEAR(scca, cycloidClosedForm(r), 1e-9) << "r " << r;
             rows++;
         }
         EXPECT_EQ(rows, c.count) << c.ratios;
@@ -69,7 +71,8 @@ TEST(SpectrumCommand, ChartIsReadByXmllintAndRsvgConvert)
 {
     const struct { std::string laws; std::vector<std::string> legend; } cases[] = {
         {"harmonic cycloid modified-sine", {"red: (1) harmonic", "blue: (2) cycloid", "green: (4) modified sine"}},
-        {"two-point --points 0.3 0.2 0.7 0.8 --damping 0.2", {"red: (7)"}}};
+        {"two-point --points 0.3 0.2 0.7 0.8 --damping 0.2", {"red: (7)"}},
+        {"cycloid scca --scca 0.25 0.5", {"red: (2) cycloid", "blue: (10) "}}};
     for (const auto& c : cases) {
         ASSERT_EQ(camprofile("spectrum " + c.laws + " -o " + scratch("spectrum.svg")).status, 0) << c.laws;
         expectValidSvg(scratch("spectrum.svg"));
@@ -93,7 +96,7 @@ TEST(SpectrumCommand, RefusesBadInputNamingTheOption)
         {"cycloid --ratios 1:2:0", "STEP above 0"}, {"cycloid --ratios 1:2", "FROM:TO:STEP"},
         {"cycloid --ratios 1:2:x", "--ratios"}, {"cycloid --ratios 0.5:100:0.0001", "at most 100000"},
         {"0 1 2 3", "at most 3"}, {"twisted", "law"}, {"two-point", "--points"},
-        {"cycloid --table -", "--table"},
+        {"cycloid --table -", "--table"}, {"scca", "--scca"}, {"cycloid --scca 0.8 0.8", "--scca"},
     };
     for (const auto& c : cases) {
         std::remove(scratch("refused.svg").c_str());

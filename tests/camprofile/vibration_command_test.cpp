@@ -86,7 +86,8 @@ TEST(VibrationCommand, RefusesBadInputNamingTheOption)
         {running + "--mass 1 --stiffness nan", "--stiffness"},
         {"cam cycloid --base-radius 40 --stiffness 100", "--stiffness: needs --speed"},
         {"cam cycloid --follower oscillating-roller --base-radius 40 --arm-length 50 --pivot-distance 80 --lift 20 "
-         "--roller-radius 10 --speed 100 --mass 1 --stiffness 10", "--speed: dynamics are for translating followers"},
+         "--roller-radius 10 --speed 100 --arm-inertia 0.01 --stiffness 10", "--stiffness: is for translating "
+         "followers: the one-mass model moves along a line"},
     };
     for (const auto& c : cases) {
         const Outcome result = camprofile(c.args);

@@ -218,7 +218,7 @@ TEST(OneMass, RiseResidualIsTheSpectrumsAmplitude)
         const auto s = steady(m, liftOf(program(law, lift, rise, 30, 30)), {rise});
         ASSERT_EQ(s.size(), 1u) << law;
         const double r = rise * PI / 180 / omegaOf(m) * naturalFrequencyHz(m);
-        const double spectrum = ResidualSpectrum(normalizedLaw(law, {}), zeta, r).amplitude(r);
+        const double spectrum = ResidualSpectrum(normalizedLaw({law, {}}), zeta, r).amplitude(r);
         EXPECT_NEAR(dwellResidualAmplitudeMm(m, s.front(), lift) / lift, spectrum, 1e-9) << law << " r " << r;
     }
 }
@@ -232,7 +232,7 @@ TEST(ResidualSpectrum, UndampedCycloidIsTheClosedForm)
     EXPECT_EQ(ratios.back(), 20);
     const double edges[] = {0.01, 0.1, 1, 1 - 1e-5, 1 + 1e-5, 2, 7, 50, 99.99};
     ratios.insert(ratios.end(), std::begin(edges), std::end(edges));
-    const ResidualSpectrum cycloid(normalizedLaw(CYCLOID, {}), 0, 100);
+    const ResidualSpectrum cycloid(normalizedLaw({CYCLOID, {}}), 0, 100);
     for (double r : ratios)
         EXPECT_NEAR(cycloid.amplitude(r), cycloidResidual(r), 1e-9) << "r " << r;
 }
@@ -244,7 +244,7 @@ TEST(ResidualSpectrum, EveryLawMatchesARungeKuttaIntegration)
     const double ratios[] = {0.5, 1.37, 2.9, 8.1, 19.6};
     for (int law = 0; law < LAW_COUNT; law++)
         for (double zeta : {0.0, 0.05, 0.4}) {
-            const NormalizedLaw normalized = normalizedLaw(law, twoPoints);
+            const NormalizedLaw normalized = normalizedLaw({law, twoPoints});
             const ResidualSpectrum spectrum(normalized, zeta, 20);
             for (double r : ratios)
                 EXPECT_NEAR(spectrum.amplitude(r), rungeKuttaResidual(normalized, zeta, r), 1e-7)
@@ -257,7 +257,7 @@ TEST(ResidualSpectrum, EveryLawMatchesARungeKuttaIntegration)
 TEST(ResidualSpectrum, QuotedResidualsAreTheClosedFormsPeaks)
 {
     const std::vector<double> ratios = spectrumRatios({});
-    const ResidualSpectrum cycloid(normalizedLaw(CYCLOID, {}), 0, 20);
+    const ResidualSpectrum cycloid(normalizedLaw({CYCLOID, {}}), 0, 20);
     const std::vector<ResidualPeak> peaks = quotedResiduals(cycloid, ratios, cycloid.amplitudes(ratios));
     ASSERT_EQ(peaks.size(), 4u);
     const double beyond[] = {1, 2, 3, 5};

@@ -296,10 +296,11 @@ def check_design(page, name, design, how, work, help_text, running_keys, failure
 
 
 # Refused fields: (design, the field's key, what is typed, the design's value): the page shows the command's
-# message beside the field and keeps the cam. The oscillating arm's dynamics are refused by the command itself.
+# message beside the field and keeps the cam. The oscillating arm's mass is refused by the command itself (the arm
+# takes its moment of inertia).
 REFUSALS = [
     ('roller program with an undercut', 'base_radius', '-5', -5),
-    ('oscillating roller', 'running.speed_rpm', '300', 300),
+    ('oscillating roller', 'running.mass_kg', '0.5', 0.5),
 ]
 
 
