@@ -113,5 +113,5 @@ void writeSvgProfile(std::ostream& out, const ProfileDrawing& drawing)
     const double fontSize = std::min(CAPTION_MM, (xMax - xMin) / (72 * 0.55));
     out << "</g>\n<text x=\"" << millimetres(xMin + fontSize) << "\" y=\"" << millimetres(-yMin - CAPTION_MM)
         << "\" font-family=\"sans-serif\" font-size=\"" << millimetres(fontSize) << "\" fill=\"" << WARNING_COLOUR
-        << "\">Orange: the contour crosses itself here (undercut or cusp): no cutting.</text>\n</svg>\n";
+        << "\">" << drawing.words->crossingCaption << "</text>\n</svg>\n";
 }

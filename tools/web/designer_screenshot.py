@@ -1,10 +1,15 @@
 """The README's pictures of the cam designer (`make screenshots`): build-web/designer.html in headless Chromium with
 a roller cam of four segments and its running inputs, the cam turned to 75°, on a 1280 x 800 laptop and a
-1920 x 1080 projector. Usage: designer_screenshot.py BUILD_WEB_FOLDER OUT_PREFIX (writes OUT_PREFIX-1280.png, ...)"""
+1920 x 1080 projector; the page in Japanese at 1280 x 800 comparing it with two other base radii (A, B, C), and
+its printed lab sheet (headless Chromium's PDF on A4, each page turned into PNG by pdftoppm).
+Usage: designer_screenshot.py BUILD_WEB_FOLDER OUT_PREFIX (writes OUT_PREFIX-1280.png, OUT_PREFIX-ja-compare.png,
+OUT_PREFIX-sheet-1.png, ...)"""
 import base64
 import json
 import os
+import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tests', 'web'))
 from chromium import chromium, file_url, wait_until  # noqa: E402
@@ -44,6 +49,29 @@ def main():
             if not browser.save_screenshot(out):
                 sys.exit(f'could not write {out}')
             print(f'wrote {out}')
+        # Japanese, the shown cam kept as A and two larger base circles as B and C, then the current one.
+        browser.get('about:blank')
+        browser.get(file_url(page) + '#lang=ja&design=' + address)
+        ready = lambda: browser.find_element('tag name', 'body').get_attribute('data-state') == 'ready'
+        wait_until(ready, 30)
+        for radius in ('52', '60', '48'):
+            browser.find_element('id', 'keep').click()
+            browser.execute_script("const f = document.getElementById('base_radius'); f.value = arguments[0];"
+                                   "f.dispatchEvent(new Event('change', {bubbles: true}));", radius)
+        wait_until(lambda: '&c=' in browser.execute_script('return location.hash'), 10)
+        browser.execute_script("const a = document.getElementById('angle'); a.value = '75';"
+                               "a.dispatchEvent(new Event('input'));")
+        out = f'{prefix}-ja-compare.png'
+        if not browser.save_screenshot(out):
+            sys.exit(f'could not write {out}')
+        print(f'wrote {out}')
+        pdf = base64.b64decode(browser.execute_cdp_cmd('Page.printToPDF', {'paperWidth': 8.27, 'paperHeight': 11.69})['data'])
+        with tempfile.TemporaryDirectory() as work:
+            path = os.path.join(work, 'sheet.pdf')
+            with open(path, 'wb') as f:
+                f.write(pdf)
+            subprocess.run(['pdftoppm', '-png', '-r', '60', path, f'{prefix}-sheet'], check=True)
+        print(f'wrote {prefix}-sheet-*.png')
 
 
 if __name__ == '__main__':
