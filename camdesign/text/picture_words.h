@@ -66,6 +66,7 @@ struct PictureWords {
     const char* ratioAxis;
     const char* amplitudeAxis;
     // The profile.
+    const char* profileTitle;
     const char* turns;            // followed by the turning sense
     const char* crossingCaption;
 };

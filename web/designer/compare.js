@@ -8,7 +8,8 @@
   const $ = (id) => document.getElementById(id);
   const SVG = 'http://www.w3.org/2000/svg';
   const LETTERS = ['A', 'B', 'C'];
-  const COLOURS = { A: '#d00000', B: '#0040e0', C: '#00a000' };
+  // Dark enough to read as text on white (the table's headings, the legend).
+  const COLOURS = { A: '#c80000', B: '#0040e0', C: '#007a00' };
   const CURRENT_COLOUR = '#222';
   // Chart points a degree: enough for a curve 600 pixels wide, few enough to redraw at every change.
   const CHART_PER_DEGREE = 1;
