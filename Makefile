@@ -108,7 +108,8 @@ fuzz:
 	FUZZ_SECONDS=$${FUZZ_SECONDS:-60} bash tests/fuzz/run_fuzz.sh $(CURDIR) $(CURDIR)/$(BUILD_DIR) long design
 
 # docs/single-curve.png, docs/comparison.png, docs/curve7.png: the real window drawn on a private Xvfb;
-# docs/web-page.png and docs/designer-*.png: the pages in headless Chromium.
+# docs/web-page.png and docs/designer-*.png: the pages in headless Chromium (the designer also in Japanese comparing
+# three designs, and its printed sheet, turned into PNG by pdftoppm).
 screenshots:
 	$(call need_packages,$(RUN_PACKAGES) $(TEST_PACKAGES) $(TOOL_PACKAGES) $(WEB_PACKAGES) $(WEB_TEST_PACKAGES))
 	$(MAKE) --no-print-directory web

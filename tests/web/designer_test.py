@@ -4,9 +4,9 @@ design, set through the form and through the address, the page's report JSON and
 the command's message and leaves the cam as it was; the follower stands where the command's table and help put it.
 In both languages (Japanese and English): every text key in both tables, no Latin word in the Japanese page's
 visible text outside units, symbols and file names, the switch, three kept designs surviving the address, the
-printed sheet on at most two pages, no serious or critical axe-core violation; Firefox ESR's screenshot, where it
-is installed. With --time-changes (make bench), also the time from a change to the redrawn views over 100 changes,
-in two browsers, and with three designs kept.
+printed sheet on at most two pages, no serious or critical axe-core violation; in Firefox ESR (where it is
+installed) the default cam computed and drawn. With --time-changes (make bench), also the time from a change to
+the redrawn views over 100 changes, in two browsers, and with three designs kept.
 Usage: designer_test.py BUILD_WEB/designer.html CAMPROFILE [--time-changes]"""
 import base64
 import json
@@ -15,8 +15,7 @@ import os
 import re
 import shutil
 import statistics
-import struct
-import zlib
+import socket
 import subprocess
 import sys
 import tempfile
@@ -420,16 +419,20 @@ def keep_three(page):
 
 # Latin words the Japanese page may show: units, symbols of the charts and laws, file formats, the command's name
 # in the JSON's caption, and the language switch's "English" (each language named in itself).
-ALLOWED_LATIN = {'mm', 'rad', 'rpm', 'kg', 'GPa', 'MPa', 'Hz', 'TA', 'SA', 'TB', 'SB', 'ds', 'dS', 'dT', 'dψ',
+ALLOWED_LATIN = {'mm', 'min', 'rad', 'rpm', 'kg', 'GPa', 'MPa', 'Hz', 'TA', 'SA', 'TB', 'SB', 'ds', 'dS', 'dT', 'dψ',
                  'JSON', 'CSV', 'DXF', 'SVG', 'STL', 'camprofile', 'cam', 'design', 'FILE', 'json', 'English'}
 # The sheet's paper sizes in inches: A4 and Letter, portrait.
 PAPERS = {'A4': (8.27, 11.69), 'Letter': (8.5, 11)}
+# Firefox's own remote protocol, where Debian ships no driver for Selenium.
+MARIONETTE_PORT = 2828
 AXE = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'node_modules', 'axe-core', 'axe.min.js')
 TEXT_KEYS = """
     const keys = (o, at) => Object.entries(o).flatMap(([k, v]) => v && typeof v === 'object' && !Array.isArray(v)
       ? keys(v, at + k + '.') : [at + k]);
     const {en, ja} = window.camDesigner.texts;
-    const both = [keys(en, ''), keys(ja, '')];
+    // Japanese words the engine's codes and names itself: English shows the engine's own sentences and names.
+    const engine = /^(warning|refusal|lawNames)([.]|$)|^(other|refusalOther)$/;
+    const both = [keys(en, ''), keys(ja, '')].map((list) => list.filter((k) => !engine.test(k)));
     const markup = Array.from(document.querySelectorAll('[data-text],[data-text-label]'),
                               (e) => 'markup.' + (e.dataset.text || e.dataset.textLabel));
     return [...both[0].filter((k) => !both[1].includes(k)), ...both[1].filter((k) => !both[0].includes(k)),
@@ -484,46 +487,49 @@ def check_languages(page, work, running_keys, failures):
     print("languages: tables, the Japanese page's words, the switch, three kept designs, the sheet, axe-core")
 
 
-def png_pixels(path):
-    """(width, height, bytes a pixel, rows) of an 8-bit RGB or RGBA PNG without interlacing, its filters undone."""
-    with open(path, 'rb') as f:
-        data = f.read()
-    chunks, at = {}, 8
-    while at < len(data):
-        length, kind = struct.unpack('>I4s', data[at:at + 8])
-        chunks[kind] = chunks.get(kind, b'') + data[at + 8:at + 8 + length]
-        at += 12 + length
-    width, height, _, colour = struct.unpack('>IIBB', chunks[b'IHDR'][:10])
-    size = {2: 3, 6: 4}[colour]
-    raw, rows, previous, stride = zlib.decompress(chunks[b'IDAT']), [], bytearray(width * size), width * size + 1
-    for y in range(height):
-        kind, line = raw[y * stride], bytearray(raw[y * stride + 1:(y + 1) * stride])
-        for i in range(len(line)):
-            a, b = line[i - size] if i >= size else 0, previous[i]
-            c = previous[i - size] if i >= size else 0
-            p = a + b - c
-            paeth = a if abs(p - a) <= abs(p - b) and abs(p - a) <= abs(p - c) else b if abs(p - b) <= abs(p - c) else c
-            line[i] = (line[i] + [0, a, b, (a + b) // 2, paeth][kind]) & 0xff
-        rows.append(line)
-        previous = line
-    return width, height, size, rows
-
-
 def check_firefox(work, failures):
-    """Firefox ESR opens the page from disk, computes the default cam and draws it: its headless screenshot shows
-    the profile's red contour."""
+    """Firefox ESR (no driver in Debian: its Marionette protocol spoken directly) opens the page from disk and
+    computes the default cam: the page gets ready, its report JSON is the command's and the profile is drawn."""
     if not shutil.which('firefox-esr'):
-        print('firefox-esr is not installed: its screenshot is not checked')
+        print('firefox-esr is not installed: the page in Firefox is not checked')
         return
-    shot = os.path.join(work, 'firefox.png')
-    subprocess.run(['firefox-esr', '--headless', '--screenshot', shot, '--window-size=1400,900', file_url(PAGE)],
-                   capture_output=True, timeout=120, env=dict(os.environ, HOME=work))
-    _, _, size, rows = png_pixels(shot)
-    red = sum(1 for line in rows for i in range(0, len(line), size)
-              if line[i] > 200 and line[i + 1] < 80 and line[i + 2] < 80)
-    if red < 200:
-        failures.append(f'Firefox ESR: {red} red pixels of the contour in its screenshot')
-    print(f'Firefox ESR: {red} pixels of the red contour')
+    profile = os.path.join(work, 'profile')
+    os.mkdir(profile)
+    firefox = subprocess.Popen(['firefox-esr', '--headless', '--marionette', '--no-remote', '--profile', profile],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=dict(os.environ, HOME=work))
+    try:
+        wait_until(lambda: socket.socket().connect_ex(('127.0.0.1', MARIONETTE_PORT)) == 0, 60, 'Firefox to start')
+        with socket.create_connection(('127.0.0.1', MARIONETTE_PORT), timeout=60) as connection:
+            stream = connection.makefile('rb')
+
+            def receive():
+                length = b''
+                while not length.endswith(b':'):
+                    length += stream.read(1)
+                return json.loads(stream.read(int(length[:-1])))
+
+            def command(name, parameters, number=[0]):
+                number[0] += 1
+                message = json.dumps([0, number[0], name, parameters]).encode()
+                connection.sendall(str(len(message)).encode() + b':' + message)
+                reply = receive()
+                if reply[2]:
+                    raise AssertionError(f'Firefox: {name}: {reply[2]}')
+                return reply[3].get('value')
+            receive()
+            command('WebDriver:NewSession', {})
+            command('WebDriver:Navigate', {'url': file_url(PAGE)})
+            script = {'script': "return [document.body.dataset.state, document.getElementById('report-json')"
+                                ".textContent, document.querySelectorAll('#turning-cam path').length]", 'args': []}
+            wait_until(lambda: command('WebDriver:ExecuteScript', script)[0] == 'ready', 60, 'the page in Firefox')
+            state, report, paths = command('WebDriver:ExecuteScript', script)
+    finally:
+        firefox.kill()
+        firefox.wait()
+    problem = json_differences(json.loads(report), json.loads(run('cam', 'cycloid', '--json').stdout))
+    if problem or paths == 0:
+        failures.append(f'Firefox ESR: {problem or "no profile drawn"}')
+    print('Firefox ESR: the default cam computed and drawn, its report the command\'s')
 
 
 def time_changes(page, how, running_keys, kept=False):
