@@ -130,7 +130,7 @@
 
   // On paper the profile is drawn at the largest of these scales that fits PRINT_SIZE_MM, and says so.
   const PRINT_SCALES = [2, 1, 0.5, 0.4, 0.25, 0.2, 0.1, 0.05];
-  const PRINT_SIZE_MM = 100;
+  const PRINT_SIZE_MM = 90;
   function printScale(svg, size) {
     const scale = PRINT_SCALES.find((s) => size * s <= PRINT_SIZE_MM) || PRINT_SCALES[PRINT_SCALES.length - 1];
     svg.style.setProperty('--print-size', `${(size * scale).toFixed(2)}mm`);
