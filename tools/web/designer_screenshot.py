@@ -1,6 +1,6 @@
 """The README's pictures of the cam designer (`make screenshots`): build-web/designer.html in headless Chromium with
 a roller cam of four segments and its running inputs, the cam turned to 75°, on a 1280 x 800 laptop and a
-1920 x 1080 projector; the page in Japanese at 1280 x 800 comparing it with two other base radii (A, B, C), and
+1920 x 1080 projector; the page in Japanese at 1280 x 800 comparing three designs (other laws and base circles), and
 its printed lab sheet (headless Chromium's PDF on A4, each page turned into PNG by pdftoppm).
 Usage: designer_screenshot.py BUILD_WEB_FOLDER OUT_PREFIX (writes OUT_PREFIX-1280.png, OUT_PREFIX-ja-compare.png,
 OUT_PREFIX-sheet-1.png, ...)"""
@@ -49,15 +49,21 @@ def main():
             if not browser.save_screenshot(out):
                 sys.exit(f'could not write {out}')
             print(f'wrote {out}')
-        # Japanese, the shown cam kept as A and two larger base circles as B and C, then the current one.
+        # Japanese at 1280 x 800: the shown cam kept as A, then with the rise's law and base circle changed as B
+        # and C, and a fourth shown.
+        browser.set_window_size(1280, 800)
+        inner = browser.execute_script('return [window.innerWidth, window.innerHeight]')
+        browser.set_window_size(2 * 1280 - inner[0], 2 * 800 - inner[1])
         browser.get('about:blank')
         browser.get(file_url(page) + '#lang=ja&design=' + address)
         ready = lambda: browser.find_element('tag name', 'body').get_attribute('data-state') == 'ready'
         wait_until(ready, 30)
-        for radius in ('52', '60', '48'):
+        for law, radius in (('2', '52'), ('3', '60'), ('8', '48')):
             browser.find_element('id', 'keep').click()
-            browser.execute_script("const f = document.getElementById('base_radius'); f.value = arguments[0];"
-                                   "f.dispatchEvent(new Event('change', {bubbles: true}));", radius)
+            browser.execute_script("const l = document.querySelector('#segments [data-field=law]'); l.value = arguments[0];"
+                                   "l.dispatchEvent(new Event('change', {bubbles: true}));"
+                                   "const f = document.getElementById('base_radius'); f.value = arguments[1];"
+                                   "f.dispatchEvent(new Event('change', {bubbles: true}));", law, radius)
         wait_until(lambda: '&c=' in browser.execute_script('return location.hash'), 10)
         browser.execute_script("const a = document.getElementById('angle'); a.value = '75';"
                                "a.dispatchEvent(new Event('input'));")

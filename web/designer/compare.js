@@ -56,6 +56,11 @@
   function drawContours(group) {
     for (const old of group.querySelectorAll('.kept-contour'))
       old.remove();
+    // While designs are kept the current contour is drawn dark: red is A's.
+    if (pins.length)
+      group.setAttribute('class', 'comparing');
+    else
+      group.removeAttribute('class');
     for (const pin of pins)
       if (pin.contour)
         group.prepend(svgElement('path', { class: 'kept-contour', d: pin.contour, stroke: COLOURS[pin.letter],
@@ -108,7 +113,11 @@
                                             'stroke-width': i === 0 ? 1.5 : 1.2 }));
       });
     });
-    holder.replaceChildren(svg);
+    // Redrawn by changing what differs: the kept designs' curves stay as they are.
+    if (holder.firstElementChild)
+      designer.views.patch(holder.firstElementChild, svg);
+    else
+      holder.replaceChildren(svg);
   }
 
   function peak(values) {
@@ -179,7 +188,10 @@
       }
       rows.push(tr);
     }
-    table.replaceChildren(...rows);
+    const fresh = document.createElement('table');
+    fresh.id = 'compare';
+    fresh.append(...rows);
+    designer.views.patch(table, fresh);
   }
 
   // The letters' legend under the profile.

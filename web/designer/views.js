@@ -334,8 +334,11 @@
       parts.push(element('h3', r.joints), table('report-joints', keys.map((k, i) => r.jointColumns[i] || k),
         report.joints.map((j) => keys.map((k) => (typeof j[k] === 'number' ? number(j[k]) : String(j[k] ?? ''))))));
     }
-    $('report').replaceChildren(...parts);
+    // Only what differs is changed: most changes of a design change a few figures, not the report's shape.
+    const fresh = element('div', null, { id: 'report' });
+    fresh.append(...parts);
+    patch($('report'), fresh);
   }
 
-  designer.views = { drawProfile, drawPlot, turnTo, showReport };
+  designer.views = { drawProfile, drawPlot, turnTo, showReport, patch };
 })(window.camDesigner = window.camDesigner || {});
