@@ -21,8 +21,9 @@ DEB_PACKAGES := dpkg-dev file desktop-file-utils
 # Debian's npm would not install beside it.
 WEB_PACKAGES := cmake make g++ freeglut3-dev libcli11-dev nlohmann-json3-dev emscripten nodejs \
                 $(if $(shell command -v npm 2>/dev/null),,npm)
-# The browser test: Chromium driven by Selenium, with a Japanese font for the terminal.
-WEB_TEST_PACKAGES := chromium chromium-driver python3-selenium fonts-ipafont-gothic
+# The browser test: Chromium driven by Selenium, with a Japanese font for the terminal and the designer; poppler for
+# the printed sheet's pages (pdfinfo, and pdftoppm for its screenshot); Firefox ESR for its screenshot of the designer.
+WEB_TEST_PACKAGES := chromium chromium-driver python3-selenium fonts-ipafont-gothic poppler-utils firefox-esr
 
 # Installs the packages of $(1) that are missing: with apt-get as root, else names the command and stops.
 # Without dpkg and apt-get (another distribution) it says so and goes on; CMake then names a missing library.
@@ -110,7 +111,8 @@ fuzz:
 	FUZZ_SECONDS=$${FUZZ_SECONDS:-60} bash tests/fuzz/run_fuzz.sh $(CURDIR) $(CURDIR)/$(BUILD_DIR) long design
 
 # docs/single-curve.png, docs/comparison.png, docs/curve7.png: the real window drawn on a private Xvfb;
-# docs/web-page.png and docs/designer-*.png: the pages in headless Chromium.
+# docs/web-page.png and docs/designer-*.png: the pages in headless Chromium (the designer also in Japanese comparing
+# three designs, and its printed sheet, turned into PNG by pdftoppm).
 screenshots:
 	$(call need_packages,$(RUN_PACKAGES) $(TEST_PACKAGES) $(TOOL_PACKAGES) $(WEB_PACKAGES) $(WEB_TEST_PACKAGES))
 	$(MAKE) --no-print-directory web
@@ -165,7 +167,7 @@ web:
 	$(WEB_ENV) cmake --build $(WEB_BUILD_DIR) -j$(JOBS)
 	rm -rf $(WEB_DIR)
 	mkdir -p $(WEB_DIR)
-	cp web/index.html web/page.js web/page.css $(WEB_BUILD_DIR)/camcurves.js $(WEB_DIR)/
+	cp web/index.html web/page.js web/page_texts.js web/page.css $(WEB_BUILD_DIR)/camcurves.js $(WEB_DIR)/
 	cp web/designer.html web/designer.css $(WEB_BUILD_DIR)/camprofile.js $(WEB_DIR)/
 	mkdir -p $(WEB_DIR)/designer
 	cp web/designer/*.js $(WEB_DIR)/designer/

@@ -36,6 +36,7 @@ std::vector<ShopFile> camOutputFiles(const CamRequest& request, const CamAnalysi
         if (std::optional<ProfileDrawing> drawing = camProfileDrawing(analysis)) {
             // A contour that crosses itself has no arcs: its SVG shows the points and where they cross.
             drawing->decimals = svgDecimalsFor(shop.tolerance);
+            drawing->words = &pictureWords(request.language);
             if (!contourCrossesItself(check))
                 addFittedContour(*drawing, cam, shop.tolerance);
             if (format == SVG_PROFILE)
@@ -43,7 +44,7 @@ std::vector<ShopFile> camOutputFiles(const CamRequest& request, const CamAnalysi
             profile = profileFileText(*format, *drawing);
         }
     if (!request.plot.empty())
-        plot = camTurnPlotSvg(analysis);
+        plot = camTurnPlotSvg(analysis, pictureWords(request.language));
     const bool finite = analysis.finite && (request.table.empty() || table) && (!format || profile) &&
                         (request.plot.empty() || plot);
     if (!finite)

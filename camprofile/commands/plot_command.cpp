@@ -18,6 +18,7 @@ struct PlotOptions {
     std::vector<std::string> laws;
     std::vector<std::string> points, scca;
     std::string output;
+    std::string language = PICTURE_LANGUAGE_WORDS[ENGLISH_PICTURE];
 };
 }  // namespace
 
@@ -59,7 +60,7 @@ static void runPlot(const PlotOptions& options)
             entry.samples.push_back(segmentLawAt(law, T));
         plotted.push_back(entry);
     }
-    writeOutput(options.output, motionPlotSvg(plotted));
+    writeOutput(options.output, motionPlotSvg(plotted, pictureWords(*pictureLanguageByWord(options.language))));
 }
 
 void addPlotCommand(CLI::App& app)
@@ -72,6 +73,7 @@ void addPlotCommand(CLI::App& app)
     addPointsOption(*command, options->points);
     addSccaOption(*command, options->scca);
     addOutputOption(*command, options->output, "the SVG file to write")->required();
+    addLanguageOption(*command, options->language);
     command->callback([command, options] {
         refuseEmptyValues(*command);
         runPlot(*options);

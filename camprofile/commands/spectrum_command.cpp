@@ -30,6 +30,7 @@ struct SpectrumOptions {
     std::vector<std::string> laws;
     std::vector<std::string> points, scca;
     std::string damping, ratios, table, output;
+    std::string language = PICTURE_LANGUAGE_WORDS[ENGLISH_PICTURE];
     bool json = false;
 };
 
@@ -152,15 +153,16 @@ static void runSpectrum(const SpectrumOptions& options)
     std::vector<SpectrumCurve> curves;
     for (const LawSpectrum& law : laws)
         curves.push_back({law.law, law.amplitudes});
+    const PictureWords& words = pictureWords(*pictureLanguageByWord(options.language));
     const std::string summary = options.json ? jsonSummary(zeta, range, laws) : textSummary(zeta, laws);
     // "-o -": the chart on standard output, in place of the summary.
     if (options.output == "-") {
         writeFiles(files);
-        writeOutput("-", spectrumSvg(ratios, curves, zeta));
+        writeOutput("-", spectrumSvg(ratios, curves, zeta, words));
         return;
     }
     if (!options.output.empty())
-        files.push_back({options.output, spectrumSvg(ratios, curves, zeta), "-o"});
+        files.push_back({options.output, spectrumSvg(ratios, curves, zeta, words), "-o"});
     writeFilesAndReport(files, summary);
 }
 
@@ -184,6 +186,7 @@ void addSpectrumCommand(CLI::App& app)
                       "print JSON: damping_ratio, ratios, and per law its largest_residual beyond r = 1, 2, 3, 5");
     command->add_option("--table", options->table, "FILE.csv: the column ratio, then A/h of each law");
     addOutputOption(*command, options->output, "the SVG chart to write");
+    addLanguageOption(*command, options->language);
     command->callback([command, options] {
         refuseEmptyValues(*command);
         runSpectrum(*options);

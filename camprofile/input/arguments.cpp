@@ -10,6 +10,7 @@
 
 #include "camdesign/motion/scca_law.h"
 #include "camdesign/text/number_text.h"
+#include "camdesign/text/picture_words.h"
 #include "camprofile/input/refusal.h"
 
 namespace {
@@ -189,4 +190,15 @@ void requireFiniteLaws(const std::vector<SegmentLaw>& laws, const std::vector<do
         for (double T : times)
             if (!lawSampleFinite(segmentLawAt(law, T)))
                 refuse(NoticeCode::LAW_OVERFLOWS_AT, "--points", {}, {static_cast<double>(law.id), T});
+}
+
+void addLanguageOption(CLI::App& command, std::string& word)
+{
+    command.add_option("--lang", word, "the language of the pictures' titles, axis names, legends and captions: " +
+                                           wordList(PICTURE_LANGUAGE_WORDS, PICTURE_LANGUAGE_COUNT) +
+                                           " (the messages and reports stay English)")
+        ->type_name("LANG")
+        ->capture_default_str()
+        ->check(CLI::IsMember(
+            std::vector<std::string>(PICTURE_LANGUAGE_WORDS, PICTURE_LANGUAGE_WORDS + PICTURE_LANGUAGE_COUNT)));
 }

@@ -28,6 +28,7 @@ struct CamOptions {
     std::string perDegree = "10";
     bool json = false;
     std::string table, profile, plot;
+    std::string language = PICTURE_LANGUAGE_WORDS[ENGLISH_PICTURE];
     RunningTexts running;
 };
 
@@ -126,6 +127,7 @@ CamRequest requestFromOptions(const CLI::App& command, const CamOptions& options
     request.json = options.json;
     request.table = options.table;
     request.profile = options.profile;
+    request.language = *pictureLanguageByWord(options.language);
     request.plot = options.plot;
     if (request.table == "-")
         refuse(NoticeCode::TABLE_TO_STANDARD_OUTPUT, "--table");
@@ -345,6 +347,7 @@ void addCamOptions(CLI::App& command, const std::function<void(const CamRequest&
                        "draw the whole turn to FILE.svg: lift and its derivatives (v, a, j with --speed), pressure "
                        "angle, contour radius, and with --mass the contact force and camshaft torque")
         ->type_name("FILE.svg");
+    addLanguageOption(command, options->language);
     CLI::App* self = &command;
     command.callback([self, options, run] { run(requestFromOptions(*self, *options)); });
 }

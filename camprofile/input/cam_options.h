@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "camdesign/text/picture_words.h"
 #include "camdesign/design/cam_design.h"
 
 // What one run of `camprofile cam` is asked for.
@@ -16,6 +17,7 @@ struct CamRequest {
     int perDegree;
     bool json;
     std::string table, profile, plot;        // files to write, empty for none
+    PictureLanguage language = ENGLISH_PICTURE;  // of the SVG pictures' words
 };
 
 // The command that finds the base radius: its options are the cam's, less --base-radius, which it never checks.

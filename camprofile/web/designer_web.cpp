@@ -19,6 +19,7 @@
 #include "camdesign/analysis/turn_scan.h"
 #include "camprofile/writers/cam_files.h"
 #include "camprofile/input/design_file.h"
+#include "camdesign/motion/segment_law.h"
 #include "curves/law_names.h"
 
 // camprofile's main, compiled under this name for the page (see designer_web.cmake).
@@ -27,7 +28,8 @@ int camprofileMain(int argc, char** argv);
 namespace {
 
 std::string standardOutput, standardError;
-// The contour's largest distance from the centre (mm), then the lift at each of the table's angles.
+// The contour's largest distance from the centre (mm), then at each of the table's angles the lift, then its first,
+// second and third derivatives per radian of cam angle at the same angles.
 std::vector<double> turnValues;
 
 // Splits the page's argument list: one argument a line.
@@ -51,9 +53,9 @@ std::string wordsJson()
 {
     using Json = nlohmann::ordered_json;
     Json laws = Json::array(), followers = Json::array(), kinds = Json::array(), turns = Json::array();
-    for (int law = 0; law < LAW_COUNT; law++)
-        laws.push_back(
-            {{"name", LAW_WORDS[law].name}, {"title", lawName(law)}, {"takesPoints", LAW_WORDS[law].takesPoints}});
+    for (int law = 0; law < SEGMENT_LAW_COUNT; law++)
+        laws.push_back({{"name", LAW_WORDS[law].name}, {"title", segmentLawName(law)},
+                        {"takesPoints", LAW_WORDS[law].takesPoints}, {"takesShape", lawTakesShape(law)}});
     for (int kind = 0; kind < FOLLOWER_KIND_COUNT; kind++) {
         CamDesign cam;
         cam.follower = static_cast<FollowerKind>(kind);
@@ -118,8 +120,8 @@ EMSCRIPTEN_KEEPALIVE int designerRun(const char* args)
 
 // For the design file at designPath (read as --design reads it): the follower's lift (mm, or degrees of arm swing)
 // at the table's angles j / perDegree, j = 0 .. 360 perDegree - 1, the same as the table's s column, after the
-// contour's largest radius (mm); designerTurnValues() gives them. Returns how many lifts, 0 for a design the command
-// refuses (its run says why).
+// contour's largest radius (mm), and then ds/dθ, d²s/dθ² and d³s/dθ³ at the same angles (per radian), each as long;
+// designerTurnValues() gives them. Returns how many lifts, 0 for a design the command refuses (its run says why).
 EMSCRIPTEN_KEEPALIVE int designerTurn(const char* designPath, int perDegree)
 {
     turnValues.assign(1, 0.0);
@@ -127,18 +129,22 @@ EMSCRIPTEN_KEEPALIVE int designerTurn(const char* designPath, int perDegree)
         const CamDesign cam = designFromFile(designPath);
         // The analysis' sampler on its grid, asked for the table's angles as the table asks it.
         const TurnPoints turn(cam, scanAngles(cam, perDegree));
-        for (int j = 0; j < 360 * perDegree; j++) {
+        const int count = 360 * perDegree;
+        turnValues.resize(1 + 4 * static_cast<size_t>(count));
+        for (int j = 0; j < count; j++) {
             const CamPoint point = turn.at(tableAngle(j, perDegree));
-            turnValues.push_back(point.s);
+            const double values[4] = {point.s, point.ds, point.dds, point.ddds};
+            for (int k = 0; k < 4; k++)
+                turnValues[1 + k * static_cast<size_t>(count) + j] = values[k];
             turnValues[0] = std::max(turnValues[0], std::hypot(point.contourX, point.contourY));
         }
     } catch (const std::exception&) {
         turnValues.assign(1, 0.0);
     }
-    return static_cast<int>(turnValues.size()) - 1;
+    return static_cast<int>(turnValues.size() - 1) / 4;
 }
 
-// The values of the last designerTurn(): the largest radius, then the lifts.
+// The values of the last designerTurn(): the largest radius, then the lifts and their three derivatives.
 EMSCRIPTEN_KEEPALIVE const double* designerTurnValues() { return turnValues.data(); }
 
 // The words of a design as JSON text, UTF-8: {"laws": [{name, title, takesPoints}], "followers": [{name, keys,

@@ -19,74 +19,68 @@ constexpr double RADIUS_CLIP_FACTOR = 1.5;
 // Just past a break: the later segment's values.
 constexpr double PAST_BREAK_DEG = 1e-9;
 
-// "5th", "2nd", "11th": a polynomial's degree as the plot names it.
-std::string ordinal(int n)
-{
-    const int tens = n % 100, units = n % 10;
-    const char* suffix = tens >= 11 && tens <= 13 ? "th" : units == 1 ? "st" : units == 2 ? "nd" : units == 3 ? "rd" : "th";
-    return std::to_string(n) + suffix;
-}
-
-// What a segment's law is called in the title: its law's name, or the kind of a poly or cv.
-std::string motionName(const MotionSegment& segment)
-{
-    const bool law = segment.kind == RISE_SEGMENT || segment.kind == RETURN_SEGMENT;
-    return law ? LAW_WORDS[segment.law.id].name : SEGMENT_WORDS[segment.kind];
-}
-
-std::string segmentName(const CamDesign& cam, int index)
+// What a segment is called: a law's rise or return with its lift and law, a poly by its degree, a dwell or cv
+// by its kind.
+std::string segmentName(const CamDesign& cam, int index, const PictureWords& words)
 {
     const MotionSegment& segment = cam.program.segments[index];
     if (segment.kind == DWELL_SEGMENT || segment.kind == CV_SEGMENT)
-        return SEGMENT_WORDS[segment.kind];
+        return words.segmentWords[segment.kind];
     if (segment.kind == POLY_SEGMENT)
-        return "poly " + ordinal(programPoly(cam.program, index).degree()) + " degree";
+        return picturePolyName(words, programPoly(cam.program, index).degree());
     const char* unit = cam.follower == OSCILLATING_ROLLER_FOLLOWER ? "°" : " mm";
-    return std::string(SEGMENT_WORDS[segment.kind]) + " " + shortestText(segment.lift) + unit + " " +
-           LAW_WORDS[segment.law.id].name;
+    return std::string(words.segmentWords[segment.kind]) + " " + shortestText(segment.lift) + unit + " " +
+           pictureLawWord(words, segment.law.id);
 }
 
-std::vector<PlotSegment> plotSegments(const CamDesign& cam)
+std::vector<PlotSegment> plotSegments(const CamDesign& cam, const PictureWords& words)
 {
     std::vector<PlotSegment> segments;
     const int count = static_cast<int>(cam.program.segments.size());
     for (int i = 0; i < count; i++)
         segments.push_back({segmentStartDeg(cam.program, i), segmentEndDeg(cam.program, i),
-                            segmentName(cam, i)});
+                            segmentName(cam, i, words)});
     if (programHasRest(cam.program))
-        segments.push_back({segmentStartDeg(cam.program, count), 360, "dwell"});
+        segments.push_back({segmentStartDeg(cam.program, count), 360, words.segmentWords[DWELL_SEGMENT]});
     return segments;
 }
 
-std::string camTitle(const CamDesign& cam)
+std::string camTitle(const CamDesign& cam, const PictureWords& words)
 {
     std::string laws;
-    for (const MotionSegment& segment : cam.program.segments)
-        if (segment.kind != DWELL_SEGMENT && laws.find(motionName(segment)) == std::string::npos)
-            laws += (laws.empty() ? "" : ", ") + motionName(segment);
-    return "Cam over one turn: " + laws + ", " + FOLLOWER_TITLES[cam.follower] + " follower";
+    for (const MotionSegment& segment : cam.program.segments) {
+        if (segment.kind == DWELL_SEGMENT)
+            continue;
+        // A law by its name, a poly or cv by its kind.
+        const bool law = segment.kind == RISE_SEGMENT || segment.kind == RETURN_SEGMENT;
+        const std::string name = law ? pictureLawWord(words, segment.law.id) : words.segmentWords[segment.kind];
+        if (laws.find(name) == std::string::npos)
+            laws += (laws.empty() ? "" : words.listSeparator) + name;
+    }
+    return words.camTitle + laws + words.listSeparator + words.followerTitles[cam.follower] + words.followerSuffix;
 }
 
-std::string camSubtitle(const CamDesign& cam, const std::optional<CamRunning>& running)
+std::string camSubtitle(const CamDesign& cam, const std::optional<CamRunning>& running, const PictureWords& words)
 {
-    std::string text = "base radius " + shortestText(cam.baseRadius) + " mm";
+    std::string text = words.baseRadius + shortestText(cam.baseRadius) + " mm";
     if (rollerKind(cam.follower))
-        text += ", roller radius " + shortestText(cam.rollerRadius) + " mm";
+        text += words.rollerRadius + shortestText(cam.rollerRadius) + " mm";
     if (cam.follower == OSCILLATING_ROLLER_FOLLOWER)
-        text += ", pivot " + shortestText(cam.pivotDistance) + " mm, arm " + shortestText(cam.armLength) + " mm";
+        text += words.pivot + shortestText(cam.pivotDistance) + " mm" + words.arm + shortestText(cam.armLength) +
+                " mm";
     else
-        text += ", offset " + shortestText(cam.offset) + " mm";
-    text += std::string(", turning ") + TURN_TITLES[cam.turn];
+        text += words.offset + shortestText(cam.offset) + " mm";
+    text += std::string(words.turning) + words.turnTitles[cam.turn];
     if (running) {
-        text += "; " + shortestText(running->speedRpm) + " rpm";
+        text += words.clauseSeparator + shortestText(running->speedRpm) + " rpm";
         if (running->massKg > 0)
-            text += ", mass " + shortestText(running->massKg) + " kg, spring " + shortestText(running->springRate) +
-                    " N/mm, preload " + shortestText(running->preload) + " N, load " + shortestText(running->load) +
-                    " N";
+            text += words.mass + shortestText(running->massKg) + " kg" + words.spring +
+                    shortestText(running->springRate) + " N/mm" + words.preload + shortestText(running->preload) +
+                    " N" + words.load + shortestText(running->load) + " N";
         if (running->armInertia > 0)
-            text += ", inertia " + shortestText(running->armInertia) + " kg·m², spring " +
-                    shortestText(running->springRate) + " N·m/rad, preload " + shortestText(running->preload) +
-                    " N·m, load " + shortestText(running->load) + " N·m";
+            text += words.inertia + shortestText(running->armInertia) + " kg·m²" + words.spring +
+                    shortestText(running->springRate) + " N·m/rad" + words.preload + shortestText(running->preload) +
+                    " N·m" + words.load + shortestText(running->load) + " N·m";
     }
     return text;
 }
@@ -112,54 +106,51 @@ std::vector<InfiniteMark> jerkMarks(const CamAnalysis& analysis)
 
 } // namespace
 
-std::optional<std::string> camTurnPlotSvg(const CamAnalysis& analysis)
+std::optional<std::string> camTurnPlotSvg(const CamAnalysis& analysis, const PictureWords& words)
 {
     const CamDesign& cam = analysis.design();
     const CamCheck& check = analysis.check;
     const std::optional<CamRunning>& running = cam.running;
     const std::optional<CamDynamics>& dynamics = analysis.dynamics;
     TurnPlot plot;
-    plot.title = camTitle(cam);
-    plot.subtitle = camSubtitle(cam, running);
+    plot.title = camTitle(cam, words);
+    plot.subtitle = camSubtitle(cam, running, words);
+    plot.caption = words.plotCaption;
+    plot.angleAxis = words.angleAxis;
     plot.angles = turnGrid(cam.program, PLOT_PER_DEGREE, PAST_BREAKS);
-    plot.segments = plotSegments(cam);
+    plot.segments = plotSegments(cam, words);
 
     const bool oscillating = cam.follower == OSCILLATING_ROLLER_FOLLOWER;
     const bool forces = dynamics && dynamics->forces;
-    // The axes' names: by the follower, and at speed in real units.
-    const char* const names[2][2][3] = {
-        {{"ds/dθ, mm/rad", "d²s/dθ², mm/rad²", "d³s/dθ³, mm/rad³"},
-         {"dψ/dθ, degrees/rad", "d²ψ/dθ², degrees/rad²", "d³ψ/dθ³, degrees/rad³"}},
-        {{"velocity v, m/s", "acceleration a, m/s²", "jerk j, m/s³"},
-         {"angular velocity ψ', rad/s", "angular acceleration ψ'', rad/s²", "angular jerk ψ''', rad/s³"}}};
-    const auto name = [&](int k) { return names[running ? 1 : 0][oscillating ? 1 : 0][k]; };
-    TurnChart lift{oscillating ? "arm swing ψ, degrees" : "lift s, mm", {}, {}, {}, {}, 0, {}, {}};
-    TurnChart first{name(0), {}, {}, {}, {}, 0, {}, {}};
-    TurnChart second{name(1), {}, {}, {}, {}, 0, {}, {}};
-    TurnChart third{name(2), {}, {}, {}, jerkMarks(analysis), 0, {}, {}};
-    TurnChart pressure{"pressure angle φ, degrees", {}, {}, {}, {}, 0, {}, {}};
-    TurnChart radius{"radius of curvature of the contour ρ, mm (clipped)", {}, {}, {}, {}, 0, {}, {}};
-    TurnChart force{"contact force F_n, N", {}, {{0, "F = 0", "#c00000"}}, {}, {}, 0, {}, {}};
-    TurnChart torque{"camshaft torque T, N·m", {}, {}, {}, {}, 0, {}, {}};
+    // Which of a derivative chart's titles: per radian of a translating or a swinging follower, or at speed.
+    const int derivative = (running ? 2 : 0) + (oscillating ? 1 : 0);
+    TurnChart lift{words.liftChart[oscillating ? 1 : 0], {}, {}, {}, {}, 0, {}, {}};
+    TurnChart first{words.derivativeCharts[0][derivative], {}, {}, {}, {}, 0, {}, {}};
+    TurnChart second{words.derivativeCharts[1][derivative], {}, {}, {}, {}, 0, {}, {}};
+    TurnChart third{words.derivativeCharts[2][derivative], {}, {}, {}, jerkMarks(analysis), 0, {}, {}};
+    TurnChart pressure{words.pressureChart, {}, {}, {}, {}, 0, {}, {}};
+    TurnChart radius{words.radiusChart, {}, {}, {}, {}, 0, {}, {}};
+    TurnChart force{words.forceChart, {}, {{0, "F = 0", "#c00000"}}, {}, {}, 0, {}, {}};
+    TurnChart torque{words.torqueChart, {}, {}, {}, {}, 0, {}, {}};
 
     const double limit = cam.maxPressureAngleDeg;
-    pressure.lines.push_back({limit, "limit " + shortestText(limit) + "°", "#c07000"});
+    pressure.lines.push_back({limit, words.limit + shortestText(limit) + "°", "#c07000"});
     if (cam.follower == KNIFE_FOLLOWER || cam.follower == ROLLER_FOLLOWER)
-        pressure.lines.push_back({-limit, "−limit", "#c07000"});
+        pressure.lines.push_back({-limit, words.minusLimit, "#c07000"});
     if (rollerKind(cam.follower))
-        radius.lines.push_back({cam.rollerRadius, "roller " + shortestText(cam.rollerRadius) + " mm", "#007000"});
-    radius.shaded = {{"concave", "#3a7bd5", plotStretches(check.concave)},
-                     {"undercut", "#e03030", plotStretches(check.undercut)},
-                     {"cusp", "#9030c0", plotStretches(check.cusps)}};
+        radius.lines.push_back({cam.rollerRadius, words.roller + shortestText(cam.rollerRadius) + " mm", "#007000"});
+    radius.shaded = {{words.concave, "#3a7bd5", plotStretches(check.concave)},
+                     {words.undercut, "#e03030", plotStretches(check.undercut)},
+                     {words.cusp, "#9030c0", plotStretches(check.cusps)}};
     if (dynamics && dynamics->forces)
-        force.shaded = {{"jump: F < 0", "#e03030", plotStretches(dynamics->forces->jumpStretches)}};
+        force.shaded = {{words.jump, "#e03030", plotStretches(dynamics->forces->jumpStretches)}};
     // The elastic train: the mass's motion over the lift, its contact force (along the normal) over the rigid one,
     // and where it leaves the cam.
     const std::optional<CamVibration>& vibration = analysis.vibration;
     if (vibration) {
-        lift.overlayLabel = "mass x, elastic train";
-        force.overlayLabel = "with the vibration";
-        force.shaded.push_back({"jump with the vibration", "#f0a000", plotStretches(vibration->jumpStretches)});
+        lift.overlayLabel = words.massOverlay;
+        force.overlayLabel = words.forceOverlay;
+        force.shaded.push_back({words.vibrationJump, "#f0a000", plotStretches(vibration->jumpStretches)});
     }
 
     double largestRadius = cam.baseRadius;

@@ -6,8 +6,9 @@
 #include <string>
 
 #include "camdesign/analysis/cam_analysis.h"
+#include "camdesign/text/picture_words.h"
 
 // The SVG page of the turn plot, at four points a degree and on both sides of every segment bound and law joint,
 // asked of the analysis' points; with running inputs at speed (the jump stretches shaded). Nothing where a value
-// is not finite.
-std::optional<std::string> camTurnPlotSvg(const CamAnalysis& analysis);
+// is not finite. Its words in `words`' language.
+std::optional<std::string> camTurnPlotSvg(const CamAnalysis& analysis, const PictureWords& words);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "camdesign/geometry/arc_fit.h"
+#include "camdesign/text/picture_words.h"
 #include "camprofile/writers/profile_marks.h"
 
 struct ProfileDrawing {
@@ -19,6 +20,7 @@ struct ProfileDrawing {
     std::string contourLayer = "CAM_CONTOUR";
     ProfileOverlay overlay;       // the SVG picture's pitch curve and follower at theta = 0; not in the DXF
     int decimals = 6;             // the SVG's places for the curves, enough for the arcs' tolerance
+    const PictureWords* words = &pictureWords(ENGLISH_PICTURE);  // the SVG's words
 };
 
 // The SVG's places for curves fitted within `tolerance` mm: rounding adds at most a hundredth of it, and never

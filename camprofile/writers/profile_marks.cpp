@@ -147,6 +147,7 @@ std::string profileMarksText(const ProfileDrawing& drawing)
     // Text stands outside the flipped group: its y is the model's -y. The sense is named under the arrow.
     return svgElement("text", {{"x", in * drawing.zeroX + 0.5 * size}, {"y", -in * drawing.zeroY}}, font,
                       SKETCH_DECIMALS, "θ = 0") +
-           "<text x=\"0\" y=\"" + mm(-0.3 * r0) + "\" text-anchor=\"middle\" " + font + ">turns " +
-           TURN_TITLES[drawing.clockwise ? CLOCKWISE : COUNTER_CLOCKWISE] + "</text>\n";
+           "<text x=\"0\" y=\"" + mm(-0.3 * r0) + "\" text-anchor=\"middle\" " + font + ">" +
+           drawing.words->turns + drawing.words->turnTitles[drawing.clockwise ? CLOCKWISE : COUNTER_CLOCKWISE] +
+           "</text>\n";
 }

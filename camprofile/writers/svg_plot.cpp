@@ -26,20 +26,9 @@ constexpr double VERTICAL_INTERVALS = 6;
 constexpr double ARROW_SPACING = 6;
 
 const char* const LAW_COLOURS[MAX_PLOTTED_LAWS] = {"red", "blue", "green"};
-const char* const COLOUR_NAMES[MAX_PLOTTED_LAWS] = {"red", "blue", "green"};
 
-struct ChartKind {
-    const char* title;
-    double LawSample::*value;
-};
-
-// In reading order: left to right, then down.
-const ChartKind CHARTS[4] = {
-    {"S: displacement", &LawSample::S},
-    {"V = dS/dT: velocity", &LawSample::V},
-    {"A = dV/dT: acceleration", &LawSample::A},
-    {"J = dA/dT: jerk", &LawSample::J},
-};
+// The charts' values in reading order, left to right, then down; their titles are the words' lawChartTitles.
+double LawSample::* const CHARTS[4] = {&LawSample::S, &LawSample::V, &LawSample::A, &LawSample::J};
 
 struct PlotArea {
     double left, top, width, height;
@@ -107,14 +96,14 @@ std::string jerkArrows(const PlotArea& area, const PlottedLaw& law, int index)
     return svg;
 }
 
-std::string chart(int which, const std::vector<PlottedLaw>& laws)
+std::string chart(int which, const std::vector<PlottedLaw>& laws, const PictureWords& words)
 {
-    const ChartKind& kind = CHARTS[which];
+    double LawSample::* const value = CHARTS[which];
     double low = 0, high = 0;
     for (const PlottedLaw& law : laws)
         for (const LawSample& sample : law.samples) {
-            low = std::min(low, sample.*kind.value);
-            high = std::max(high, sample.*kind.value);
+            low = std::min(low, sample.*value);
+            high = std::max(high, sample.*value);
         }
     const double cellLeft = (which % 2) * CELL_WIDTH;
     const double cellTop = HEADER_HEIGHT + (which / 2) * CELL_HEIGHT;
@@ -123,30 +112,30 @@ std::string chart(int which, const std::vector<PlottedLaw>& laws)
 
     std::string svg = "<g>\n";
     svg += svgElement("text", {{"x", area.left + area.width / 2}, {"y", cellTop + 22}},
-                      "text-anchor=\"middle\" font-size=\"15\" font-weight=\"bold\"", 2, kind.title);
+                      "text-anchor=\"middle\" font-size=\"15\" font-weight=\"bold\"", 2, words.lawChartTitles[which]);
     svg += gridAndScale(area);
     for (size_t i = 0; i < laws.size(); i++) {
-        svg += lawCurve(area, laws[i], kind.value, LAW_COLOURS[i]);
-        if (kind.value == &LawSample::J)
+        svg += lawCurve(area, laws[i], value, LAW_COLOURS[i]);
+        if (value == &LawSample::J)
             svg += jerkArrows(area, laws[i], static_cast<int>(i));
     }
     return svg + "</g>\n";
 }
 
-std::string header(const std::vector<PlottedLaw>& laws)
+std::string header(const std::vector<PlottedLaw>& laws, const PictureWords& words)
 {
-    std::string svg = svgText(20, 28, "<tspan font-size=\"17\" font-weight=\"bold\">Cam motion laws: displacement, "
-                                   "velocity, acceleration and jerk over the rise</tspan>");
+    std::string svg =
+        svgText(20, 28, std::string("<tspan font-size=\"17\" font-weight=\"bold\">") + words.lawHeading + "</tspan>");
     bool anyImpulse = false;
     for (size_t i = 0; i < laws.size(); i++) {
         const double y = 52 + 18 * i;
         svg += svgLine(24, y - 4, 54, y - 4, "stroke=\"" + std::string(LAW_COLOURS[i]) + "\" stroke-width=\"3\"");
-        svg += svgText(62, y, std::string(COLOUR_NAMES[i]) + ": " + segmentLawTitle(laws[i].law));
+        svg += svgText(62, y, std::string(words.colourNames[i]) + ": " + pictureLawTitle(words, laws[i].law));
         anyImpulse = anyImpulse || !laws[i].infiniteJerks.empty();
     }
     if (anyImpulse)
-        svg += svgText(520, 52, "Arrows: infinite jerk where the acceleration jumps.");
-    svg += svgText(520, anyImpulse ? 70 : 52, "T: normalized time; S, V, A, J dimensionless.");
+        svg += svgText(520, 52, words.arrowsNote);
+    svg += svgText(520, anyImpulse ? 70 : 52, words.normalizedNote);
     return svg;
 }
 
@@ -162,15 +151,15 @@ std::string arrowMarkers(size_t count)
 
 }  // namespace
 
-std::string motionPlotSvg(const std::vector<PlottedLaw>& laws)
+std::string motionPlotSvg(const std::vector<PlottedLaw>& laws, const PictureWords& words)
 {
     std::string title;
     for (const PlottedLaw& law : laws)
-        title += std::string(title.empty() ? "" : ", ") + segmentLawName(law.law);
-    std::string svg = svgPageStart(PAGE_WIDTH, PAGE_HEIGHT, "S, V, A and J of " + title);
+        title += (title.empty() ? "" : words.listSeparator) + pictureLawName(words, law.law);
+    std::string svg = svgPageStart(PAGE_WIDTH, PAGE_HEIGHT, words.lawPageTitle + title);
     svg += arrowMarkers(laws.size());
-    svg += header(laws);
+    svg += header(laws, words);
     for (int which = 0; which < 4; which++)
-        svg += chart(which, laws);
+        svg += chart(which, laws, words);
     return svg + "</svg>\n";
 }

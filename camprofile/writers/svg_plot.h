@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "camdesign/motion/law_characteristics.h"
+#include "camdesign/text/picture_words.h"
 #include "curves/motion_laws.h"
 
 // One law as plotted: samples in ascending T, where a joint appears twice (the end of one segment and the
@@ -20,4 +21,5 @@ struct PlottedLaw {
 // Most laws on one page, drawn in red, blue and green in the order given.
 constexpr int MAX_PLOTTED_LAWS = 3;
 
-std::string motionPlotSvg(const std::vector<PlottedLaw>& laws);
+// The page of `laws`, its words in `words`' language.
+std::string motionPlotSvg(const std::vector<PlottedLaw>& laws, const PictureWords& words);

@@ -54,7 +54,7 @@ void writeSvgProfile(std::ostream& out, const ProfileDrawing& drawing)
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" << width << "mm\" height=\""
         << height << "mm\" viewBox=\"" << millimetres(xMin) << ' ' << millimetres(-yMax) << ' ' << width << ' '
         << height << "\">\n"
-        << "<title>Cam profile, millimetres</title>\n"
+        << "<title>" << drawing.words->profileTitle << "</title>\n"
         << "<g transform=\"scale(1,-1)\" fill=\"none\" stroke-linejoin=\"round\">\n"
         << "<path id=\"cam-contour\" stroke=\"#ff0000\" stroke-width=\"0.3\" d=\"";
     if (drawing.arcs.empty()) {
@@ -113,5 +113,5 @@ void writeSvgProfile(std::ostream& out, const ProfileDrawing& drawing)
     const double fontSize = std::min(CAPTION_MM, (xMax - xMin) / (72 * 0.55));
     out << "</g>\n<text x=\"" << millimetres(xMin + fontSize) << "\" y=\"" << millimetres(-yMin - CAPTION_MM)
         << "\" font-family=\"sans-serif\" font-size=\"" << millimetres(fontSize) << "\" fill=\"" << WARNING_COLOUR
-        << "\">Orange: the contour crosses itself here (undercut or cusp): no cutting.</text>\n</svg>\n";
+        << "\">" << drawing.words->crossingCaption << "</text>\n</svg>\n";
 }

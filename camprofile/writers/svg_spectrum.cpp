@@ -33,7 +33,7 @@ struct SpectrumArea {
     }
 };
 
-std::string gridAndScales(const SpectrumArea& area)
+std::string gridAndScales(const SpectrumArea& area, const PictureWords& words)
 {
     std::string svg;
     const char* grid = "stroke=\"#d0d0d0\" stroke-width=\"1\"";
@@ -57,10 +57,10 @@ std::string gridAndScales(const SpectrumArea& area)
     const char* axis = "stroke=\"black\" stroke-width=\"1.5\"";
     svg += svgLine(LEFT, TOP + HEIGHT, LEFT + WIDTH, TOP + HEIGHT, axis);
     svg += svgLine(LEFT, TOP, LEFT, TOP + HEIGHT, axis);
-    svg += svgText(LEFT + WIDTH, TOP + HEIGHT + 40, "r = rise time / natural period", "end");
+    svg += svgText(LEFT + WIDTH, TOP + HEIGHT + 40, words.ratioAxis, "end");
     svg += svgElement("text", {{"x", 22}, {"y", TOP + HEIGHT / 2}},
                       "text-anchor=\"middle\" transform=\"rotate(-90 22 " + fixedText(TOP + HEIGHT / 2, 2) + ")\"",
-                      2, "A/h: residual amplitude over the lift");
+                      2, words.amplitudeAxis);
     return svg;
 }
 
@@ -76,23 +76,23 @@ std::string curve(const SpectrumArea& area, const std::vector<double>& ratios, c
            svgPolylinePoints(x, y) + "\"/>\n";
 }
 
-std::string header(const std::vector<SpectrumCurve>& curves, double zeta)
+std::string header(const std::vector<SpectrumCurve>& curves, double zeta, const PictureWords& words)
 {
-    std::string svg = svgText(20, 28, "<tspan font-size=\"17\" font-weight=\"bold\">Residual vibration after a "
-                                      "rest-to-rest rise, damping ratio " +
+    std::string svg = svgText(20, 28, std::string("<tspan font-size=\"17\" font-weight=\"bold\">") + words.spectrumHeading +
                                           significantText(zeta, 6) + "</tspan>");
     for (size_t i = 0; i < curves.size(); i++) {
         const double y = 52 + 18 * i;
         svg += svgLine(24, y - 4, 54, y - 4, "stroke=\"" + std::string(LAW_COLOURS[i]) + "\" stroke-width=\"3\"");
-        svg += svgText(62, y, std::string(LAW_COLOURS[i]) + ": " + segmentLawTitle(curves[i].law));
+        svg += svgText(62, y, std::string(words.colourNames[i]) + ": " + pictureLawTitle(words, curves[i].law));
     }
-    svg += svgText(520, 52, "A/h below " + significantText(SPECTRUM_FLOOR, 6) + " drawn on the floor.");
+    svg += svgText(520, 52, words.floorNote[0] + significantText(SPECTRUM_FLOOR, 6) + words.floorNote[1]);
     return svg;
 }
 
 }  // namespace
 
-std::string spectrumSvg(const std::vector<double>& ratios, const std::vector<SpectrumCurve>& curves, double zeta)
+std::string spectrumSvg(const std::vector<double>& ratios, const std::vector<SpectrumCurve>& curves, double zeta,
+                        const PictureWords& words)
 {
     double largest = SPECTRUM_FLOOR;
     for (const SpectrumCurve& law : curves)
@@ -103,10 +103,10 @@ std::string spectrumSvg(const std::vector<double>& ratios, const std::vector<Spe
                                std::max(lowDecade + 1, std::ceil(std::log10(largest) - 1e-12))};
     std::string title;
     for (const SpectrumCurve& law : curves)
-        title += std::string(title.empty() ? "" : ", ") + segmentLawName(law.law);
-    std::string svg = svgPageStart(PAGE_WIDTH, PAGE_HEIGHT, "Residual vibration spectrum of " + title);
-    svg += header(curves, zeta);
-    svg += gridAndScales(area);
+        title += (title.empty() ? "" : words.listSeparator) + pictureLawName(words, law.law);
+    std::string svg = svgPageStart(PAGE_WIDTH, PAGE_HEIGHT, words.spectrumPageTitle + title);
+    svg += header(curves, zeta, words);
+    svg += gridAndScales(area, words);
     for (size_t i = 0; i < curves.size(); i++)
         svg += curve(area, ratios, curves[i], LAW_COLOURS[i]);
     return svg + "</svg>\n";

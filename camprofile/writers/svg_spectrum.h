@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "camdesign/text/picture_words.h"
+
 // One law's residual amplitudes A/h at the ratios of the page.
 struct SpectrumCurve {
     int law;
@@ -14,5 +16,7 @@ struct SpectrumCurve {
 // Amplitudes below this are drawn on the floor of the chart: the logarithmic axis stops there.
 constexpr double SPECTRUM_FLOOR = 1e-4;
 
-// The laws in red, blue and green in the order given, over ratios ascending, at damping ratio zeta.
-std::string spectrumSvg(const std::vector<double>& ratios, const std::vector<SpectrumCurve>& curves, double zeta);
+// The laws in red, blue and green in the order given, over ratios ascending, at damping ratio zeta; its words in
+// `words`' language.
+std::string spectrumSvg(const std::vector<double>& ratios, const std::vector<SpectrumCurve>& curves, double zeta,
+                        const PictureWords& words);

@@ -230,12 +230,12 @@ std::string segmentMarks(const TurnPlot& plot, double bottom)
     return svg;
 }
 
-std::string angleAxis(double bottom)
+std::string angleAxis(double bottom, const std::string& name)
 {
     std::string svg;
     for (double deg = 0; deg <= 360; deg += ANGLE_GRID_DEG)
         svg += svgText(angleX(deg), bottom + 16, significantText(deg, 6), "middle");
-    svg += svgText((PLOT_LEFT + PLOT_RIGHT) / 2, bottom + 36, "cam angle θ, degrees", "middle");
+    svg += svgText((PLOT_LEFT + PLOT_RIGHT) / 2, bottom + 36, svgEscaped(name), "middle");
     return svg;
 }
 
@@ -250,10 +250,10 @@ std::string turnPlotSvg(const TurnPlot& plot)
            std::string(INFINITY_COLOUR) + "\"/></marker>\n</defs>\n";
     svg += "<text x=\"20\" y=\"26\" font-size=\"17\" font-weight=\"bold\">" + svgEscaped(plot.title) + "</text>\n";
     svg += svgText(20, 48, svgEscaped(plot.subtitle));
-    svg += svgText(20, 64, "Dashed lines: segment bounds. Arrows: infinite jerk where the acceleration jumps.");
+    svg += svgText(20, 64, svgEscaped(plot.caption));
     svg += segmentMarks(plot, bottom);
     for (size_t i = 0; i < plot.charts.size(); i++)
         svg += chart(i, plot.charts[i], plot.angles);
-    svg += angleAxis(bottom);
+    svg += angleAxis(bottom, plot.angleAxis);
     return svg + "</svg>\n";
 }

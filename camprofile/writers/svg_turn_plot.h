@@ -52,6 +52,8 @@ struct PlotSegment {
 struct TurnPlot {
     std::string title;      // names the cam
     std::string subtitle;   // its dimensions
+    std::string caption;    // what the dashed lines and arrows mean
+    std::string angleAxis;  // the shared axis' name
     std::vector<double> angles;   // ascending over 0..360; an angle given twice draws a step
     std::vector<PlotSegment> segments;
     std::vector<TurnChart> charts;

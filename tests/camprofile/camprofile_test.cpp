@@ -12,6 +12,7 @@
 #include "app/app_state.h"
 #include "camdesign/motion/law_characteristics.h"
 #include "camdesign/text/number_text.h"
+#include "camdesign/text/picture_words.h"
 #include "camprofile/writers/svg_chart.h"
 #include "curves/law_names.h"
 #include "curves/motion_tables.h"
@@ -196,6 +197,27 @@ TEST(PlotCommand, WritesSvgThatXmllintAcceptsAndRsvgConvertRenders)
     }
 }
 
+// --lang ja: each command's picture is read by xmllint and rsvg-convert and draws the Japanese table's words, not
+// the English ones (its title, axis name or heading as a witness).
+TEST(PictureLanguage, JapanesePicturesDrawTheJapaneseTable)
+{
+    const PictureWords& en = pictureWords(ENGLISH_PICTURE);
+    const PictureWords& ja = pictureWords(JAPANESE_PICTURE);
+    const struct { std::string args; const char* english; const char* japanese; } cases[] = {
+        {"plot cycloid -o ", en.lawHeading, ja.lawHeading},
+        {"spectrum cycloid modified-sine -o ", en.ratioAxis, ja.ratioAxis},
+        {"cam cycloid --speed 600 --mass 1 --plot ", en.angleAxis, ja.angleAxis},
+        {"cam cycloid --follower roller --profile ", en.profileTitle, ja.profileTitle},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(camprofile(c.args + scratch("ja.svg") + " --lang ja").status, 0) << c.args;
+        expectValidSvg(scratch("ja.svg"));
+        const std::string svg = readFile(scratch("ja.svg"));
+        EXPECT_NE(svg.find(c.japanese), std::string::npos) << c.args;
+        EXPECT_EQ(svg.find(c.english), std::string::npos) << c.args;
+    }
+}
+
 // Both commands' refusals: the status, and a word of the message that names the argument or the rule.
 TEST(CommandLine, RefusesBadArgumentsWithStatusAndMessage)
 {
@@ -208,7 +230,7 @@ TEST(CommandLine, RefusesBadArgumentsWithStatusAndMessage)
         {"laws --points 0.3 -1e308 0.30000000000000004 1e308", "overflows"}, {"cam 2 --rise 0", "--rise"},
         {"table 1 --samples 0", "--samples"}, {"table 1 --samples -3", "--samples"}, {"cam 2 --lift -5", "--lift"},
         {"table 1 --samples ten", "--samples"}, {"table 1 --samples 100001", "100000"},
-        {"plot 0 1 2 3 -o " + scratch("four.svg"), "at most 3"}, {"cam 2 --offset 1e999", "finite"},
+        {"plot 0 1 2 3 -o " + scratch("four.svg"), "at most 3"}, {"plot 2 --lang fr -o x.svg", "--lang"}, {"cam 2 --offset 1e999", "finite"},
         {"cam two-point --points 0.6 0.2 0.4 0.8", "--points"}, {"cam 2 --rise abc", "--rise"},
         {"table 1 -o /no-such-folder/t.csv", "/no-such-folder/t.csv", 1}, {"cam 2 --lift inf", "--lift"},
         {"cam 2 --base-radius nan", "--base-radius"}, {"cam 2 --base-radius 0", "from 0.001 to 100000 mm"},

@@ -2,15 +2,20 @@
 design, set through the form and through the address, the page's report JSON and every file it downloads equal what
 `camprofile cam --design FILE` gives (numbers within 1e-12 relative, all else byte for byte); a refused field shows
 the command's message and leaves the cam as it was; the follower stands where the command's table and help put it.
-With --time-changes (make bench), also the time from a change to the redrawn views over 100 changes, in two
-browsers.
+In both languages (Japanese and English): every text key in both tables, no Latin word in the Japanese page's
+visible text outside units, symbols and file names, the switch, three kept designs surviving the address, the
+printed sheet on at most two pages, no serious or critical axe-core violation; in Firefox ESR (where it is
+installed) the default cam computed and drawn. With --time-changes (make bench), also the time from a change to
+the redrawn views over 100 changes, in two browsers, and with three designs kept.
 Usage: designer_test.py BUILD_WEB/designer.html CAMPROFILE [--time-changes]"""
 import base64
 import json
 import math
 import os
 import re
+import shutil
 import statistics
+import socket
 import subprocess
 import sys
 import tempfile
@@ -399,11 +404,142 @@ def check_follower(page, name, design, work, failures):
     print(f'{name}: the follower stands where the command puts it at {len(STAND_ANGLES)} angles')
 
 
-def time_changes(page, how, running_keys):
+def address_of(design, running_keys):
+    return base64.urlsafe_b64encode(json.dumps(design_object(design, running_keys)).encode()).decode()
+
+
+def keep_three(page):
+    """Keeps the shown cam and two with other base radii as A, B and C: the address that holds them."""
+    for radius in ('31', '37', None):
+        page.browser.find_element(By.ID, 'keep').click()
+        if radius:
+            page.type_into(page.field('base_radius'), radius)
+    wait_until(lambda: '&c=' in page.browser.execute_script('return location.hash'), 10, 'three designs kept')
+    return page.browser.execute_script('return location.hash')
+
+
+# Latin words the Japanese page may show: units, symbols of the charts and laws, file formats, the command's name
+# in the JSON's caption, and the language switch's "English" (each language named in itself).
+ALLOWED_LATIN = {'mm', 'min', 'rad', 'rpm', 'kg', 'GPa', 'MPa', 'Hz', 'TA', 'SA', 'TB', 'SB', 'ds', 'dS', 'dT', 'dψ',
+                 'JSON', 'CSV', 'DXF', 'SVG', 'STL', 'camprofile', 'cam', 'design', 'FILE', 'json', 'English'}
+# The sheet's paper sizes in inches: A4 and Letter, portrait.
+PAPERS = {'A4': (8.27, 11.69), 'Letter': (8.5, 11)}
+# Firefox's own remote protocol, where Debian ships no driver for Selenium.
+MARIONETTE_PORT = 2828
+AXE = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'node_modules', 'axe-core', 'axe.min.js')
+TEXT_KEYS = """
+    const keys = (o, at) => Object.entries(o).flatMap(([k, v]) => v && typeof v === 'object' && !Array.isArray(v)
+      ? keys(v, at + k + '.') : [at + k]);
+    const {en, ja} = window.camDesigner.texts;
+    // Japanese words the engine's codes and names itself: English shows the engine's own sentences and names.
+    const engine = /^(warning|refusal|lawNames)([.]|$)|^(other|refusalOther)$/;
+    const both = [keys(en, ''), keys(ja, '')].map((list) => list.filter((k) => !engine.test(k)));
+    const markup = Array.from(document.querySelectorAll('[data-text],[data-text-label]'),
+                              (e) => 'markup.' + (e.dataset.text || e.dataset.textLabel));
+    return [...both[0].filter((k) => !both[1].includes(k)), ...both[1].filter((k) => !both[0].includes(k)),
+            ...markup.filter((k) => !both[0].includes(k) || !both[1].includes(k))];"""
+
+
+def check_languages(page, work, running_keys, failures):
+    """The two tables, the Japanese page's words, the switch, the kept designs in the address, the printed sheet's
+    pages and axe-core's findings in both languages."""
+    missing = page.browser.execute_script(TEXT_KEYS)
+    if missing:
+        failures.append(f'text keys not in both tables: {missing}')
+    page.open('#lang=ja&design=' + address_of(DESIGNS['roller program with an undercut'], running_keys))
+    hash_ja = keep_three(page)
+    visible = page.browser.execute_script(
+        "const lang = document.getElementById('lang'); lang.hidden = true;"
+        "const text = document.body.innerText; lang.hidden = false; return text")
+    latin = sorted(set(re.findall(r'[A-Za-zψ]{2,}', visible)) - ALLOWED_LATIN)
+    if latin:
+        failures.append(f'Latin words on the Japanese page: {latin}')
+    page.open(hash_ja)
+    kept = page.browser.execute_script('return window.camDesigner.compare.kept().map((p) => p.letter).join()')
+    reopened = page.browser.execute_script('return location.hash')
+    if kept != 'A,B,C' or reopened != hash_ja or 'lang=ja' not in reopened:
+        failures.append(f'the address reopened keeps {kept!r}, {reopened[:60]!r} for {hash_ja[:60]!r}')
+    for language in ('ja', 'en'):
+        if page.browser.find_element(By.ID, 'lang').get_attribute('value') != language:
+            page.changed(lambda: Select(page.browser.find_element(By.ID, 'lang')).select_by_value(language))
+        axis = {'ja': 'カム回転角', 'en': 'cam angle θ'}[language]
+        shown = page.browser.execute_script(
+            "return [document.documentElement.lang, location.hash, document.getElementById('plot').textContent]")
+        if shown[0] != language or f'lang={language}' not in shown[1] or axis not in shown[2]:
+            failures.append(f'the switch to {language}: page {shown[0]!r}, address {shown[1][:20]!r}, plot axis')
+        for paper, (width, height) in PAPERS.items():
+            pdf = base64.b64decode(page.browser.execute_cdp_cmd('Page.printToPDF', {
+                'paperWidth': width, 'paperHeight': height, 'preferCSSPageSize': False})['data'])
+            path = os.path.join(work, 'sheet.pdf')
+            with open(path, 'wb') as f:
+                f.write(pdf)
+            info = subprocess.run(['pdfinfo', path], capture_output=True, text=True).stdout
+            pages = int(re.search(r'Pages:\s+(\d+)', info).group(1))
+            if pages > 2:
+                failures.append(f'the sheet in {language} on {paper}: {pages} pages')
+        with open(AXE, encoding='utf-8') as f:
+            page.browser.execute_script(f.read())
+        found = page.browser.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "axe.run(document).then((r) => done(r.violations.filter((v) => ['serious', 'critical'].includes(v.impact))"
+            ".map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).slice(0, 3).join(', '))))")
+        if found:
+            failures.append(f'axe-core in {language}: {found}')
+    print("languages: tables, the Japanese page's words, the switch, three kept designs, the sheet, axe-core")
+
+
+def check_firefox(work, failures):
+    """Firefox ESR (no driver in Debian: its Marionette protocol spoken directly) opens the page from disk and
+    computes the default cam: the page gets ready, its report's design is the command's and the profile is drawn."""
+    if not shutil.which('firefox-esr'):
+        print('firefox-esr is not installed: the page in Firefox is not checked')
+        return
+    profile = os.path.join(work, 'profile')
+    os.mkdir(profile)
+    firefox = subprocess.Popen(['firefox-esr', '--headless', '--marionette', '--no-remote', '--profile', profile],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=dict(os.environ, HOME=work))
+    try:
+        wait_until(lambda: socket.socket().connect_ex(('127.0.0.1', MARIONETTE_PORT)) == 0, 60, 'Firefox to start')
+        with socket.create_connection(('127.0.0.1', MARIONETTE_PORT), timeout=60) as connection:
+            stream = connection.makefile('rb')
+
+            def receive():
+                length = b''
+                while not length.endswith(b':'):
+                    length += stream.read(1)
+                return json.loads(stream.read(int(length[:-1])))
+
+            def command(name, parameters, number=[0]):
+                number[0] += 1
+                message = json.dumps([0, number[0], name, parameters]).encode()
+                connection.sendall(str(len(message)).encode() + b':' + message)
+                reply = receive()
+                if reply[2]:
+                    raise AssertionError(f'Firefox: {name}: {reply[2]}')
+                return reply[3].get('value')
+            receive()
+            command('WebDriver:NewSession', {})
+            command('WebDriver:Navigate', {'url': file_url(PAGE)})
+            script = {'script': "return [document.body.dataset.state, document.getElementById('report-json')"
+                                ".textContent, document.querySelectorAll('#turning-cam path').length]", 'args': []}
+            wait_until(lambda: command('WebDriver:ExecuteScript', script)[0] == 'ready', 60, 'the page in Firefox')
+            state, report, paths = command('WebDriver:ExecuteScript', script)
+    finally:
+        firefox.kill()
+        firefox.wait()
+    default = json.loads(run('cam', 'cycloid', '--json').stdout)['design']
+    if json.loads(report)['design'] != default or paths == 0:
+        failures.append(f'Firefox ESR: {"no profile drawn" if paths == 0 else "not the default cam"}')
+    print('Firefox ESR: the default cam computed and drawn')
+
+
+def time_changes(page, how, running_keys, kept=False):
     """Change → redrawn over 100 changes of the base radius of the six-segment program with its dynamics, at 10
-    points a degree, on the page's own clock."""
-    page.open('#design=' + base64.urlsafe_b64encode(json.dumps(
-        design_object(DESIGNS['roller program with an undercut'], running_keys)).encode()).decode())
+    points a degree, on the page's own clock; with `kept`, three designs kept for comparison."""
+    page.open('#design=' + address_of(DESIGNS['roller program with an undercut'], running_keys))
+    if kept:
+        keep_three(page)
+        how += ', three designs kept'
     before = page.updates()
     for k in range(100):
         page.browser.execute_script(
@@ -441,6 +577,7 @@ def main():
         if not browser.find_element(By.ID, 'form-message').text:
             failures.append('a bad address shows no message')
         check_refusal(page, failures, work, running_keys)
+        check_languages(page, work, running_keys, failures)
         if TIME_CHANGES:
             time_changes(page, 'GL compositing in SwiftShader', running_keys)
     # A browser on a machine without a GPU composites in software; SwiftShader's GL, which the tests enable for
@@ -448,6 +585,9 @@ def main():
     if TIME_CHANGES:
         with chromium('--disable-gpu') as browser:
             time_changes(Designer(browser, None), 'software compositing', running_keys)
+            time_changes(Designer(browser, None), 'software compositing', running_keys, kept=True)
+    with tempfile.TemporaryDirectory() as work:
+        check_firefox(work, failures)
     if LOCATIONS_BEYOND:
         print(f'{len(LOCATIONS_BEYOND)} extremum places beyond {TOLERANCE:g} (within {LOCATION_TOLERANCE:g}): '
               + ', '.join(LOCATIONS_BEYOND))

@@ -1,10 +1,15 @@
 """The README's pictures of the cam designer (`make screenshots`): build-web/designer.html in headless Chromium with
 a roller cam of four segments and its running inputs, the cam turned to 75°, on a 1280 x 800 laptop and a
-1920 x 1080 projector. Usage: designer_screenshot.py BUILD_WEB_FOLDER OUT_PREFIX (writes OUT_PREFIX-1280.png, ...)"""
+1920 x 1080 projector; the page in Japanese at 1280 x 800 comparing three designs (other laws and base circles), and
+its printed lab sheet (headless Chromium's PDF on A4, each page turned into PNG by pdftoppm).
+Usage: designer_screenshot.py BUILD_WEB_FOLDER OUT_PREFIX (writes OUT_PREFIX-1280.png, OUT_PREFIX-ja-compare.png,
+OUT_PREFIX-sheet-1.png, ...)"""
 import base64
 import json
 import os
+import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tests', 'web'))
 from chromium import chromium, file_url, wait_until  # noqa: E402
@@ -44,6 +49,35 @@ def main():
             if not browser.save_screenshot(out):
                 sys.exit(f'could not write {out}')
             print(f'wrote {out}')
+        # Japanese at 1280 x 800: the shown cam kept as A, then with the rise's law and base circle changed as B
+        # and C, and a fourth shown.
+        browser.set_window_size(1280, 800)
+        inner = browser.execute_script('return [window.innerWidth, window.innerHeight]')
+        browser.set_window_size(2 * 1280 - inner[0], 2 * 800 - inner[1])
+        browser.get('about:blank')
+        browser.get(file_url(page) + '#lang=ja&design=' + address)
+        ready = lambda: browser.find_element('tag name', 'body').get_attribute('data-state') == 'ready'
+        wait_until(ready, 30)
+        for law, radius in (('2', '52'), ('3', '60'), ('8', '48')):
+            browser.find_element('id', 'keep').click()
+            browser.execute_script("const l = document.querySelector('#segments [data-field=law]'); l.value = arguments[0];"
+                                   "l.dispatchEvent(new Event('change', {bubbles: true}));"
+                                   "const f = document.getElementById('base_radius'); f.value = arguments[1];"
+                                   "f.dispatchEvent(new Event('change', {bubbles: true}));", law, radius)
+        wait_until(lambda: '&c=' in browser.execute_script('return location.hash'), 10)
+        browser.execute_script("const a = document.getElementById('angle'); a.value = '75';"
+                               "a.dispatchEvent(new Event('input'));")
+        out = f'{prefix}-ja-compare.png'
+        if not browser.save_screenshot(out):
+            sys.exit(f'could not write {out}')
+        print(f'wrote {out}')
+        pdf = base64.b64decode(browser.execute_cdp_cmd('Page.printToPDF', {'paperWidth': 8.27, 'paperHeight': 11.69})['data'])
+        with tempfile.TemporaryDirectory() as work:
+            path = os.path.join(work, 'sheet.pdf')
+            with open(path, 'wb') as f:
+                f.write(pdf)
+            subprocess.run(['pdftoppm', '-png', '-r', '60', path, f'{prefix}-sheet'], check=True)
+        print(f'wrote {prefix}-sheet-*.png')
 
 
 if __name__ == '__main__':

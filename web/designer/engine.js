@@ -28,18 +28,30 @@
   // Whether this camprofile's cam command has the option.
   function has(option) { return outputOptions.includes(option + ' '); }
 
-  // Runs the cam of `designText` with the live outputs; {status, err, out, files, turn} with the files read and
-  // the follower's lifts over the turn; an accepted design is held for standing().
-  function runCam(designText, perDegree) {
-    module.FS.writeFile(DESIGN_FILE, designText);
+  // The pictures' language option, where this camprofile has it.
+  function language() { return has('--lang') ? ['--lang', designer.language] : []; }
+
+  // Runs the cam of `designText` (or of the command line `commandLine`, when given) with the live outputs, the
+  // pictures in the page's language; {status, err, out, files, turn, designText} with the files read, the
+  // follower's lifts over the turn and the design as the command read it; an accepted design is held for
+  // standing().
+  function runCam(designText, perDegree, commandLine) {
+    if (!commandLine)
+      module.FS.writeFile(DESIGN_FILE, designText);
     clearOutputs();
-    const args = ['cam', '--design', DESIGN_FILE, '--json', '--per-degree', perDegree,
-                  '--profile', OUT + LIVE_FILES.profile];
+    const args = ['cam', ...(commandLine || ['--design', DESIGN_FILE]), '--json', '--per-degree', perDegree,
+                  '--profile', OUT + LIVE_FILES.profile, ...language()];
     if (has('--plot'))
       args.push('--plot', OUT + LIVE_FILES.plot);
     const result = run(args);
     if (result.status !== 0)
       return result;
+    result.designText = designText;
+    if (commandLine) {
+      // The design as the command read it, for the turn, the files and the address.
+      result.designText = JSON.stringify(JSON.parse(result.out).design, null, 2) + '\n';
+      module.FS.writeFile(DESIGN_FILE, result.designText);
+    }
     result.files = {};
     for (const [what, name] of Object.entries(LIVE_FILES))
       if (module.FS.analyzePath(OUT + name).exists)
@@ -48,13 +60,14 @@
     return result;
   }
 
-  // The follower's lift at the table's angles (as the table's s column) and the contour's largest radius; the
-  // design is held for standing().
+  // The follower's lift at the table's angles (as the table's s column), its derivatives per radian there
+  // (derivatives[0..2]: ds/dθ, d²s/dθ², d³s/dθ³) and the contour's largest radius; the design is held for standing().
   function followerTurn(perDegree) {
     const count = module.ccall('designerTurn', 'number', ['string', 'number'], [DESIGN_FILE, perDegree]);
-    const values = new Float64Array(module.HEAPF64.buffer, module._designerTurnValues(), count + 1);
+    const values = new Float64Array(module.HEAPF64.buffer, module._designerTurnValues(), 4 * count + 1);
     module.ccall('designerFollower', 'number', ['string'], [DESIGN_FILE]);
-    return { reach: values[0], lifts: Float64Array.from(values.subarray(1)) };
+    const series = (k) => Float64Array.from(values.subarray(1 + k * count, 1 + (k + 1) * count));
+    return { reach: values[0], lifts: series(0), derivatives: [series(1), series(2), series(3)] };
   }
 
   // Holds the design `designText` (one the command accepts) for standing() again, after a run of another that the
@@ -77,7 +90,7 @@
   function runFile(designText, before, name, after) {
     module.FS.writeFile(DESIGN_FILE, designText);
     clearOutputs();
-    const result = run(['cam', '--design', DESIGN_FILE, ...before, OUT + name, ...after]);
+    const result = run(['cam', '--design', DESIGN_FILE, ...before, OUT + name, ...after, ...language()]);
     if (result.status === 0)
       result.bytes = readOutput(name, true);
     return result;
@@ -91,5 +104,17 @@
     return JSON.parse(module.UTF8ToString(module._designerWords()));
   }
 
-  designer.engine = { start, run, runCam, runFile, holdFollower, standing, has };
+  // Runs `camprofile spectrum LAWS -o FILE --json` in the page's language; {status, out, err, svg}.
+  function runSpectrum(laws) {
+    clearOutputs();
+    const result = run(['spectrum', ...laws.map(String), '-o', OUT + 'spectrum.svg', '--json', ...language()]);
+    if (result.status === 0)
+      result.svg = readOutput('spectrum.svg');
+    return result;
+  }
+
+  // Whether this camprofile has the command.
+  function hasCommand(name) { return run([name, '--help']).status === 0; }
+
+  designer.engine = { start, run, runCam, runFile, runSpectrum, holdFollower, standing, has, hasCommand };
 })(window.camDesigner = window.camDesigner || {});

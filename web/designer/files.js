@@ -15,6 +15,7 @@
     pitch: { name: 'cam-pitch.dxf', option: '--pitch', extra: ['--tolerance'] },
     polar: { name: 'cam-polar.csv', option: '--polar' },
     toolpath: { name: 'cam-toolpath.nc', option: '--toolpath', extra: ['--cutter-radius', '--tolerance', '--feed'] },
+    solid: { name: 'cam-solid.stl', option: '--solid', extra: ['--tolerance', '--thickness', '--bore'] },
   };
 
   // Hides the buttons of the files, and the fields of the options, that this camprofile does not have.
@@ -23,7 +24,7 @@
     for (const [what, file] of Object.entries(DOWNLOADS))
       if (file.option && !has(file.option))
         document.querySelector(`[data-download="${what}"]`).hidden = true;
-    for (const option of ['--cutter-radius', '--tolerance', '--feed'])
+    for (const option of ['--cutter-radius', '--tolerance', '--feed', '--thickness', '--bore'])
       if (!has(option))
         document.querySelector(`[data-option="${option}"]`).closest('.field').hidden = true;
   }
@@ -40,8 +41,12 @@
       bytes = new TextEncoder().encode(good.reportText);
     } else {
       const extra = [];
-      for (const option of (file.extra || []).filter(designer.engine.has))
-        extra.push(option, document.querySelector(`[data-option="${option}"]`).value.trim());
+      // An empty field is an option not given: the command's default holds.
+      for (const option of (file.extra || []).filter(designer.engine.has)) {
+        const value = document.querySelector(`[data-option="${option}"]`).value.trim();
+        if (value !== '')
+          extra.push(option, value);
+      }
       const result = designer.engine.runFile(good.designText,
                                              ['--json', '--per-degree', String(good.perDegree), file.option],
                                              file.name, extra);

@@ -6,7 +6,7 @@
   'use strict';
 
   const $ = (id) => document.getElementById(id);
-  const { engine, form, views, refusals, files, text } = designer;
+  const { engine, form, views, refusals, files, compare } = designer;
   const TYPING_PAUSE_MS = 250;
   const TURN_SECONDS = 12;   // one turn of the play button
   // The browser runs the WebAssembly and the drawing code unoptimised at first and compiles faster code once they
@@ -31,16 +31,16 @@
     const start = performance.now();
     const designText = JSON.stringify(form.design(), null, 2) + '\n';
     const perDegree = $('per_degree').value.trim();
-    const result = engine.runCam(designText, perDegree);
+    const result = engine.runCam(designText, perDegree, form.commandLine());
     refusals.clear();
     if (result.status !== 0) {
       refusals.show(refusals.refusalOf(result.err));
       document.body.dataset.state = 'refused';
-      $('status').textContent = text.refused;
+      $('status').textContent = designer.text.refused;
       updateTimes.push(performance.now() - start);
       return false;
     }
-    accept(result, perDegree, designText);
+    accept(result, perDegree, result.designText);
     updateTimes.push(performance.now() - start);
     return true;
   }
@@ -54,15 +54,8 @@
     good = { report, reportText: result.out, designText, files: result.files, perDegree: Number(perDegree),
              turn: result.turn, follower: form.named(words.followers, report.design.follower),
              turning: form.named(words.turns, report.design.turn) };
-    // The address follows once the views are drawn: a browser may take a while over it.
-    clearTimeout(addressPending);
-    const address = '#design=' + base64url(JSON.stringify(report.design));
-    addressPending = setTimeout(() => history.replaceState(null, '', address));
-    views.drawProfile(good);
-    views.drawPlot(good);
-    views.showReport(good);
+    drawAll();
     document.body.dataset.state = 'ready';
-    $('status').textContent = text.warnings(report.warnings ? report.warnings.length : 0);
     // Forces the layout, so that a timing includes it.
     void document.body.offsetHeight;
   }
@@ -82,8 +75,8 @@
       // The command took a text the page cannot read: the follower placed is the shown cam's again.
       if (result.status === 0 && good)
         engine.holdFollower(good.designText);
-      const why = result.status !== 0 ? refusals.refusalOf(result.err).message : text.notADesign;
-      $('form-message').textContent = text.opened(origin, why);
+      const why = result.status !== 0 ? refusals.refusalOf(result.err).message : designer.text.notADesign;
+      $('form-message').textContent = designer.text.opened(origin, why);
       $('form-message').hidden = false;
       return false;
     }
@@ -92,7 +85,141 @@
     return true;
   }
 
+  // The views of the good cam and the kept ones, the status line, and the address once they are drawn (a browser
+  // may take a while over it).
+  function drawAll() {
+    clearTimeout(addressPending);
+    const address = addressOf(good.report.design);
+    addressPending = setTimeout(() => history.replaceState(null, '', address));
+    views.drawProfile(good);
+    views.drawPlot(good);
+    compare.draw(good);
+    views.showReport(good);
+    $('status').textContent = designer.text.warnings((good.report.warning_codes || good.report.warnings || []).length);
+  }
+
+  // ---- the language ----
+
+  // Shows the page in `language` (en, ja): the markup's texts, the form's choices and the views, the pictures
+  // drawn again by the engine in that language.
+  function setLanguage(language) {
+    if (!designer.texts[language])
+      return;
+    designer.language = language;
+    designer.text = designer.texts[language];
+    document.documentElement.lang = language;
+    const markup = designer.text.markup;
+    for (const element of document.querySelectorAll('[data-text]'))
+      element.textContent = markup[element.dataset.text];
+    for (const element of document.querySelectorAll('[data-text-label]'))
+      element.setAttribute('aria-label', markup[element.dataset.textLabel]);
+    document.title = markup.pageTitle;
+    $('lang').value = language;
+    const playing = $('play').getAttribute('aria-pressed') === 'true';
+    $('play').textContent = playing ? designer.text.pause : designer.text.play;
+    if (!words)
+      return;
+    form.relabel();
+    spectrumChoices();
+    if (good) {
+      update();
+      drawSpectrum();
+    }
+  }
+
+  // ---- the spectrum ----
+
+  const SPECTRUM_LAWS = ['cycloid', 'modified-trapezoid', 'modified-sine'];
+  // The laws the spectrum takes: those without points or a shape to give.
+  function spectrumChoices() {
+    const laws = words.laws.map((word, number) => ({ word, number }))
+      .filter(({ word }) => !word.takesPoints && !word.takesShape);
+    [1, 2, 3].forEach((k) => {
+      const select = $(`spectrum-law-${k}`);
+      const value = select.value || String(words.laws.findIndex((w) => w.name === SPECTRUM_LAWS[k - 1]));
+      select.replaceChildren(...laws.map(({ word, number }) => new Option(
+        designer.text.law(number, designer.text.lawNames[word.name] || word.name), String(number))));
+      select.value = value;
+      select.setAttribute('aria-label', `${designer.text.markup.spectrumLaws} ${k}`);
+    });
+  }
+  function drawSpectrum() {
+    if ($('spectrum-view').hidden)
+      return;
+    const laws = [1, 2, 3].map((k) => $(`spectrum-law-${k}`).value);
+    const result = engine.runSpectrum(laws);
+    $('spectrum-message').hidden = result.status === 0;
+    if (result.status !== 0) {
+      $('spectrum-message').textContent = refusals.refusalOf(result.err).message;
+      return;
+    }
+    const template = document.createElement('template');
+    template.innerHTML = result.svg.replace(/^<\?xml[^>]*>\s*/, '');
+    const svg = template.content.querySelector('svg');
+    svg.removeAttribute('width');
+    svg.removeAttribute('height');
+    svg.setAttribute('role', 'img');
+    svg.setAttribute('aria-label', designer.text.markup.spectrumView);
+    $('spectrum').replaceChildren(svg);
+  }
+
+  // ---- compare ----
+
+  function keep() {
+    if (!good)
+      return;
+    if (!compare.keep(good)) {
+      $('status').textContent = designer.text.compareFull;
+      return;
+    }
+    drawAll();
+  }
+  // Brings a kept design back into the form, or removes it.
+  function compareAction(action, letter) {
+    const pin = compare.find(letter);
+    if (!pin)
+      return;
+    if (action === 'unpin') {
+      compare.remove(letter);
+      drawAll();
+    } else {
+      form.fill(JSON.parse(pin.designText));
+      update();
+    }
+  }
+  // Keeps the design `designText` under the next letter: run once for its report, turn and contour. The follower
+  // held for the views stays the shown cam's.
+  function keepDesign(designText) {
+    const perDegree = $('per_degree').value.trim();
+    const result = engine.runCam(designText, perDegree);
+    if (result.status !== 0)
+      return false;
+    compare.keep({ designText, report: JSON.parse(result.out), turn: result.turn, perDegree: Number(perDegree),
+                   files: result.files });
+    if (good)
+      engine.holdFollower(good.designText);
+    return true;
+  }
+
   // ---- the address ----
+
+  // The address of the shown design: the language, the design, and the kept designs by letter, each design as
+  // base64url text of its JSON.
+  function addressOf(design) {
+    const parts = [`lang=${designer.language}`, `design=${base64url(JSON.stringify(design))}`];
+    for (const pin of compare.kept())
+      parts.push(`${pin.letter.toLowerCase()}=${base64url(JSON.stringify(JSON.parse(pin.designText)))}`);
+    return '#' + parts.join('&');
+  }
+  function addressParts() {
+    const parts = {};
+    for (const part of location.hash.replace(/^#/, '').split('&')) {
+      const at = part.indexOf('=');
+      if (at > 0)
+        parts[part.slice(0, at)] = part.slice(at + 1);
+    }
+    return parts;
+  }
 
   function base64url(plain) {
     const bytes = new TextEncoder().encode(plain);
@@ -106,20 +233,41 @@
     return new TextDecoder('utf-8', { fatal: true }).decode(Uint8Array.from(binary, (c) => c.charCodeAt(0)));
   }
 
-  // The design in the address, if any and if it is not the one shown.
+  // The language, the kept designs and the design in the address, if any and if they are not those shown.
   function openAddress() {
-    const match = /^#design=(.*)$/.exec(location.hash);
-    if (!match || (good && match[1] === base64url(JSON.stringify(good.report.design))))
+    const parts = addressParts();
+    if (parts.lang && parts.lang !== designer.language)
+      setLanguage(parts.lang);
+    const letters = compare.LETTERS.filter((l) => parts[l.toLowerCase()]);
+    const keptNow = compare.kept().map((p) => base64url(JSON.stringify(JSON.parse(p.designText))));
+    const keptThere = letters.map((l) => parts[l.toLowerCase()]);
+    if (keptNow.join() !== keptThere.join()) {
+      for (const pin of compare.kept())
+        compare.remove(pin.letter);
+      for (const encoded of keptThere) {
+        try {
+          keepDesign(fromBase64url(encoded));
+        } catch (e) {
+          // A kept design the address spoils is left out.
+        }
+      }
+      if (good && !parts.design)
+        drawAll();
+    }
+    if (!parts.design || (good && parts.design === base64url(JSON.stringify(good.report.design)))) {
+      if (good)
+        drawAll();
       return true;
+    }
     let designText = null;
     try {
-      designText = fromBase64url(match[1]);
+      designText = fromBase64url(parts.design);
     } catch (e) {
       designText = null;
     }
-    if (designText === null || !openDesign(designText, text.fromAddress)) {
+    if (designText === null || !openDesign(designText, designer.text.fromAddress)) {
       // The default cam, the command's message kept above the form.
-      const why = designText === null ? text.badAddress : $('form-message').textContent;
+      const why = designText === null ? designer.text.badAddress : $('form-message').textContent;
       form.fill(defaultDesign);
       update();
       $('form-message').textContent = why;
@@ -140,7 +288,7 @@
     const button = $('play');
     const playing = button.getAttribute('aria-pressed') !== 'true';
     button.setAttribute('aria-pressed', String(playing));
-    button.textContent = playing ? text.pause : text.play;
+    button.textContent = playing ? designer.text.pause : designer.text.play;
     if (!playing)
       return;
     let last = performance.now();
@@ -160,7 +308,8 @@
   function wire() {
     const designForm = $('design-form');
     // The cutter's fields and the file picker belong to the downloads, not to the cam.
-    const ofTheCam = (target) => target.id !== 'open-file' && !(target.dataset.option && target.id !== 'per_degree');
+    const ofTheCam = (target) => target.id !== 'open-file' && target.id !== 'lang' &&
+                                 !(target.dataset.option && target.id !== 'per_degree');
     designForm.addEventListener('input', (event) => {
       if (ofTheCam(event.target))
         scheduleUpdate();
@@ -200,9 +349,17 @@
       button.addEventListener('click', () => files.download(button.dataset.download, good));
     $('angle').addEventListener('input', () => turnTo(Number($('angle').value)));
     $('play').addEventListener('click', play);
+    $('lang').addEventListener('change', () => setLanguage($('lang').value));
+    $('keep').addEventListener('click', keep);
+    $('compare').addEventListener('click', (event) => {
+      const button = event.target.closest('[data-compare]');
+      if (button)
+        compareAction(button.dataset.compare, button.dataset.letter);
+    });
+    $('spectrum-show').addEventListener('click', drawSpectrum);
     $('copy-link').addEventListener('click', () => {
       if (navigator.clipboard)
-        navigator.clipboard.writeText(location.href).then(() => { $('status').textContent = text.linkCopied; },
+        navigator.clipboard.writeText(location.href).then(() => { $('status').textContent = designer.text.linkCopied; },
                                                          () => { $('status').textContent = location.href; });
     });
     $('open-file').addEventListener('change', () => {
@@ -225,8 +382,12 @@
     words = engine.start(module);
     form.start(words);
     files.start();
-    // The running inputs where this camprofile has them.
+    // The running inputs, the vibration's and the spectrum where this camprofile has them.
     $('running').hidden = !engine.has('--speed');
+    for (const field of document.querySelectorAll('[data-needs]'))
+      field.closest('.field').hidden = !engine.has(field.dataset.needs);
+    $('spectrum-view').hidden = !engine.hasCommand('spectrum');
+    spectrumChoices();
     wire();
     // The default cam is the command's: `camprofile cam cycloid`. A design in the address replaces it; a bad one
     // leaves the default cam, and the address then names it, with the command's message above the form.
@@ -234,10 +395,11 @@
     defaultDesign = JSON.parse(engine.run(['cam', 'cycloid', '--json']).out).design;
     form.fill(defaultDesign);
     update();
-    if (/^#design=/.test(address)) {
+    if (/(^#|&)(design|lang|a|b|c)=/.test(address)) {
       history.replaceState(null, '', address);
       openAddress();
     }
+    drawSpectrum();
     for (let i = 0; i < WARM_UP_RUNS && good; i++) {
       const perDegree = String(good.perDegree), result = engine.runCam(good.designText, perDegree);
       if (result.status === 0)
@@ -254,5 +416,7 @@
     design: () => form.design(),
   };
 
+  setLanguage(/(^#|&)lang=ja(&|$)/.test(location.hash) ? 'ja'
+              : /(^#|&)lang=en(&|$)/.test(location.hash) ? 'en' : designer.language);
   createDesigner().then(start);
 })(window.camDesigner);

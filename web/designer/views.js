@@ -5,7 +5,6 @@
   'use strict';
 
   const $ = (id) => document.getElementById(id);
-  const text = designer.text;
   const SVG = 'http://www.w3.org/2000/svg';
 
   // Makes `shown` (in the page) show what `fresh` (a new drawing of the same view) shows, changing only what
@@ -101,13 +100,14 @@
     const source = parsedSvg(good.files.profile);
     // Room for the cam turned any way and for the follower at its highest.
     const top = followerShapes(good, highest(good.turn.lifts));
-    let extent = good.turn.reach;
+    let extent = designer.compare.reach(good);
     for (const [x1, y1, x2, y2] of top.lines)
       extent = Math.max(extent, Math.abs(x1), Math.abs(y1), Math.abs(x2), Math.abs(y2));
     for (const [x, y, r] of top.circles)
       extent = Math.max(extent, Math.abs(x) + r, Math.abs(y) + r);
     extent *= 1.05;
     svg.setAttribute('viewBox', `${-extent} ${-extent} ${2 * extent} ${2 * extent}`);
+    printScale(svg, 2 * extent);
     const cam = svgElement('g', { id: 'turning-cam' });
     for (const group of source.querySelectorAll(':scope > g'))
       cam.append(...group.childNodes);
@@ -116,6 +116,7 @@
     const standing = cam.querySelector('#follower');
     if (standing)
       standing.remove();
+    designer.compare.drawContours(cam);
     const world = svgElement('g', { transform: 'scale(1,-1)', fill: 'none', 'stroke-linejoin': 'round' });
     world.append(cam, svgElement('g', { id: 'follower-drawing' }));
     if (svg.firstElementChild)
@@ -127,13 +128,23 @@
     turnTo(good, Number(angle.value));
   }
 
+  // On paper the profile is drawn at the largest of these scales that fits PRINT_SIZE_MM, and says so.
+  const PRINT_SCALES = [2, 1, 0.5, 0.4, 0.25, 0.2, 0.1, 0.05];
+  const PRINT_SIZE_MM = 90;
+  function printScale(svg, size) {
+    const scale = PRINT_SCALES.find((s) => size * s <= PRINT_SIZE_MM) || PRINT_SCALES[PRINT_SCALES.length - 1];
+    svg.style.setProperty('--print-size', `${(size * scale).toFixed(2)}mm`);
+    const ratio = scale >= 1 ? `${scale} : 1` : `1 : ${Number((1 / scale).toPrecision(3))}`;
+    $('print-scale').textContent = designer.text.printScale(ratio);
+  }
+
   // The cam turned by θ, the follower where it stands then, the plot's cursor at θ.
   function turnTo(good, theta) {
     const sign = good.turning.counterClockwise ? 1 : -1;
     $('turning-cam').setAttribute('transform', `rotate(${sign * theta})`);
     const follower = $('follower-drawing');
     follower.replaceChildren();
-    $('angle-value').textContent = text.angleValue(theta);
+    $('angle-value').textContent = designer.text.angleValue(theta);
     const cursor = $('plot-cursor');
     if (cursor)
       cursor.setAttribute('transform', `translate(${theta * cursor.dataset.perDegree},0)`);
@@ -149,7 +160,7 @@
   function drawPlot(good) {
     const holder = $('plot');
     if (!good.files.plot) {
-      holder.textContent = text.noPlot;
+      holder.textContent = designer.text.noPlot;
       return;
     }
     const fresh = parsedSvg(good.files.plot);
@@ -177,56 +188,157 @@
     turnTo(good, Number($('angle').value));
   }
 
-  function figure(value) {
-    if (value === null || value === undefined)
-      return text.noValue;
-    if (typeof value === 'number')
-      return Number.isInteger(value) ? String(value) : String(Number(value.toPrecision(6)));
-    if (Array.isArray(value))
-      return value.length
-        ? value.map((v) => (Array.isArray(v) ? text.stretch(figure(v[0]), figure(v[1])) : figure(v))).join(', ')
-        : text.noStretches;
-    return String(value);
+  function element(name, content, attributes) {
+    const e = document.createElement(name);
+    if (content !== undefined && content !== null)
+      e.append(content);
+    for (const [key, value] of Object.entries(attributes || {}))
+      e.setAttribute(key, value);
+    return e;
+  }
+  const number = (v) => (Number.isInteger(v) ? String(v) : String(Number(v.toPrecision(6))));
+  const given = (v) => v !== null && v !== undefined;
+
+  // The warnings: in English the engine's sentences, in another language worded from their codes and the
+  // report's figures.
+  function warningTexts(report) {
+    const text = designer.text;
+    if (!text.warning)
+      return report.warnings || [];
+    return (report.warning_codes || []).map((code) => (text.warning[code] ? text.warning[code](report) : text.other));
   }
 
-  // The report's figures as a table (the design itself is in the form), the warnings above it.
-  function showReport(good) {
-    const report = good.report;
-    $('report-json').textContent = good.reportText;
-    const warnings = $('warnings');
-    warnings.replaceChildren(...(report.warnings || []).map((w) => {
-      const li = document.createElement('li');
-      li.textContent = w;
-      return li;
-    }));
-    const rows = [];
-    const add = (key, value) => {
-      const tr = document.createElement('tr');
-      const th = document.createElement('th');
-      th.scope = 'row';
-      th.textContent = key.replace(/_/g, ' ');
-      const td = document.createElement('td');
-      td.textContent = figure(value);
-      tr.append(th, td);
-      rows.push(tr);
+  // The figures that apply to this cam, by group: [group, [[name, value with unit, angle or null]]].
+  function figureGroups(report) {
+    const t = designer.text, r = t.report;
+    const stretches = (list) => (list && list.length ? list.map(([a, b]) => t.stretch(a, b)).join(', ') : null);
+    const groups = [];
+    const group = (key, rows) => {
+      const kept = rows.filter((row) => given(row[1]));
+      if (kept.length)
+        groups.push([r.groups[key], kept]);
     };
-    for (const [key, value] of Object.entries(report)) {
-      if (key === 'design' || key === 'warnings')
-        continue;
-      if (key === 'segments' && Array.isArray(value)) {
-        value.forEach((segment, i) => add(text.reportSegment(i + 1), Object.entries(segment)
-          .filter(([k]) => k !== 'points' && k !== 'law').map(([k, v]) => `${k.replace(/_/g, ' ')} ${figure(v)}`).join('; ')));
-      } else if (value && typeof value === 'object' && !Array.isArray(value)) {
-        for (const [k, v] of Object.entries(value))
-          add(`${key} ${k}`, v);
-      } else {
-        add(key, value);
-      }
+    const unit = (v, u) => (given(v) ? `${number(v)} ${u}` : null);
+    const flat = report.follower === 'flat';
+    group('pressure', flat ? [] : [
+      [r.limit, unit(report.max_pressure_angle_limit_deg, '°'), null],
+      [r.riseMax, unit(report.rise_max_pressure_angle_deg, '°'), report.rise_max_pressure_angle_at_deg],
+      [r.returnMax, unit(report.return_max_pressure_angle_deg, '°'), report.return_max_pressure_angle_at_deg]]);
+    group('curvature', [
+      [r.minConvex, unit(report.min_convex_radius, 'mm'), report.min_convex_radius_at_deg],
+      [r.minConcave, unit(report.min_concave_radius, 'mm'), report.min_concave_radius_at_deg],
+      [r.minContour, unit(report.min_contour_radius, 'mm'), report.min_contour_radius_at_deg],
+      [r.concave, stretches(report.concave), null], [r.undercut, stretches(report.undercut), null],
+      [r.cusps, stretches(report.cusps), null],
+      [r.infiniteJerk, report.infinite_jerk_at_deg && report.infinite_jerk_at_deg.length
+        ? report.infinite_jerk_at_deg.map((a) => `${number(a)}°`).join(', ') : null, null]]);
+    group('face', [
+      [r.contact, given(report.contact_min) ? `${number(report.contact_min)} … ${number(report.contact_max)} mm`
+        : null, null],
+      [r.faceWidth, unit(report.face_width, 'mm'), null]]);
+    const d = report.dynamics;
+    if (d) {
+      group('speed', [[r.speed, unit(d.speed_rpm, 'rpm'), null],
+                      [r.maxVelocity, unit(d.max_velocity_m_s, 'm/s'), null],
+                      [r.maxAcceleration, unit(d.max_acceleration_m_s2, 'm/s²'), null],
+                      [r.minAcceleration, unit(d.min_acceleration_m_s2, 'm/s²'), null],
+                      [r.maxJerk, d.jerk_infinite ? t.infinite : unit(d.max_jerk_m_s3, 'm/s³'), null]]);
+      group('forces', [[r.minForce, unit(d.min_contact_force_N, 'N'), d.min_contact_force_at_deg],
+                       [r.maxForce, unit(d.max_contact_force_N, 'N'), d.max_contact_force_at_deg],
+                       [r.jump, given(d.jump) ? (d.jump ? stretches(d.jump_stretches) || t.yes : t.no) : null, null],
+                       [r.jumpSpeed, unit(d.jump_speed_rpm, 'rpm'), null],
+                       [r.preload, d.required_preload_N > 0 ? unit(d.required_preload_N, 'N') : null, null]]);
+      group('stress', [[r.maxTorque, unit(d.max_torque_Nm, 'N·m'), d.max_torque_at_deg],
+                       [r.minTorque, unit(d.min_torque_Nm, 'N·m'), d.min_torque_at_deg],
+                       [r.maxPower, unit(d.max_power_W, 'W'), null],
+                       [r.stress, unit(d.max_contact_stress_MPa, 'MPa'), d.max_contact_stress_at_deg]]);
+      const v = d.vibration;
+      if (v)
+        group('vibration', [[r.natural, unit(v.natural_frequency_Hz, 'Hz'), null],
+                            [r.dampingRatio, given(v.damping_ratio) ? number(v.damping_ratio) : null, null],
+                            [r.deflection, unit(v.max_deflection_mm, 'mm'), v.max_deflection_at_deg],
+                            [r.vibMinForce, unit(v.min_contact_force_N, 'N'), v.min_contact_force_at_deg],
+                            [r.vibMaxForce, unit(v.max_contact_force_N, 'N'), v.max_contact_force_at_deg],
+                            [r.vibJump, given(v.jump) ? (v.jump ? stretches(v.jump_stretches) || t.yes : t.no) : null,
+                             null],
+                            ...(v.dwells || []).map((w) => [r.residual(number(w.from_deg), number(w.to_deg)),
+                                                             unit(w.residual_amplitude_mm, 'mm'), null])]);
     }
-    const fresh = document.createElement('tbody');
-    fresh.append(...rows);
-    patch($('report').tBodies[0], fresh);
+    return groups;
   }
 
-  designer.views = { drawProfile, drawPlot, turnTo, showReport };
+  function table(className, headings, rows) {
+    const t = element('table', null, { class: className });
+    if (headings)
+      t.append(element('thead', element('tr')));
+    if (headings)
+      t.tHead.rows[0].append(...headings.map((h) => element('th', h, { scope: 'col' })));
+    const body = element('tbody');
+    body.append(...rows.map((cells) => {
+      const tr = element('tr');
+      cells.forEach((cell, i) => tr.append(element(i === 0 && !headings ? 'th' : 'td', cell,
+                                                   i === 0 && !headings ? { scope: 'row' } : {})));
+      return tr;
+    }));
+    t.append(body);
+    return t;
+  }
+
+  // The report as a person reads it: warnings, the cam, the motion program, the figures that apply grouped with
+  // their units and where they occur, the joints where the program has them; the command's JSON below, as it is.
+  function showReport(good) {
+    const report = good.report, t = designer.text, r = t.report;
+    $('report-json').textContent = good.reportText;
+    const parts = [];
+    const warnings = warningTexts(report);
+    if (warnings.length)
+      parts.push(element('h3', r.warnings),
+                 element('ul', null, { id: 'warnings' }));
+    if (warnings.length)
+      parts[parts.length - 1].append(...warnings.map((w) => element('li', w)));
+    const design = report.design;
+    const swings = good.follower.swings;
+    const cam = [[r.follower, t.followers[design.follower] || design.follower],
+                 [r.base_radius, `${number(design.base_radius)} mm`]];
+    if (given(design.roller_radius) && good.follower.roller)
+      cam.push([r.roller_radius, `${number(design.roller_radius)} mm`]);
+    for (const key of ['offset', 'pivot_distance', 'arm_length'])
+      if (given(design[key]) && good.follower.keys.includes(key))
+        cam.push([r[key], `${number(design[key])} mm`]);
+    cam.push([r.turn, t.turns[design.turn] || design.turn]);
+    parts.push(element('h3', r.cam), table('report-cam', null, cam));
+    const liftUnit = swings ? '°' : ' mm';
+    parts.push(element('h3', r.program), table('report-program', r.columns, (report.segments || []).map((s, i) => {
+      const moves = s.kind !== 'dwell';
+      const law = given(s.law) ? t.law(s.law, t.lawNames[design.segments[i] && design.segments[i].law_name] ||
+                                                 s.law_name || '') : (moves ? s.law_name || '' : '');
+      return [String(i + 1), t.kinds[s.kind] || s.kind, t.stretch(s.from_deg, s.to_deg),
+              moves ? `${number(s.lift)}${liftUnit}` : '', law,
+              moves && given(s.max_pressure_angle_deg) && design.follower !== 'flat'
+                ? `${number(s.max_pressure_angle_deg)}° ${t.at(s.max_pressure_angle_at_deg)}` : ''];
+    })));
+    const groups = figureGroups(report);
+    if (groups.length) {
+      parts.push(element('h3', r.figures));
+      const grid = element('div', null, { class: 'report-figures' });
+      for (const [name, rows] of groups) {
+        const box = element('section');
+        box.append(element('h4', name), table('report-group', null,
+                                              rows.map(([n, v, at]) => [n, v, given(at) ? t.at(at) : ''])));
+        grid.append(box);
+      }
+      parts.push(grid);
+    }
+    if (Array.isArray(report.joints) && report.joints.length) {
+      const keys = Object.keys(report.joints[0]);
+      parts.push(element('h3', r.joints), table('report-joints', keys.map((k, i) => r.jointColumns[i] || k),
+        report.joints.map((j) => keys.map((k) => (typeof j[k] === 'number' ? number(j[k]) : String(j[k] ?? ''))))));
+    }
+    // Only what differs is changed: most changes of a design change a few figures, not the report's shape.
+    const fresh = element('div', null, { id: 'report' });
+    fresh.append(...parts);
+    patch($('report'), fresh);
+  }
+
+  designer.views = { drawProfile, drawPlot, turnTo, showReport, patch };
 })(window.camDesigner = window.camDesigner || {});
