@@ -16,6 +16,8 @@ bool checkFinite(const CamCheck& check)
         values.push_back(extreme.value);
     if (check.minConcaveRadius)
         values.push_back(check.minConcaveRadius->value);
+    if (check.groove)
+        values.insert(values.end(), {check.groove->innerWallMinRadius.value, check.groove->outerWallMinRadius.value});
     return allFinite(values);
 }
 
