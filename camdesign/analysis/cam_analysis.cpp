@@ -30,6 +30,10 @@ bool dynamicsFinite(const CamDynamics& d)
                                      f.requiredPreload, f.maxTorque.value, f.minTorque.value, f.maxPower});
         if (f.maxContactStress)
             values.push_back(f.maxContactStress->value);
+        if (f.groove)
+            for (const std::optional<AngleExtreme>& stress : {f.groove->innerWallStress, f.groove->outerWallStress})
+                if (stress)
+                    values.push_back(stress->value);
     }
     return allFinite(values);
 }

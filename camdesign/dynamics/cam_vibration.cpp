@@ -61,13 +61,18 @@ std::optional<CamVibration> camVibration(const TurnPoints& turn, const CamRunnin
         warnings.push_back({NoticeCode::VIBRATION_NO_STEADY_STATE, "", "", -1, {fn, running.speedRpm / 60}, {}});
         return std::nullopt;
     }
-    CamVibration v{*steady, fn, running.dampingRatio, {}, {}, {}, {}, {}};
+    CamVibration v{*steady, fn, running.dampingRatio, {}, {}, {}, {}, {}, {}};
     const SteadyVibration& s = v.steady;
     v.maxDeflection = largestOf([&](double th) { return std::fabs(s.at(th).deflection); }, turn.angles);
     v.maxContactForce = largestOf([&](double th) { return s.at(th).contactForce; }, turn.angles);
     const AngleExtreme lowest = largestOf([&](double th) { return -s.at(th).contactForce; }, turn.angles);
     v.minContactForce = {-lowest.value, lowest.atDeg};
     v.jumpStretches = positiveStretches([&](double th) { return -s.at(th).contactForce; }, turn.angles);
+    // A grooved cam's track holds the roller both ways: where the force changes sign it changes walls.
+    if (turn.cam.groove) {
+        v.wallCrossovers = signChanges([&](double th) { return s.at(th).contactForce; }, turn.angles);
+        v.jumpStretches.clear();
+    }
     if (!v.jumpStretches.empty() && !rigidJumps) {
         std::vector<double> values;
         for (const AngleStretch& stretch : v.jumpStretches)

@@ -23,6 +23,37 @@ std::string at(const AngleExtreme& value, const char* unit)
     return figure(value.value) + " " + unit + " at " + fixedText(value.atDeg, 2) + "°";
 }
 
+std::string angleList(const std::vector<double>& angles)
+{
+    std::string list;
+    for (double angle : angles)
+        list += (list.empty() ? "" : ", ") + fixedText(angle, 2) + "°";
+    return list.empty() ? "none" : list;
+}
+
+// A grooved cam's lines in place of the jump's and the stress's.
+std::string grooveText(const CamDynamics::Forces::Groove& g)
+{
+    std::string text = "  the roller crosses to the other wall of the track at: " + angleList(g.wallCrossovers) + '\n';
+    for (const auto& [stress, wall] : {std::pair{&g.innerWallStress, "inner"}, {&g.outerWallStress, "outer"}})
+        if (*stress)
+            text += std::string("  Hertz contact stress on the ") + wall + " wall up to " +
+                    ((*stress)->value > 0 ? at(**stress, "MPa") : std::string("0 MPa (it never carries the roller)")) +
+                    '\n';
+    return text;
+}
+
+nlohmann::ordered_json grooveJson(const CamDynamics::Forces::Groove& g)
+{
+    nlohmann::ordered_json j;
+    j["wall_crossovers_deg"] = g.wallCrossovers;
+    for (const auto& [stress, wall] : {std::pair{&g.innerWallStress, "inner"}, {&g.outerWallStress, "outer"}}) {
+        j[std::string(wall) + "_wall_max_stress_MPa"] = *stress ? nlohmann::ordered_json((*stress)->value) : nullptr;
+        j[std::string(wall) + "_wall_max_stress_at_deg"] = *stress ? nlohmann::ordered_json((*stress)->atDeg) : nullptr;
+    }
+    return j;
+}
+
 } // namespace
 
 std::string dynamicsReportText(const CamRunning& running, const CamDynamics& d)
@@ -37,6 +68,12 @@ std::string dynamicsReportText(const CamRunning& running, const CamDynamics& d)
         return out.str();
     }
     const CamDynamics::Forces& f = *d.forces;
+    if (f.groove) {
+        out << "  contact force " << at(f.minContactForce, "N") << " to " << at(f.maxContactForce, "N") << '\n'
+            << grooveText(*f.groove) << "  camshaft torque " << at(f.minTorque, "N·m") << " to "
+            << at(f.maxTorque, "N·m") << ", power up to " << figure(f.maxPower) << " W\n";
+        return out.str();
+    }
     out << "  contact force " << at(f.minContactForce, "N") << " to " << at(f.maxContactForce, "N") << '\n'
         << "  jump: " << (f.jumpStretches.empty() ? "none" : "yes, see the warnings") << "; it holds up to "
         << figure(f.jumpSpeedRpm) << " rpm; the smallest preload holding it at this speed: "
@@ -92,6 +129,12 @@ nlohmann::ordered_json dynamicsJson(const std::optional<CamRunning>& running,
         j["max_contact_stress_MPa"] = f.maxContactStress->value;
         j["max_contact_stress_at_deg"] = f.maxContactStress->atDeg;
     }
+    // A grooved cam neither jumps nor takes a preload: its crossovers and walls' stresses instead.
+    if (f.groove) {
+        for (const char* key : {"jump", "jump_stretches", "jump_speed_rpm", "required_preload_N"})
+            j[key] = nullptr;
+        j["groove"] = grooveJson(*f.groove);
+    }
     return j;
 }
 
@@ -119,7 +162,10 @@ std::string vibrationReportText(const CamVibration& v)
     out << "  follower train: natural frequency " << figure(v.naturalFrequencyHz) << " Hz, damping ratio "
         << figure(v.dampingRatio) << "; deflection up to " << at(v.maxDeflection, "mm") << '\n'
         << "  with its vibration: contact force " << at(v.minContactForce, "N") << " to "
-        << at(v.maxContactForce, "N") << "; jump: " << (v.jumpStretches.empty() ? "none" : "yes") << '\n';
+        << at(v.maxContactForce, "N") << "; "
+        << (v.wallCrossovers.empty() ? std::string("jump: ") + (v.jumpStretches.empty() ? "none" : "yes")
+                                     : "it crosses to the other wall at " + angleList(v.wallCrossovers))
+        << '\n';
     for (const DwellResidual& dwell : v.dwells)
         out << "  dwell " << fixedText(dwell.fromDeg, 2) << "° to " << fixedText(dwell.toDeg, 2)
             << "°: residual vibration " << figure(dwell.residualMm) << " mm"
@@ -143,6 +189,8 @@ nlohmann::ordered_json vibrationJson(const CamVibration& v)
     j["jump_stretches"] = nlohmann::ordered_json::array();
     for (const AngleStretch& s : v.jumpStretches)
         j["jump_stretches"].push_back({s.fromDeg, s.toDeg});
+    if (!v.wallCrossovers.empty())
+        j["wall_crossovers_deg"] = v.wallCrossovers;
     j["dwells"] = nlohmann::ordered_json::array();
     for (const DwellResidual& dwell : v.dwells) {
         nlohmann::ordered_json entry = {{"from_deg", dwell.fromDeg}, {"to_deg", dwell.toDeg},
