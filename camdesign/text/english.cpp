@@ -436,8 +436,8 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
      [](const Notice& n) { return "must lie from " + value(n, 0) + " to " + value(n, 1) + " mm, got " + typed(n); }},
     {NoticeCode::GROOVE_NEEDS_NO_SPRING, "groove_needs_no_spring",
      [](const Notice& n) {
-         return "has no place on a grooved cam: its track holds the roller both ways, so no spring presses it on, got " +
-                typed(n);
+         return "has no place on a grooved cam: its track holds the roller both ways, so no spring presses it "
+                "on, got " + typed(n);
      }},
     {NoticeCode::GROOVE_INNER_UNDERCUT, "groove_inner_undercut",
      [](const Notice& n) {
@@ -452,7 +452,8 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
                 fixedText(n.values[2], 2) + "°.";
      }},
     {NoticeCode::GROOVE_WALL_CROSSES, "groove_wall_crosses",
-     FIXED("a wall of the track folds over itself (see the warnings): no track can be cut, so the file is not written")},
+     FIXED("a wall of the track folds over itself (see the warnings): no track can be cut, so the file is not "
+           "written")},
     {NoticeCode::GROOVE_CUTTER_TOO_WIDE, "groove_cutter_too_wide",
      [](const Notice& n) {
          return shortestText(n.values[0]) + " mm is wider than the track: the cutter's radius may be at most half its "

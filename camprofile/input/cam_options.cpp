@@ -127,7 +127,9 @@ double grooveNumber(const std::string& text, const char* option, double lowest, 
 void addGroove(const CLI::App& command, const CamOptions& options, CamDesign& cam)
 {
     const std::pair<const char*, const std::string*> numbers[] = {
-        {"--groove-clearance", &options.grooveClearance}, {"--rim", &options.rim}, {"--groove-depth", &options.grooveDepth}};
+        {"--groove-clearance", &options.grooveClearance},
+        {"--rim", &options.rim},
+        {"--groove-depth", &options.grooveDepth}};
     if (!options.groove) {
         for (const auto& [name, text] : numbers)
             if (given(command, name))
@@ -138,8 +140,9 @@ void addGroove(const CLI::App& command, const CamOptions& options, CamDesign& ca
         refuse(NoticeCode::GROOVE_NEEDS_ROLLER, "--groove", {FOLLOWER_WORDS[cam.follower]});
     // A design file's spring is named by its key.
     const bool file = given(command, "--design");
-    for (const auto& [name, key, field] : {std::tuple{"--spring-rate", "running.spring_rate_N_mm", &CamRunning::springRate},
-                                           {"--preload", "running.preload_N", &CamRunning::preload}})
+    for (const auto& [name, key, field] :
+         {std::tuple{"--spring-rate", "running.spring_rate_N_mm", &CamRunning::springRate},
+          {"--preload", "running.preload_N", &CamRunning::preload}})
         if (cam.running && (file ? (*cam.running).*field != 0 : given(command, name)))
             throw Refusal(Notice{NoticeCode::GROOVE_NEEDS_NO_SPRING, file ? "--design" : name, file ? key : "", -1,
                                  {}, {shortestText((*cam.running).*field)}});

@@ -48,10 +48,10 @@ std::string profileMarksText(const ProfileDrawing& drawing);
 // wall a closed LWPOLYLINE on its layer), a CIRCLE on BASE_CIRCLE, a point and a cross on
 // CENTRE, the marks on CAM_MARKS; $INSUNITS 4. Needs the arcs.
 void writeDxfProfile(std::ostream& out, const ProfileDrawing& drawing);
-// Width and height in mm, one model millimetre a user unit; red contour (its arcs as A commands where fitted),
-// blue base circle (a grooved cam: red rim and walls), black centre cross, green marks (and their words); the pitch curve dashed and the
-// follower at theta = 0 in dark green; the stretches where the contour crosses itself drawn over it
-// in orange, with a caption saying why.
+// Width and height in mm, one model millimetre a user unit; red contour (its arcs as A commands where fitted; a
+// grooved cam: red rim and walls instead), blue base circle, black centre cross, green marks (and their words); the
+// pitch curve dashed and the follower at theta = 0 in dark green; the stretches where the contour crosses itself
+// drawn over it in orange, with a caption saying why.
 void writeSvgProfile(std::ostream& out, const ProfileDrawing& drawing);
 
 // Half the length of each arm of the centre cross: a tenth of the base radius, so it stays inside the cam.

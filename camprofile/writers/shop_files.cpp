@@ -100,7 +100,10 @@ std::string grooveToolpathText(const CamAnalysis& analysis, const ShopOptions& o
 }
 
 // The walls of a grooved cam's track, which must not fold over: the pitch curve moved in and out by RF + c / 2.
-ClosedCurve grooveWall(const CamDesign& cam, double side) { return camClosedCurve(cam, PITCH_CURVE, side * grooveHalfWidth(cam)); }
+ClosedCurve grooveWall(const CamDesign& cam, double side)
+{
+    return camClosedCurve(cam, PITCH_CURVE, side * grooveHalfWidth(cam));
+}
 
 void refuseFoldedWall(const CamAnalysis& analysis, const char* option)
 {
