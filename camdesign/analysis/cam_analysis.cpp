@@ -44,6 +44,9 @@ bool vibrationFinite(const CamVibration& v)
                                   v.maxContactForce.value};
     for (const DwellResidual& dwell : v.dwells)
         values.push_back(dwell.residualMm);
+    for (const std::optional<AngleExtreme>& stress : {v.innerWallStress, v.outerWallStress})
+        if (stress)
+            values.push_back(stress->value);
     return allFinite(values);
 }
 

@@ -26,6 +26,7 @@ struct CamVibration {
     std::vector<AngleStretch> jumpStretches;        // F_c < 0: the follower leaves the cam
     std::vector<DwellResidual> dwells;              // every dwell, the rest of the turn too, in order
     std::vector<double> wallCrossovers;             // a grooved cam: where F_c changes sign (no jump there)
+    std::optional<AngleExtreme> innerWallStress, outerWallStress;  // a grooved cam's, MPa, with a cam width
 };
 
 // The one-mass model of these running inputs (trainStiffness > 0, a mass).

@@ -166,6 +166,9 @@ std::string vibrationReportText(const CamVibration& v)
         << (v.wallCrossovers.empty() ? std::string("jump: ") + (v.jumpStretches.empty() ? "none" : "yes")
                                      : "it crosses to the other wall at " + angleList(v.wallCrossovers))
         << '\n';
+    if (v.innerWallStress && v.outerWallStress)
+        out << "  with its vibration: Hertz contact stress up to " << at(*v.innerWallStress, "MPa")
+            << " on the inner wall, " << at(*v.outerWallStress, "MPa") << " on the outer\n";
     for (const DwellResidual& dwell : v.dwells)
         out << "  dwell " << fixedText(dwell.fromDeg, 2) << "° to " << fixedText(dwell.toDeg, 2)
             << "°: residual vibration " << figure(dwell.residualMm) << " mm"
@@ -191,6 +194,11 @@ nlohmann::ordered_json vibrationJson(const CamVibration& v)
         j["jump_stretches"].push_back({s.fromDeg, s.toDeg});
     if (!v.wallCrossovers.empty())
         j["wall_crossovers_deg"] = v.wallCrossovers;
+    for (const auto& [stress, wall] : {std::pair{&v.innerWallStress, "inner"}, {&v.outerWallStress, "outer"}})
+        if (*stress) {
+            j[std::string(wall) + "_wall_max_stress_MPa"] = (*stress)->value;
+            j[std::string(wall) + "_wall_max_stress_at_deg"] = (*stress)->atDeg;
+        }
     j["dwells"] = nlohmann::ordered_json::array();
     for (const DwellResidual& dwell : v.dwells) {
         nlohmann::ordered_json entry = {{"from_deg", dwell.fromDeg}, {"to_deg", dwell.toDeg},
