@@ -124,7 +124,7 @@ screenshots:
 	/usr/bin/python3 tools/web/designer_screenshot.py $(WEB_DIR) docs/designer
 
 # docs/camprofile-laws.svg, docs/cam-profile.svg: the S, V, A and J charts and the exported cam profile that the
-# README shows, drawn by camprofile.
+# README shows, drawn by camprofile; docs/grooved-cam.png: a grooved cam's solid drawn from its STL.
 .PHONY: plots
 plots: build
 	mkdir -p docs
@@ -140,6 +140,12 @@ plots: build
 	  --plot docs/cam-feed-plot.svg > /dev/null
 	@# The PNG for pages that show no SVG; rsvg-convert comes with the test packages.
 	rsvg-convert -o docs/cam-turn-plot.png $(BUILD_DIR)/cam-turn-plot.svg
+	@# The grooved cam to print, drawn from its STL (numpy and PIL from Debian's python3-numpy, python3-pil).
+	$(call need_packages,python3-numpy python3-pil)
+	./$(BUILD_DIR)/camprofile cam cycloid --base-radius 30 --lift 25 --rise 120 --dwell 60 --return 120 \
+	  --follower roller --roller-radius 8 --groove --groove-clearance 0.4 --thickness 12 --bore 10 --tolerance 0.01 \
+	  --solid $(BUILD_DIR)/grooved-cam.stl > /dev/null
+	/usr/bin/python3 tools/render_stl.py $(BUILD_DIR)/grooved-cam.stl docs/grooved-cam.png 600
 
 # Into $(PREFIX) (/usr/local unless given), under $(DESTDIR) if given: the programs, the README, the pages of
 # $(WEB_DIR)/ (built by `make web` when they are missing), the menu entries with their icon and the manual pages.

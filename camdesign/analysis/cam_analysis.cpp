@@ -16,6 +16,8 @@ bool checkFinite(const CamCheck& check)
         values.push_back(extreme.value);
     if (check.minConcaveRadius)
         values.push_back(check.minConcaveRadius->value);
+    if (check.groove)
+        values.insert(values.end(), {check.groove->innerWallMinRadius.value, check.groove->outerWallMinRadius.value});
     return allFinite(values);
 }
 
@@ -29,6 +31,10 @@ bool dynamicsFinite(const CamDynamics& d)
         for (const std::optional<AngleExtreme>& extreme : {f.maxContactStress, f.minArmTorque, f.maxArmTorque})
             if (extreme)
                 values.push_back(extreme->value);
+        if (f.groove)
+            for (const std::optional<AngleExtreme>& stress : {f.groove->innerWallStress, f.groove->outerWallStress})
+                if (stress)
+                    values.push_back(stress->value);
     }
     return allFinite(values);
 }
@@ -39,6 +45,9 @@ bool vibrationFinite(const CamVibration& v)
                                   v.maxContactForce.value};
     for (const DwellResidual& dwell : v.dwells)
         values.push_back(dwell.residualMm);
+    for (const std::optional<AngleExtreme>& stress : {v.innerWallStress, v.outerWallStress})
+        if (stress)
+            values.push_back(stress->value);
     return allFinite(values);
 }
 

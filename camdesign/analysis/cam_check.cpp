@@ -123,11 +123,42 @@ void checkPitchCurve(const TurnPoints& turn, CamCheck& check)
     // Undercut where rf exceeds the convex radius 1/kappa, i.e. where rf kappa - 1 > 0.
     if (rf > 0)
         check.undercut = positiveStretches([&](double t) { return rf * curvature(t) - 1; }, angles);
-    if (!check.undercut.empty())
+    if (!check.undercut.empty() && !cam.groove)
         check.warnings.push_back(
             {NoticeCode::ROLLER_UNDERCUT, "", "", -1, {rf, 1 / sharpest.value, sharpest.x}, {}});
     else
         check.minConcaveRadius = tightestConcave(turn, check.concave);
+}
+
+// Both walls of a grooved cam's track: the inner wall folds where the pitch curve's convex radius falls below the
+// half width w, the outer wall where its concave radius does.
+void checkGroove(const TurnPoints& turn, CamCheck& check)
+{
+    const CamDesign& cam = turn.cam;
+    const RealFunction curvature = [&](double t) { return turn.at(t).pitchCurvature; };
+    const RealFunction concavity = [&](double t) { return -turn.at(t).pitchCurvature; };
+    const double w = grooveHalfWidth(cam);
+    const Sample convex = largestOver(curvature, turn.angles, 0, 360);
+    const Sample concave = largestOver(concavity, turn.angles, 0, 360);
+    GrooveCheck groove;
+    groove.trackWidth = 2 * w;
+    groove.innerWallMinRadius = {1 / convex.value - w, convex.x};
+    groove.outerWallMinRadius = {1 / convex.value + w, convex.x};
+    groove.minConcavePitchRadius = concave.value > 0 ? 1 / concave.value : HUGE_VAL;
+    if (concave.value > 0) {
+        if (1 / concave.value + w < groove.innerWallMinRadius.value)
+            groove.innerWallMinRadius = {1 / concave.value + w, concave.x};
+        if (1 / concave.value - w < groove.outerWallMinRadius.value)
+            groove.outerWallMinRadius = {1 / concave.value - w, concave.x};
+    }
+    groove.innerUndercut = positiveStretches([&](double t) { return w * curvature(t) - 1; }, turn.angles);
+    groove.outerUndercut = positiveStretches([&](double t) { return w * concavity(t) - 1; }, turn.angles);
+    if (!groove.innerUndercut.empty())
+        check.warnings.push_back({NoticeCode::GROOVE_INNER_UNDERCUT, "", "", -1, {w, 1 / convex.value, convex.x}, {}});
+    if (!groove.outerUndercut.empty())
+        check.warnings.push_back(
+            {NoticeCode::GROOVE_OUTER_UNDERCUT, "", "", -1, {w, 1 / concave.value, concave.x}, {}});
+    check.groove = groove;
 }
 
 } // namespace
@@ -144,6 +175,8 @@ CamCheck checkTurn(const TurnPoints& turn)
         checkFlatFace(turn, check);
     else
         checkPitchCurve(turn, check);
+    if (cam.groove)
+        checkGroove(turn, check);
     if (!check.infiniteJerkAngles.empty())
         check.warnings.push_back({NoticeCode::INFINITE_JERK, "", "", -1, check.infiniteJerkAngles, {}});
     return check;

@@ -21,6 +21,18 @@ struct AngleExtreme {
     double atDeg;
 };
 
+// A grooved cam's track, both walls over the whole turn. The inner wall (the island's edge) lies half the width
+// inside the pitch curve, the outer wall (the ring's edge) half the width outside it.
+struct GrooveCheck {
+    double trackWidth;                        // 2 RF + clearance, mm
+    // Each wall's smallest radius of curvature, mm: the inner wall's 1/k - w where the pitch curve is convex, and
+    // 1/|k| + w where concave; the outer wall's 1/k + w and 1/|k| - w. Negative where the wall folds over.
+    AngleExtreme innerWallMinRadius, outerWallMinRadius;
+    double minConcavePitchRadius;             // the pitch curve's, mm; infinite where it is nowhere concave
+    std::vector<AngleStretch> innerUndercut;  // the pitch curve bends tighter than w on its convex side
+    std::vector<AngleStretch> outerUndercut;  // ... on its concave side
+};
+
 struct CamCheck {
     double riseMaxPressureAngleDeg;    // largest |pressure angle| over every rise (0 for a flat face)
     double riseMaxPressureAngleAtDeg;
@@ -45,10 +57,17 @@ struct CamCheck {
     double faceWidth = 0;                // contactMax - contactMin
     std::vector<double> infiniteJerkAngles;  // where the acceleration jumps
     std::vector<Notice> warnings;
+    std::optional<GrooveCheck> groove;   // a grooved cam's walls
 };
 
 // True when the working contour crosses itself (a roller's undercut, a flat face's cusp): no machine can cut it.
 inline bool contourCrossesItself(const CamCheck& check) { return !check.undercut.empty() || !check.cusps.empty(); }
+
+// True when either wall of a grooved cam's track folds over itself: no track can be cut.
+inline bool grooveWallCrosses(const CamCheck& check)
+{
+    return check.groove && (!check.groove->innerUndercut.empty() || !check.groove->outerUndercut.empty());
+}
 
 struct TurnPoints;
 // The check over the turn's points (scanAngles' grid): each extreme and each stretch end refined between them.

@@ -12,10 +12,13 @@ namespace {
 // The offset search stops at a bracket this narrow before rounding to a thousandth of a millimetre.
 const double OFFSET_TOLERANCE_MM = 1e-4;
 
-std::vector<SizingLimit> limitsFor(FollowerKind follower)
+std::vector<SizingLimit> limitsFor(const CamDesign& cam)
 {
+    const FollowerKind follower = cam.follower;
     if (follower == FLAT_FOLLOWER)
         return {CUSP_LIMIT};
+    if (cam.groove)
+        return {PRESSURE_ANGLE_LIMIT, CURVATURE_LIMIT, OUTER_WALL_LIMIT};
     if (follower == ROLLER_FOLLOWER || follower == OSCILLATING_ROLLER_FOLLOWER)
         return {PRESSURE_ANGLE_LIMIT, CURVATURE_LIMIT};
     return {PRESSURE_ANGLE_LIMIT};
@@ -41,7 +44,7 @@ std::optional<CamSize> smallestAt(const CamDesign& cam, const SizingLimits& limi
                                   double stepsPerUnit)
 {
     std::optional<CamSize> size;
-    for (SizingLimit limit : limitsFor(cam.follower)) {
+    for (SizingLimit limit : limitsFor(cam)) {
         const std::optional<double> radius = smallestFor(cam, limit, limits, perDegree, stepsPerUnit);
         if (!radius)
             return std::nullopt;
@@ -64,9 +67,16 @@ bool meetsLimit(const CamDesign& cam, SizingLimit limit, const SizingLimits& lim
         return check.riseMaxPressureAngleDeg <= limits.maxPressureAngleDeg &&
                check.returnMaxPressureAngleDeg <= limits.maxPressureAngleDeg;
     case CURVATURE_LIMIT:
-        // minConvexRadius is the contour's: the pitch curve's less the roller's radius.
+        // minConvexRadius is the contour's: the pitch curve's less the roller's radius. A groove's inner wall
+        // stands the half width inside the pitch curve instead.
+        if (check.groove)
+            return check.groove->innerUndercut.empty() &&
+                   check.minConvexRadius + cam.rollerRadius >= limits.minRadiusFactor * grooveHalfWidth(cam);
         return check.undercut.empty() &&
                check.minConvexRadius + cam.rollerRadius >= limits.minRadiusFactor * cam.rollerRadius;
+    case OUTER_WALL_LIMIT:
+        return check.groove->outerUndercut.empty() &&
+               check.groove->minConcavePitchRadius >= limits.minRadiusFactor * grooveHalfWidth(cam);
     case CUSP_LIMIT:
         return check.cusps.empty() && check.minContourRadius.value >= limits.minRadius;
     }

@@ -9,14 +9,16 @@
 #include "camdesign/design/design_rules.h"
 
 // What the cam must meet. A knife is bound by the pressure angle alone, a roller by the pressure angle and its
-// pitch curve's bend, a flat face by its contour's radius of curvature.
+// pitch curve's bend, a flat face by its contour's radius of curvature; a grooved cam's pitch curve must bend no
+// tighter than the factor x the track's half width, w = RF + clearance / 2, on either side (both walls).
 struct SizingLimits {
     double maxPressureAngleDeg = 30;  // over the rises and returns
-    double minRadiusFactor = 1;       // roller: smallest convex pitch radius >= factor x rf (1: no undercut)
+    double minRadiusFactor = 1;       // roller: smallest convex pitch radius >= factor x rf (1: no undercut);
+                                      // grooved: convex and concave pitch radii >= factor x w
     double minRadius = 0.001;         // flat face: rho >= this (no cusp)
 };
 
-enum SizingLimit { PRESSURE_ANGLE_LIMIT, CURVATURE_LIMIT, CUSP_LIMIT };
+enum SizingLimit { PRESSURE_ANGLE_LIMIT, CURVATURE_LIMIT, CUSP_LIMIT, OUTER_WALL_LIMIT };
 
 struct CamSize {
     double baseRadius;    // in whole thousandths of a millimetre

@@ -159,3 +159,13 @@ std::vector<AngleStretch> positiveStretches(const RealFunction& f, const std::ve
     return stretches;
 }
 
+
+std::vector<double> signChanges(const RealFunction& f, const std::vector<double>& angles)
+{
+    std::vector<double> changes;
+    for (const AngleStretch& stretch : positiveStretches(f, angles))
+        if (!(stretch.fromDeg == 0 && stretch.toDeg == 360))
+            changes.insert(changes.end(), {stretch.fromDeg, stretch.toDeg});
+    std::sort(changes.begin(), changes.end());
+    return changes;
+}

@@ -10,7 +10,16 @@
 enum FollowerKind { KNIFE_FOLLOWER, ROLLER_FOLLOWER, FLAT_FOLLOWER, OSCILLATING_ROLLER_FOLLOWER, FOLLOWER_KIND_COUNT };
 enum TurnSense { CLOCKWISE, COUNTER_CLOCKWISE, TURN_SENSE_COUNT };
 
-// Everything that defines the cam (the design object of the JSON report / --design file).
+// A roller's track cut into the cam face (a grooved, positive-drive cam): the roller runs between two walls, the
+// pitch curve moved in and out by RF + clearance / 2, so that no spring holds it.
+struct CamGroove {
+    double clearance = 0;  // the track's width less the roller's diameter, mm, 0 ... RF
+    double rim = 5;        // the plate's radius beyond the outer wall's farthest point, mm
+    double depth = 0;      // the track's depth in the solid, mm; 0: half the solid's thickness
+};
+
+// Everything that defines the cam (the design object of the JSON report / --design file; the groove is given on
+// the command line beside it).
 struct CamDesign {
     MotionProgram program;
     double baseRadius = 50;            // r0, mm
@@ -22,6 +31,7 @@ struct CamDesign {
     TurnSense turn = CLOCKWISE;
     double maxPressureAngleDeg = 30;   // warning limit
     std::optional<CamRunning> running; // how it runs, when dynamics are asked for
+    std::optional<CamGroove> groove;   // a roller's track instead of a contour the roller rides on
 };
 
 // The one-law shorthand of the command line: rise, dwell at full lift, return, and the rest of the turn a dwell.
@@ -40,5 +50,7 @@ struct CamDimensions {
 CamDesign camDesignFor(const CamDimensions& dimensions);
 
 inline bool rollerKind(FollowerKind kind) { return kind == ROLLER_FOLLOWER || kind == OSCILLATING_ROLLER_FOLLOWER; }
+// The distance of either wall of a grooved cam's track from the pitch curve: RF + clearance / 2.
+inline double grooveHalfWidth(const CamDesign& cam) { return cam.rollerRadius + cam.groove->clearance / 2; }
 // rp: the pitch circle's radius, r0 + rf for a roller, r0 otherwise.
 inline double pitchRadius(const CamDesign& cam) { return cam.baseRadius + (rollerKind(cam.follower) ? cam.rollerRadius : 0); }

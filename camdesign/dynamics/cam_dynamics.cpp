@@ -113,6 +113,24 @@ double jumpOmegaSquared(const Turn& turn)
     return lowest.value >= -FORCE_ROUNDING * size ? omega2 : 0;
 }
 
+// A grooved cam holds the roller both ways: where F changes sign it crosses to the other wall, and each wall
+// carries it where F pushes that way.
+CamDynamics::Forces::Groove grooveForces(const Turn& turn)
+{
+    CamDynamics::Forces::Groove groove;
+    groove.wallCrossovers =
+        signChanges(turn.of([](const CamPoint&, const FollowerAtSpeed& f) { return f.force; }), turn.angles);
+    if (turn.running.camWidth <= 0)
+        return groove;
+    for (bool outer : {false, true}) {
+        const AngleExtreme most = turn.largest([&](const CamPoint& p, const FollowerAtSpeed& f) {
+            return wallStressAt(turn.running, turn.cam, p, f.contactForce, outer).value_or(0);
+        });
+        (outer ? groove.outerWallStress : groove.innerWallStress) = most;
+    }
+    return groove;
+}
+
 CamDynamics::Forces forcesOverTheTurn(const Turn& turn, std::vector<Notice>& warnings)
 {
     const CamRunning& running = turn.running;
@@ -137,6 +155,12 @@ CamDynamics::Forces forcesOverTheTurn(const Turn& turn, std::vector<Notice>& war
     forces.maxTorque = turn.largest(torque);
     forces.minTorque = turn.smallest(torque);
     forces.maxPower = forces.maxTorque.value * omega;
+    if (turn.cam.groove) {
+        forces.jumpStretches.clear();
+        forces.jumpSpeedRpm = forces.requiredPreload = 0;
+        forces.groove = grooveForces(turn);
+        return forces;
+    }
 
     if (running.camWidth > 0 && turn.cam.follower != KNIFE_FOLLOWER) {
         // Where the contour cannot carry the follower (undercut, cusp) the stress has no meaning, nor a largest value.
@@ -205,6 +229,21 @@ std::optional<double> contactStressAt(const CamRunning& running, const CamDesign
     if (!(relativeRadius > 0))
         return std::nullopt;
     return std::sqrt(contactForce * contactModulusMPa(running) / (PI * running.camWidth * relativeRadius));
+}
+
+std::optional<double> wallStressAt(const CamRunning& running, const CamDesign& cam, const CamPoint& point,
+                                   double contactForce, bool outerWall)
+{
+    if (running.camWidth <= 0 || !(outerWall ? contactForce < 0 : contactForce > 0))
+        return std::nullopt;
+    // 1/R' = 1/RF + 1/ρ gives R' = RF (1 - w κ) / (1 - (w - RF) κ) for the inner wall, κ -> -κ for the outer:
+    // with no clearance (w = RF) the inner wall's is the plain contour's RF (1 - RF κ).
+    const double rf = cam.rollerRadius, w = grooveHalfWidth(cam);
+    const double k = outerWall ? -point.pitchCurvature : point.pitchCurvature;
+    const double relativeRadius = rf * (1 - w * k) / (1 - (w - rf) * k);
+    if (!(relativeRadius > 0))
+        return std::nullopt;
+    return std::sqrt(std::fabs(contactForce) * contactModulusMPa(running) / (PI * running.camWidth * relativeRadius));
 }
 
 CamDynamics camDynamics(const CamDesign& cam, const CamRunning& running, int perDegree)

@@ -39,6 +39,12 @@ double contactModulusMPa(const CamRunning& running);
 std::optional<double> contactStressAt(const CamRunning& running, const CamDesign& cam, const CamPoint& point,
                                       double contactForce);
 
+// Hertz line contact between a grooved cam's roller and the wall that carries it: the inner wall where F_n > 0
+// (ρ = 1/κ - w), the outer wall where F_n < 0 (seen from the roller ρ = -(1/κ + w)); w the track's half width.
+// Nothing where the asked wall does not carry the roller, without a cam width, or where the wall folds over.
+std::optional<double> wallStressAt(const CamRunning& running, const CamDesign& cam, const CamPoint& point,
+                                   double contactForce, bool outerWall);
+
 // The running figures over the whole turn. The force figures are present only with a mass (arm inertia).
 struct CamDynamics {
     bool angular;            // the oscillating arm: its motion in rad/s, rad/s², rad/s³, its preload in N·m
@@ -56,6 +62,13 @@ struct CamDynamics {
         AngleExtreme maxTorque, minTorque;               // N·m
         double maxPower;           // largest T ω, W
         std::optional<AngleExtreme> maxContactStress;    // MPa, with a cam width and a roller or flat face
+        // A grooved cam instead of jump, jump speed, preload and contact stress: the angles where F changes sign
+        // (the roller crosses the clearance to the other wall) and each wall's largest stress, with a cam width.
+        struct Groove {
+            std::vector<double> wallCrossovers;
+            std::optional<AngleExtreme> innerWallStress, outerWallStress;  // MPa
+        };
+        std::optional<Groove> groove;
     };
     std::optional<Forces> forces;
     std::vector<Notice> warnings;

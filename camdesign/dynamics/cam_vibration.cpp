@@ -1,5 +1,6 @@
 // The follower train's vibration over the turn: the steady state solved once, then sampled and refined.
 #include "camdesign/dynamics/cam_vibration.h"
+#include "camdesign/dynamics/cam_dynamics.h"
 
 #include <cmath>
 #include <limits>
@@ -61,13 +62,28 @@ std::optional<CamVibration> camVibration(const TurnPoints& turn, const CamRunnin
         warnings.push_back({NoticeCode::VIBRATION_NO_STEADY_STATE, "", "", -1, {fn, running.speedRpm / 60}, {}});
         return std::nullopt;
     }
-    CamVibration v{*steady, fn, running.dampingRatio, {}, {}, {}, {}, {}};
+    CamVibration v{*steady, fn, running.dampingRatio, {}, {}, {}, {}, {}, {}, {}, {}};
     const SteadyVibration& s = v.steady;
     v.maxDeflection = largestOf([&](double th) { return std::fabs(s.at(th).deflection); }, turn.angles);
     v.maxContactForce = largestOf([&](double th) { return s.at(th).contactForce; }, turn.angles);
     const AngleExtreme lowest = largestOf([&](double th) { return -s.at(th).contactForce; }, turn.angles);
     v.minContactForce = {-lowest.value, lowest.atDeg};
     v.jumpStretches = positiveStretches([&](double th) { return -s.at(th).contactForce; }, turn.angles);
+    // A grooved cam's track holds the roller both ways: where the force changes sign it changes walls.
+    if (turn.cam.groove) {
+        v.wallCrossovers = signChanges([&](double th) { return s.at(th).contactForce; }, turn.angles);
+        v.jumpStretches.clear();
+        // Each wall's stress as the rigid model's, from the vibrating force along the contact normal.
+        for (bool outer : {false, true})
+            if (running.camWidth > 0)
+                (outer ? v.outerWallStress : v.innerWallStress) = largestOf(
+                    [&](double th) {
+                        const CamPoint p = turn.at(th);
+                        const double normal = s.at(th).contactForce / std::cos(p.pressureAngleDeg * PI / 180);
+                        return wallStressAt(running, turn.cam, p, normal, outer).value_or(0);
+                    },
+                    turn.angles);
+    }
     if (!v.jumpStretches.empty() && !rigidJumps) {
         std::vector<double> values;
         for (const AngleStretch& stretch : v.jumpStretches)

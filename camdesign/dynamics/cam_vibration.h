@@ -25,6 +25,8 @@ struct CamVibration {
     AngleExtreme minContactForce, maxContactForce;  // F_c along the line of motion, N
     std::vector<AngleStretch> jumpStretches;        // F_c < 0: the follower leaves the cam
     std::vector<DwellResidual> dwells;              // every dwell, the rest of the turn too, in order
+    std::vector<double> wallCrossovers;             // a grooved cam: where F_c changes sign (no jump there)
+    std::optional<AngleExtreme> innerWallStress, outerWallStress;  // a grooved cam's, MPa, with a cam width
 };
 
 // The one-mass model of these running inputs (trainStiffness > 0, a mass).

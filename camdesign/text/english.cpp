@@ -475,6 +475,46 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
     {NoticeCode::VIBRATION_OF_OSCILLATING, "vibration_of_oscillating",
      FIXED("is for translating followers: the one-mass model moves along a line, and an oscillating arm's elastic "
            "train is not modelled; leave it out (the arm is taken as rigid)")},
+    // Grooved cams
+    {NoticeCode::GROOVE_NEEDS_ROLLER, "groove_needs_roller",
+     [](const Notice& n) {
+         return "is for the roller followers (roller or oscillating-roller): a roller runs in the track, not a " +
+                word(n, 0) + " follower";
+     }},
+    {NoticeCode::GROOVE_OPTION_WITHOUT_GROOVE, "groove_option_without_groove",
+     FIXED("shapes the track of a grooved cam: it needs --groove")},
+    {NoticeCode::GROOVE_VALUE_OUT_OF_RANGE, "groove_value_out_of_range",
+     [](const Notice& n) { return "must lie from " + value(n, 0) + " to " + value(n, 1) + " mm, got " + typed(n); }},
+    {NoticeCode::GROOVE_NEEDS_NO_SPRING, "groove_needs_no_spring",
+     [](const Notice& n) {
+         return "has no place on a grooved cam: its track holds the roller both ways, so no spring presses it "
+                "on, got " + typed(n);
+     }},
+    {NoticeCode::GROOVE_INNER_UNDERCUT, "groove_inner_undercut",
+     [](const Notice& n) {
+         return "The track's inner wall folds over: half its width, " + fixedText(n.values[0], 3) +
+                " mm, exceeds the pitch curve's smallest convex radius, " + fixedText(n.values[1], 3) + " mm at " +
+                fixedText(n.values[2], 2) + "°.";
+     }},
+    {NoticeCode::GROOVE_OUTER_UNDERCUT, "groove_outer_undercut",
+     [](const Notice& n) {
+         return "The track's outer wall folds over: half its width, " + fixedText(n.values[0], 3) +
+                " mm, exceeds the pitch curve's smallest concave radius, " + fixedText(n.values[1], 3) + " mm at " +
+                fixedText(n.values[2], 2) + "°.";
+     }},
+    {NoticeCode::GROOVE_WALL_CROSSES, "groove_wall_crosses",
+     FIXED("a wall of the track folds over itself (see the warnings): no track can be cut, so the file is not "
+           "written")},
+    {NoticeCode::GROOVE_CUTTER_TOO_WIDE, "groove_cutter_too_wide",
+     [](const Notice& n) {
+         return shortestText(n.values[0]) + " mm is wider than the track: the cutter's radius may be at most half its "
+                "width, " + shortestText(n.values[1]) + " mm (RF + clearance / 2)";
+     }},
+    {NoticeCode::GROOVE_DEPTH_BEYOND_THICKNESS, "groove_depth_beyond_thickness",
+     [](const Notice& n) {
+         return shortestText(n.values[0]) + " mm is deeper than the solid, " + shortestText(n.values[1]) +
+                " mm thick: the track can go through it at most";
+     }},
 };
 // Each entry stands at its code's place.
 constexpr bool inCodeOrder()

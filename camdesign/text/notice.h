@@ -161,6 +161,16 @@ enum class NoticeCode : int {
     MASS_OF_OSCILLATING,       // words {value, the arm inertia's option or key}
     ARM_INERTIA_OF_TRANSLATING, // words {value, the mass's option or key}
     VIBRATION_OF_OSCILLATING,  // words {value}: --stiffness or --damping beside the oscillating arm
+    // Grooved cams
+    GROOVE_NEEDS_ROLLER,       // words {follower}: --groove beside a knife or a flat face
+    GROOVE_OPTION_WITHOUT_GROOVE,  // {}: --groove-clearance, --groove-depth or --rim without --groove
+    GROOVE_VALUE_OUT_OF_RANGE, // {lowest, highest}, words {value}: a groove number outside its range
+    GROOVE_NEEDS_NO_SPRING,    // words {value}: --spring-rate or --preload with --groove
+    GROOVE_INNER_UNDERCUT,     // {half width, the pitch curve's smallest convex radius, at deg} mm
+    GROOVE_OUTER_UNDERCUT,     // {half width, the pitch curve's smallest concave radius, at deg} mm
+    GROOVE_WALL_CROSSES,       // {}: a file of a grooved cam whose wall folds over
+    GROOVE_CUTTER_TOO_WIDE,    // {cutter radius, half width} mm
+    GROOVE_DEPTH_BEYOND_THICKNESS,  // {depth, thickness} mm
     COUNT
 };
 

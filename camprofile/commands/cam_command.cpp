@@ -24,7 +24,7 @@ std::vector<ShopFile> camOutputFiles(const CamRequest& request, const CamAnalysi
         throw Refusal(Notice{NoticeCode::OUTPUT_NOT_SVG, "--plot", "", -1, {}, {request.plot}});
 
     const double cusp = check.cusps.empty() ? 0 : 1;
-    if (contourCrossesItself(check) && format == DXF_PROFILE)
+    if (contourCrossesItself(check) && format == DXF_PROFILE && !cam.groove)
         throw Refusal(Notice{NoticeCode::CONTOUR_CROSSES_NO_DXF, "--profile", "", -1, {cusp}, {}});
     if (!check.cusps.empty() && !request.table.empty())
         throw Refusal(Notice{NoticeCode::CONTOUR_CROSSES_NO_TABLE, "--table", "", -1, {cusp}, {}});
@@ -37,7 +37,9 @@ std::vector<ShopFile> camOutputFiles(const CamRequest& request, const CamAnalysi
             // A contour that crosses itself has no arcs: its SVG shows the points and where they cross.
             drawing->decimals = svgDecimalsFor(shop.tolerance);
             drawing->words = &pictureWords(request.language);
-            if (!contourCrossesItself(check))
+            if (cam.groove)
+                addGrooveWalls(*drawing, analysis, shop.tolerance);
+            else if (!contourCrossesItself(check))
                 addFittedContour(*drawing, cam, shop.tolerance);
             if (format == SVG_PROFILE)
                 addFittedPitchCurve(*drawing, cam, shop.tolerance);

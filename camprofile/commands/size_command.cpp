@@ -29,9 +29,10 @@ struct SizeOptions {
     ShopOptionTexts shop;
 };
 
-const char* const BINDING_KEYS[] = {"pressure_angle", "curvature", "cusp"};
+const char* const BINDING_KEYS[] = {"pressure_angle", "curvature", "cusp", "outer_wall"};
 const char* const BINDING_TEXTS[] = {"the pressure angle", "the pitch curve's smallest convex radius",
-                                     "the contour's smallest radius of curvature"};
+                                     "the contour's smallest radius of curvature",
+                                     "the pitch curve's smallest concave radius (the track's outer wall)"};
 
 SizingLimits limitsFrom(const CLI::App& command, const CamDesign& cam, const SizeOptions& options)
 {
@@ -126,9 +127,12 @@ void addSizeCommand(CLI::App& app)
     addShopOptions(*command, options->shop);
     command->footer(
         "Limits: the pressure angle at most --max-pressure-angle over the rises and returns (knife and roller); a "
-        "roller's pitch curve bends no tighter than F x RF; a flat face's contour keeps radius --min-radius. The "
+        "roller's pitch curve bends no tighter than F x RF; with --groove, no tighter than F x (RF + clearance / 2) "
+        "on its convex side (the track's inner wall) nor on its concave side (its outer wall); a flat face's "
+        "contour keeps radius --min-radius. The "
         "search brackets and bisects the base radius on the whole-turn check of each limit; the largest radius "
-        "any limit needs binds. --json gives base_radius, offset, binding (pressure_angle, curvature or cusp) and "
+        "any limit needs binds. --json gives base_radius, offset, binding (pressure_angle, curvature, cusp or "
+        "outer_wall) and "
         "the cam's report under cam. An oscillating follower is refused.\n"
         "Status: 0 done, 1 a file could not be written, 2 a bad command line or design (nothing written), 3 no "
         "base radius up to 100000 mm meets the limits.");

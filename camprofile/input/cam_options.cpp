@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <sstream>
+#include <tuple>
 
 #include "camdesign/design/design_rules.h"
 #include "camdesign/text/english.h"
@@ -30,6 +31,8 @@ struct CamOptions {
     std::string table, profile, plot;
     std::string language = PICTURE_LANGUAGE_WORDS[ENGLISH_PICTURE];
     RunningTexts running;
+    bool groove = false;
+    std::string grooveClearance, rim, grooveDepth;
 };
 
 // The options that describe the cam, as against those that only say what to write.
@@ -113,6 +116,48 @@ CamDimensions shorthandFromOptions(const CamOptions& options)
     return cam;
 }
 
+// A groove number as typed, within lowest ... highest mm.
+double grooveNumber(const std::string& text, const char* option, double lowest, double highest)
+{
+    const double value = finiteNumberFromArgument(text, option);
+    if (value < lowest || value > highest)
+        refuse(NoticeCode::GROOVE_VALUE_OUT_OF_RANGE, option, {text}, {lowest, highest});
+    return value;
+}
+
+// The track of a grooved cam, on the design from the options or the file: a roller's only, and never with a spring.
+void addGroove(const CLI::App& command, const CamOptions& options, CamDesign& cam)
+{
+    const std::pair<const char*, const std::string*> numbers[] = {
+        {"--groove-clearance", &options.grooveClearance},
+        {"--rim", &options.rim},
+        {"--groove-depth", &options.grooveDepth}};
+    if (!options.groove) {
+        for (const auto& [name, text] : numbers)
+            if (given(command, name))
+                refuse(NoticeCode::GROOVE_OPTION_WITHOUT_GROOVE, name);
+        return;
+    }
+    if (!rollerKind(cam.follower))
+        refuse(NoticeCode::GROOVE_NEEDS_ROLLER, "--groove", {FOLLOWER_WORDS[cam.follower]});
+    // A design file's spring is named by its key.
+    const bool file = given(command, "--design");
+    for (const auto& [name, key, field] :
+         {std::tuple{"--spring-rate", "running.spring_rate_N_mm", &CamRunning::springRate},
+          {"--preload", "running.preload_N", &CamRunning::preload}})
+        if (cam.running && (file ? (*cam.running).*field != 0 : given(command, name)))
+            throw Refusal(Notice{NoticeCode::GROOVE_NEEDS_NO_SPRING, file ? "--design" : name, file ? key : "", -1,
+                                 {}, {shortestText((*cam.running).*field)}});
+    CamGroove groove;
+    if (given(command, "--groove-clearance"))
+        groove.clearance = grooveNumber(options.grooveClearance, "--groove-clearance", 0, cam.rollerRadius);
+    if (given(command, "--rim"))
+        groove.rim = grooveNumber(options.rim, "--rim", MIN_LENGTH_MM, MAX_LENGTH_MM);
+    if (given(command, "--groove-depth"))
+        groove.depth = grooveNumber(options.grooveDepth, "--groove-depth", MIN_LENGTH_MM, MAX_LENGTH_MM);
+    cam.groove = groove;
+}
+
 // The rules across options, then the design's own rules under the options' names.
 CamRequest requestFromOptions(const CLI::App& command, const CamOptions& options)
 {
@@ -138,6 +183,7 @@ CamRequest requestFromOptions(const CLI::App& command, const CamOptions& options
                 refuse(NoticeCode::OPTION_BESIDE_DESIGN, name);
         refuseRunningOptionsBesideDesign(options.running);
         request.design = designFromFile(options.design, sizing);
+        addGroove(command, options, request.design);
         return request;
     }
     const bool segments = !options.segments.empty();
@@ -186,6 +232,7 @@ CamRequest requestFromOptions(const CLI::App& command, const CamOptions& options
         fault->option = optionFor(*fault, request);
         throw Refusal(*fault);
     }
+    addGroove(command, options, cam);
     return request;
 }
 
@@ -348,6 +395,18 @@ void addCamOptions(CLI::App& command, const std::function<void(const CamRequest&
                        "angle, contour radius, and with --mass the contact force and camshaft torque")
         ->type_name("FILE.svg");
     addLanguageOption(command, options->language);
+    command.add_flag("--groove", options->groove,
+                     "a grooved (positive-drive) cam: the roller runs in a track whose walls are the pitch curve moved "
+                     "in and out by RF + clearance / 2, so that no spring is needed (roller followers)");
+    const struct { const char* name; std::string* text; const char* help; } grooveNumbers[] = {
+        {"--groove-clearance", &options->grooveClearance,
+         "MM: the track's width less the roller's diameter, 0 to RF (default 0)"},
+        {"--rim", &options->rim, "MM: the grooved plate's radius beyond the outer wall's farthest point (default 5)"},
+        {"--groove-depth", &options->grooveDepth,
+         "MM: the track's depth in the solid, up to its thickness (default half the thickness)"},
+    };
+    for (const auto& option : grooveNumbers)
+        command.add_option(option.name, *option.text, option.help)->type_name("MM");
     CLI::App* self = &command;
     command.callback([self, options, run] { run(requestFromOptions(*self, *options)); });
 }

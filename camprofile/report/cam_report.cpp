@@ -174,6 +174,32 @@ Json jointsJson(const std::vector<ProgramJoint>& joints)
     return list;
 }
 
+std::string grooveLines(const CamDesign& cam, const GrooveCheck& groove)
+{
+    return "Groove: track width " + fixedText(groove.trackWidth, 3) + " mm (roller " +
+           fixedText(2 * cam.rollerRadius, 3) + " mm, clearance " + fixedText(cam.groove->clearance, 3) +
+           " mm), rim " + fixedText(cam.groove->rim, 3) + " mm\n  smallest radius of the inner wall " +
+           fixedText(groove.innerWallMinRadius.value, 3) + " mm at " + fixedText(groove.innerWallMinRadius.atDeg, 2) +
+           "°, of the outer wall " + fixedText(groove.outerWallMinRadius.value, 3) + " mm at " +
+           fixedText(groove.outerWallMinRadius.atDeg, 2) + "°\n  undercut of the inner wall: " +
+           stretchList(groove.innerUndercut) + "; of the outer wall: " + stretchList(groove.outerUndercut) + '\n';
+}
+
+Json grooveJson(const CamDesign& cam, const GrooveCheck& groove)
+{
+    Json j;
+    j["track_width"] = groove.trackWidth;
+    j["clearance"] = cam.groove->clearance;
+    j["rim"] = cam.groove->rim;
+    j["inner_wall_min_radius"] = groove.innerWallMinRadius.value;
+    j["inner_wall_min_radius_at_deg"] = groove.innerWallMinRadius.atDeg;
+    j["outer_wall_min_radius"] = groove.outerWallMinRadius.value;
+    j["outer_wall_min_radius_at_deg"] = groove.outerWallMinRadius.atDeg;
+    j["inner_wall_undercut"] = stretchArray(groove.innerUndercut);
+    j["outer_wall_undercut"] = stretchArray(groove.outerUndercut);
+    return j;
+}
+
 } // namespace
 
 std::string camReportText(const CamRequest& request, const CamAnalysis& analysis)
@@ -213,6 +239,8 @@ std::string camReportText(const CamRequest& request, const CamAnalysis& analysis
     if (const std::optional<AngleExtreme>& concave = check.minConcaveRadius)
         text += "Smallest concave radius of the contour: " + fixedText(concave->value, 3) + " mm at " +
                 fixedText(concave->atDeg, 2) + "° (the largest cutter)\n";
+    if (check.groove)
+        text += grooveLines(cam, *check.groove);
     if (dynamics)
         text += dynamicsReportText(*cam.running, *dynamics);
     if (analysis.vibration)
@@ -268,6 +296,9 @@ std::string camReportJson(const CamRequest& request, const CamAnalysis& analysis
     report["face_width"] = valueIf(flat, check.faceWidth);
     report["infinite_jerk_at_deg"] = check.infiniteJerkAngles;
     report["joints"] = jointsJson(analysis.joints);
+    // Only a grooved cam's report has the key, so that the others stay as they were.
+    if (check.groove)
+        report["groove"] = grooveJson(cam, *check.groove);
     if (dynamics)
         report["dynamics"] = dynamicsJson(cam.running, dynamics);
     if (dynamics && analysis.vibration)

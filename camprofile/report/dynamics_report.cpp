@@ -47,6 +47,37 @@ struct MotionWords {
 const MotionWords LINEAR = {"m/s", "m/s²", "m/s³", "N", "velocity"};
 const MotionWords ANGULAR = {"rad/s", "rad/s²", "rad/s³", "N·m", "arm's angular velocity"};
 
+std::string angleList(const std::vector<double>& angles)
+{
+    std::string list;
+    for (double angle : angles)
+        list += (list.empty() ? "" : ", ") + fixedText(angle, 2) + "°";
+    return list.empty() ? "none" : list;
+}
+
+// A grooved cam's lines in place of the jump's and the stress's.
+std::string grooveText(const CamDynamics::Forces::Groove& g)
+{
+    std::string text = "  the roller crosses to the other wall of the track at: " + angleList(g.wallCrossovers) + '\n';
+    for (const auto& [stress, wall] : {std::pair{&g.innerWallStress, "inner"}, {&g.outerWallStress, "outer"}})
+        if (*stress)
+            text += std::string("  Hertz contact stress on the ") + wall + " wall up to " +
+                    ((*stress)->value > 0 ? at(**stress, "MPa") : std::string("0 MPa (it never carries the roller)")) +
+                    '\n';
+    return text;
+}
+
+nlohmann::ordered_json grooveJson(const CamDynamics::Forces::Groove& g)
+{
+    nlohmann::ordered_json j;
+    j["wall_crossovers_deg"] = g.wallCrossovers;
+    for (const auto& [stress, wall] : {std::pair{&g.innerWallStress, "inner"}, {&g.outerWallStress, "outer"}}) {
+        j[std::string(wall) + "_wall_max_stress_MPa"] = *stress ? nlohmann::ordered_json((*stress)->value) : nullptr;
+        j[std::string(wall) + "_wall_max_stress_at_deg"] = *stress ? nlohmann::ordered_json((*stress)->atDeg) : nullptr;
+    }
+    return j;
+}
+
 } // namespace
 
 std::string dynamicsReportText(const CamRunning& running, const CamDynamics& d)
@@ -66,6 +97,12 @@ std::string dynamicsReportText(const CamRunning& running, const CamDynamics& d)
     const CamDynamics::Forces& f = *d.forces;
     if (f.minArmTorque && f.maxArmTorque)
         out << "  torque on the arm " << at(*f.minArmTorque, "N·m") << " to " << at(*f.maxArmTorque, "N·m") << '\n';
+    if (f.groove) {
+        out << "  contact force " << at(f.minContactForce, "N") << " to " << at(f.maxContactForce, "N") << '\n'
+            << grooveText(*f.groove) << "  camshaft torque " << at(f.minTorque, "N·m") << " to "
+            << at(f.maxTorque, "N·m") << ", power up to " << figure(f.maxPower) << " W\n";
+        return out.str();
+    }
     out << "  contact force " << at(f.minContactForce, "N") << " to " << at(f.maxContactForce, "N") << '\n'
         << "  jump: " << (f.jumpStretches.empty() ? "none" : "yes, see the warnings") << "; it holds up to "
         << figure(f.jumpSpeedRpm) << " rpm; the smallest preload holding it at this speed: "
@@ -115,6 +152,13 @@ nlohmann::ordered_json dynamicsJson(const std::optional<CamRunning>& running,
     putExtreme(j, "min_torque", "Nm", extreme(&Forces::minTorque));
     j["max_power_W"] = value(&Forces::maxPower);
     putExtreme(j, "max_contact_stress", "MPa", f ? f->maxContactStress : std::nullopt);
+    // A grooved cam neither jumps nor takes a preload: its crossovers and walls' stresses instead.
+    if (f && f->groove) {
+        for (const char* key : {"jump", "jump_stretches", "jump_speed_rpm"})
+            j[key] = nullptr;
+        j[d.angular ? "required_preload_Nm" : "required_preload_N"] = nullptr;
+        j["groove"] = grooveJson(*f->groove);
+    }
     return j;
 }
 
@@ -150,7 +194,13 @@ std::string vibrationReportText(const CamVibration& v)
     out << "  follower train: natural frequency " << figure(v.naturalFrequencyHz) << " Hz, damping ratio "
         << figure(v.dampingRatio) << "; deflection up to " << at(v.maxDeflection, "mm") << '\n'
         << "  with its vibration: contact force " << at(v.minContactForce, "N") << " to "
-        << at(v.maxContactForce, "N") << "; jump: " << (v.jumpStretches.empty() ? "none" : "yes") << '\n';
+        << at(v.maxContactForce, "N") << "; "
+        << (v.wallCrossovers.empty() ? std::string("jump: ") + (v.jumpStretches.empty() ? "none" : "yes")
+                                     : "it crosses to the other wall at " + angleList(v.wallCrossovers))
+        << '\n';
+    if (v.innerWallStress && v.outerWallStress)
+        out << "  with its vibration: Hertz contact stress up to " << at(*v.innerWallStress, "MPa")
+            << " on the inner wall, " << at(*v.outerWallStress, "MPa") << " on the outer\n";
     for (const DwellResidual& dwell : v.dwells)
         out << "  dwell " << fixedText(dwell.fromDeg, 2) << "° to " << fixedText(dwell.toDeg, 2)
             << "°: residual vibration " << figure(dwell.residualMm) << " mm"
@@ -169,6 +219,13 @@ nlohmann::ordered_json vibrationJson(const CamVibration& v)
     putExtreme(j, "max_contact_force", "N", v.maxContactForce);
     j["jump"] = !v.jumpStretches.empty();
     j["jump_stretches"] = stretchesJson(v.jumpStretches);
+    if (!v.wallCrossovers.empty())
+        j["wall_crossovers_deg"] = v.wallCrossovers;
+    for (const auto& [stress, wall] : {std::pair{&v.innerWallStress, "inner"}, {&v.outerWallStress, "outer"}})
+        if (*stress) {
+            j[std::string(wall) + "_wall_max_stress_MPa"] = (*stress)->value;
+            j[std::string(wall) + "_wall_max_stress_at_deg"] = (*stress)->atDeg;
+        }
     j["dwells"] = nlohmann::ordered_json::array();
     for (const DwellResidual& dwell : v.dwells) {
         nlohmann::ordered_json entry = {{"from_deg", dwell.fromDeg}, {"to_deg", dwell.toDeg},

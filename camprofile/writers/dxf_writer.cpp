@@ -128,9 +128,15 @@ void tables(DxfBody& body, const ProfileDrawing& drawing)
     linetype(body, owner, "Continuous", "Solid line");
     pair(out, 0, "ENDTAB");
     // AutoCAD colour numbers: 1 red and 5 blue as in the window, 7 black or white after the background, 3 green.
-    owner = body.table("LAYER", 5);
+    const bool grooved = drawing.rimRadius > 0;
+    owner = body.table("LAYER", grooved ? 7 : 5);
     layer(body, owner, "0", 7);
     layer(body, owner, drawing.contourLayer, 1);
+    // The walls in magenta and cyan, told apart from the rim.
+    if (grooved) {
+        layer(body, owner, GROOVE_INNER_LAYER, 6);
+        layer(body, owner, GROOVE_OUTER_LAYER, 4);
+    }
     layer(body, owner, BASE_LAYER, 5);
     layer(body, owner, CENTRE_LAYER, 7);
     layer(body, owner, MARKS_LAYER, 3);
@@ -188,21 +194,35 @@ void blocks(DxfBody& body)
     pair(out, 0, "ENDSEC");
 }
 
+// One vertex an arc, each with the bulge of the arc that leaves it; flag 70 = 1 closes the polyline.
+void closedPolyline(DxfBody& body, const char* layer, const std::vector<ArcPiece>& arcs)
+{
+    std::ostream& out = body.out;
+    body.entity("LWPOLYLINE", layer, "AcDbPolyline");
+    pair(out, 90, static_cast<int>(arcs.size()));
+    pair(out, 70, 1);
+    pair(out, 43, 0.0);
+    for (const ArcPiece& arc : arcs) {
+        pair(out, 10, arc.x0);
+        pair(out, 20, arc.y0);
+        // The bulge to twelve decimals: with nine, an arc of 80 mm could come out 0.0000002 mm off its radius.
+        pair(out, 42, std::tan(arc.sweep / 4), 12);
+    }
+}
+
 void entities(DxfBody& body, const ProfileDrawing& drawing)
 {
     std::ostream& out = body.out;
     pair(out, 0, "SECTION");
     pair(out, 2, "ENTITIES");
-    // One vertex an arc, each with the bulge of the arc that leaves it; flag 70 = 1 closes the polyline.
-    body.entity("LWPOLYLINE", drawing.contourLayer.c_str(), "AcDbPolyline");
-    pair(out, 90, static_cast<int>(drawing.arcs.size()));
-    pair(out, 70, 1);
-    pair(out, 43, 0.0);
-    for (const ArcPiece& arc : drawing.arcs) {
-        pair(out, 10, arc.x0);
-        pair(out, 20, arc.y0);
-        // The bulge to twelve decimals: with nine, an arc of 80 mm could come out 0.0000002 mm off its radius.
-        pair(out, 42, std::tan(arc.sweep / 4), 12);
+    if (drawing.rimRadius > 0) {
+        body.entity("CIRCLE", drawing.contourLayer.c_str(), "AcDbCircle");
+        point(out, 0, 0.0, 0.0);
+        pair(out, 40, drawing.rimRadius);
+        closedPolyline(body, GROOVE_INNER_LAYER, drawing.innerWall);
+        closedPolyline(body, GROOVE_OUTER_LAYER, drawing.outerWall);
+    } else {
+        closedPolyline(body, drawing.contourLayer.c_str(), drawing.arcs);
     }
 
     body.entity("CIRCLE", BASE_LAYER, "AcDbCircle");
@@ -263,7 +283,7 @@ void writeDxfProfile(std::ostream& out, const ProfileDrawing& drawing)
     entities(body, drawing);
     objects(body);
 
-    double extent = drawing.baseRadius;
+    double extent = std::max(drawing.baseRadius, drawing.rimRadius);
     // An arc bows out by at most a quarter of its chord (its sweep is below 180°).
     for (const ArcPiece& arc : drawing.arcs)
         extent = std::max(extent, std::max(std::fabs(arc.x0), std::fabs(arc.y0)) +

@@ -48,12 +48,12 @@ void writeArc(std::ostream& out, const ArcPiece& arc)
 
 } // namespace
 
-void writeToolpathGcode(std::ostream& out, const std::vector<ArcPiece>& path, double normalX, double normalY,
-                        const ToolpathJob& job)
+void writeToolpathGcode(std::ostream& out, const std::vector<std::vector<ArcPiece>>& passes, double normalX,
+                        double normalY, const ToolpathJob& job)
 {
-    const double startX = path.front().x0, startY = path.front().y0;
-    const std::string approach = "X" + coordinate(startX + GCODE_APPROACH_MM * normalX) + " Y" +
-                                 coordinate(startY + GCODE_APPROACH_MM * normalY);
+    const double startX = passes.front().front().x0, startY = passes.front().front().y0;
+    const std::string approach = "X" + coordinate(startX + job.approach * normalX) + " Y" +
+                                 coordinate(startY + job.approach * normalY);
     // The feed to a thousandth, without trailing zeros: F100, F12.5.
     std::string feedText = fixedText(job.feed, 3);
     feedText.erase(feedText.find_last_not_of('0') + 1);
@@ -66,8 +66,12 @@ void writeToolpathGcode(std::ostream& out, const std::vector<ArcPiece>& path, do
         << "G0 " << approach << '\n'
         << "M3\n"
         << "G1 X" << coordinate(startX) << " Y" << coordinate(startY) << " F" << feedText << '\n';
-    // Clockwise round the cam: the fitted path backwards, each arc turned round.
-    for (auto arc = path.rbegin(); arc != path.rend(); ++arc)
-        writeArc(out, reversedArc(*arc));
+    // Clockwise round the cam: each fitted path backwards, each arc turned round.
+    for (size_t k = 0; k < passes.size(); k++) {
+        if (k > 0)
+            out << "G1 X" << coordinate(passes[k].front().x0) << " Y" << coordinate(passes[k].front().y0) << '\n';
+        for (auto arc = passes[k].rbegin(); arc != passes[k].rend(); ++arc)
+            writeArc(out, reversedArc(*arc));
+    }
     out << "G1 " << approach << '\n' << "M5\n" << "M30\n" << "%\n";
 }

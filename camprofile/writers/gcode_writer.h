@@ -18,10 +18,12 @@ constexpr double GCODE_APPROACH_MM = 5;
 struct ToolpathJob {
     std::vector<std::string> comments;  // the header's lines: the cam, the cutter, the tolerance
     double feed;                        // mm/min
+    double approach = GCODE_APPROACH_MM;  // from outside along the normal; 0: straight onto the path (a track)
 };
 
-// path: the cutter centre's closed path counter-clockwise round the cam, as fitted; it is cut clockwise from its
-// first point, reached by one straight move in along the outward normal (normalX, normalY) there, and left the
-// same way. Spindle on (M3) before the approach, off (M5) at the end; no Z moves: the depth is the machinist's.
-void writeToolpathGcode(std::ostream& out, const std::vector<ArcPiece>& path, double normalX, double normalY,
-                        const ToolpathJob& job);
+// passes: the cutter centre's closed paths counter-clockwise round the cam, as fitted; each is cut clockwise from
+// its first point, the first reached by one straight move in along the outward normal (normalX, normalY) there,
+// each next one by a straight cut from where the last ended, and the last left the way the first was reached.
+// Spindle on (M3) before the approach, off (M5) at the end; no Z moves: the depth is the machinist's.
+void writeToolpathGcode(std::ostream& out, const std::vector<std::vector<ArcPiece>>& passes, double normalX,
+                        double normalY, const ToolpathJob& job);

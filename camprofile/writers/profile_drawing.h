@@ -21,7 +21,15 @@ struct ProfileDrawing {
     ProfileOverlay overlay;       // the SVG picture's pitch curve and follower at theta = 0; not in the DXF
     int decimals = 6;             // the SVG's places for the curves, enough for the arcs' tolerance
     const PictureWords* words = &pictureWords(ENGLISH_PICTURE);  // the SVG's words
+    // A grooved cam: its track's walls as arcs (counter-clockwise, closed) and the plate's rim, a circle of this
+    // radius on the contour's layer, drawn instead of the contour.
+    std::vector<ArcPiece> innerWall, outerWall;
+    double rimRadius = 0;         // 0: no groove
 };
+
+// The layers of a grooved cam's walls in the DXF.
+constexpr const char* GROOVE_INNER_LAYER = "CAM_GROOVE_INNER";
+constexpr const char* GROOVE_OUTER_LAYER = "CAM_GROOVE_OUTER";
 
 // The SVG's places for curves fitted within `tolerance` mm: rounding adds at most a hundredth of it, and never
 // fewer than six places (a micrometre's thousandth).
@@ -38,13 +46,14 @@ ProfileMarks profileMarks(const ProfileDrawing& drawing);
 // The SVG picture's words for the marks, "θ = 0" and the turning sense, for after its flipped group (y downwards).
 std::string profileMarksText(const ProfileDrawing& drawing);
 
-// DXF R2000: one closed LWPOLYLINE of arcs on the contour's layer, a CIRCLE on BASE_CIRCLE, a point and a cross on
+// DXF R2000: one closed LWPOLYLINE of arcs on the contour's layer (a grooved cam: the rim's CIRCLE there, and each
+// wall a closed LWPOLYLINE on its layer), a CIRCLE on BASE_CIRCLE, a point and a cross on
 // CENTRE, the marks on CAM_MARKS; $INSUNITS 4. Needs the arcs.
 void writeDxfProfile(std::ostream& out, const ProfileDrawing& drawing);
-// Width and height in mm, one model millimetre a user unit; red contour (its arcs as A commands where fitted),
-// blue base circle, black centre cross, green marks (and their words); the pitch curve dashed and the
-// follower at theta = 0 in dark green; the stretches where the contour crosses itself drawn over it
-// in orange, with a caption saying why.
+// Width and height in mm, one model millimetre a user unit; red contour (its arcs as A commands where fitted; a
+// grooved cam: red rim and walls instead), blue base circle, black centre cross, green marks (and their words); the
+// pitch curve dashed and the follower at theta = 0 in dark green; the stretches where the contour crosses itself
+// drawn over it in orange, with a caption saying why.
 void writeSvgProfile(std::ostream& out, const ProfileDrawing& drawing);
 
 // Half the length of each arm of the centre cross: a tenth of the base radius, so it stays inside the cam.

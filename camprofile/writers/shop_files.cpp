@@ -64,8 +64,51 @@ std::string toolpathText(const CamAnalysis& analysis, const ShopOptions& options
                     "cam at rest, centre X0 Y0; starts at the contour's theta = 0, clockwise (climb milling)",
                     "no Z moves: the depth is the machinist's"};
     std::ostringstream text;
-    writeToolpathGcode(text, path.arcs, start.dy / speed, -start.dx / speed, job);
+    writeToolpathGcode(text, {path.arcs}, start.dy / speed, -start.dx / speed, job);
     return text.str();
+}
+
+// A grooved cam's track cut by a cutter no wider than it: one pass on the pitch curve when the cutter fills the
+// track, else one along each wall, its centre RC inside the wall.
+std::string grooveToolpathText(const CamAnalysis& analysis, const ShopOptions& options)
+{
+    const CamDesign& cam = analysis.design();
+    const double rc = *options.cutterRadius, w = grooveHalfWidth(cam);
+    if (rc > w)
+        throw Refusal(Notice{NoticeCode::GROOVE_CUTTER_TOO_WIDE, "--cutter-radius", "", -1, {rc, w}, {}});
+    const double tolerance = options.tolerance - GCODE_ROUNDING_MM;
+    std::vector<std::vector<ArcPiece>> passes;
+    for (double offset : rc == w ? std::vector<double>{0} : std::vector<double>{rc - w, w - rc})
+        passes.push_back(fitted(cam, PITCH_CURVE, offset, tolerance, "--toolpath").arcs);
+    const CurveSample start = camCurve(cam, PITCH_CURVE)(0);
+    const double speed = std::hypot(start.dx, start.dy);
+    ToolpathJob job;
+    job.feed = options.feed;
+    job.approach = 0;
+    job.comments = {"camprofile: the track of a grooved cam",
+                    camSummary(cam),
+                    "cutter radius " + shortestText(rc) + " mm in a track " + shortestText(2 * w) + " mm wide: " +
+                        (passes.size() == 1 ? std::string("one pass, its centre on the pitch curve")
+                                            : "a pass along each wall, its centre " + shortestText(w - rc) +
+                                                  " mm inside and outside the pitch curve") +
+                        ", within " + shortestText(options.tolerance) + " mm",
+                    "cam at rest, centre X0 Y0; starts on the track at theta = 0, clockwise",
+                    "no Z moves: the depth is the machinist's; plunge at the start"};
+    std::ostringstream text;
+    writeToolpathGcode(text, passes, start.dy / speed, -start.dx / speed, job);
+    return text.str();
+}
+
+// The walls of a grooved cam's track, which must not fold over: the pitch curve moved in and out by RF + c / 2.
+ClosedCurve grooveWall(const CamDesign& cam, double side)
+{
+    return camClosedCurve(cam, PITCH_CURVE, side * grooveHalfWidth(cam));
+}
+
+void refuseFoldedWall(const CamAnalysis& analysis, const char* option)
+{
+    if (grooveWallCrosses(analysis.check))
+        throw Refusal(Notice{NoticeCode::GROOVE_WALL_CROSSES, option, "", -1, {}, {}});
 }
 
 std::string polarText(const CamDesign& cam, int perDegree)
@@ -104,16 +147,20 @@ PlanePoint nearestToCentre(const std::vector<PlanePoint>& polygon)
 std::string solidText(const CamAnalysis& analysis, const ShopOptions& options)
 {
     const CamDesign& cam = analysis.design();
-    if (contourCrossesItself(analysis.check))
+    if (cam.groove)
+        refuseFoldedWall(analysis, "--solid");
+    else if (contourCrossesItself(analysis.check))
         throw Refusal(Notice{NoticeCode::CONTOUR_CROSSES_NO_SOLID, "--solid", "", -1,
                              {analysis.check.cusps.empty() ? 0.0 : 1.0}, {}});
-    const ClosedCurve contour = camClosedCurve(cam, WORKING_CONTOUR, 0);
+    // A grooved cam's outline is its outer wall (the rim beyond it), its bore's neighbour the inner wall.
+    const ClosedCurve contour = cam.groove ? grooveWall(cam, -1) : camClosedCurve(cam, WORKING_CONTOUR, 0);
+    const ClosedCurve outline = cam.groove ? grooveWall(cam, 1) : contour;
     // The farthest sampled point, with a margin for the stretch between samples, sets the float32 rounding, which
     // the facets' tolerance gives up as the toolpath's does for its decimals.
     double extent = 0;
     for (int i = 0; i <= EXTENT_SAMPLES; i++) {
-        const CurveSample p = contour.curve(360.0 * i / EXTENT_SAMPLES);
-        extent = std::max(extent, std::hypot(p.x, p.y));
+        const CurveSample p = outline.curve(360.0 * i / EXTENT_SAMPLES);
+        extent = std::max(extent, std::hypot(p.x, p.y) + (cam.groove ? cam.groove->rim : 0));
     }
     const double rounding = stlRoundingMm(1.01 * extent);
     if (options.tolerance < 2 * rounding)
@@ -135,11 +182,36 @@ std::string solidText(const CamAnalysis& analysis, const ShopOptions& options)
                                  {shape.boreDiameter, wall, LEAST_BORE_WALL_MM, nearest.x, nearest.y}, {}});
     }
     std::ostringstream bytes;
-    writeStl(bytes, plateSolid(contour, shape), "camprofile cam: " + camSummary(cam));
+    if (!cam.groove) {
+        writeStl(bytes, plateSolid(contour, shape), "camprofile cam: " + camSummary(cam));
+        return bytes.str();
+    }
+    GrooveShape groove;
+    groove.clearance = cam.groove->clearance;
+    groove.rim = cam.groove->rim;
+    groove.depth = cam.groove->depth > 0 ? cam.groove->depth : shape.thickness / 2;
+    if (groove.depth > shape.thickness)
+        throw Refusal(Notice{NoticeCode::GROOVE_DEPTH_BEYOND_THICKNESS, "--groove-depth", "", -1,
+                             {groove.depth, shape.thickness}, {}});
+    writeStl(bytes, groovedCamSolid(cam, shape, groove), "camprofile cam, grooved: " + camSummary(cam));
     return bytes.str();
 }
 
 } // namespace
+
+void addGrooveWalls(ProfileDrawing& drawing, const CamAnalysis& analysis, double tolerance)
+{
+    const CamDesign& cam = analysis.design();
+    refuseFoldedWall(analysis, "--profile");
+    const double w = grooveHalfWidth(cam);
+    drawing.innerWall = fitted(cam, PITCH_CURVE, -w, tolerance, "--profile").arcs;
+    drawing.outerWall = fitted(cam, PITCH_CURVE, w, tolerance, "--profile").arcs;
+    // The rim as the solid has it: beyond the farthest of the outer wall's points within the tolerance.
+    double farthest = 0;
+    for (const PlanePoint& p : chordPoints(grooveWall(cam, 1), tolerance))
+        farthest = std::max(farthest, std::hypot(p.x, p.y));
+    drawing.rimRadius = farthest + cam.groove->rim;
+}
 
 void addFittedContour(ProfileDrawing& drawing, const CamDesign& cam, double tolerance)
 {
@@ -164,10 +236,14 @@ std::vector<ShopFile> shopFiles(const CamAnalysis& analysis, const ShopOptions& 
     std::vector<ShopFile> files;
     const bool crosses = contourCrossesItself(analysis.check);
     for (const auto& [path, option] : {std::pair{options.toolpath, "--toolpath"}, {options.polar, "--polar"}})
-        if (!path.empty() && crosses)
+        if (!path.empty() && crosses && !(cam.groove && path == options.toolpath))
             throw Refusal(Notice{NoticeCode::CONTOUR_CROSSES_NO_CUT, option, "", -1, {}, {}});
+    if (!options.toolpath.empty() && cam.groove)
+        refuseFoldedWall(analysis, "--toolpath");
     if (!options.toolpath.empty())
-        files.push_back({options.toolpath, toolpathText(analysis, options), "--toolpath"});
+        files.push_back({options.toolpath,
+                         cam.groove ? grooveToolpathText(analysis, options) : toolpathText(analysis, options),
+                         "--toolpath"});
     if (!options.pitch.empty()) {
         if (cam.follower == FLAT_FOLLOWER)
             throw Refusal(Notice{NoticeCode::FLAT_HAS_NO_PITCH, "--pitch", "", -1, {}, {}});

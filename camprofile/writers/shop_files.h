@@ -14,6 +14,8 @@
 
 // The contour's arcs for the profile drawing, within the tolerance.
 void addFittedContour(ProfileDrawing& drawing, const CamDesign& cam, double tolerance);
+// A grooved cam's walls as arcs within the tolerance and its rim, for the profile drawing; refused when a wall folds.
+void addGrooveWalls(ProfileDrawing& drawing, const CamAnalysis& analysis, double tolerance);
 // A roller's pitch curve in the SVG picture as arcs within `tolerance` too; left as points where none fit.
 void addFittedPitchCurve(ProfileDrawing& drawing, const CamDesign& cam, double tolerance);
 

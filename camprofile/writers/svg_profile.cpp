@@ -30,8 +30,9 @@ void writeSvgProfile(std::ostream& out, const ProfileDrawing& drawing)
     const double r0 = drawing.baseRadius;
     const ProfileOverlay& overlay = drawing.overlay;
     const auto millimetres = [&drawing](double value) { return fixedText(value, drawing.decimals); };
-    double xMin = std::min(-r0, overlay.xMin), xMax = std::max(r0, overlay.xMax);
-    double yMin = std::min(-r0, overlay.yMin), yMax = std::max(r0, overlay.yMax);
+    const double reach = std::max(r0, drawing.rimRadius);
+    double xMin = std::min(-reach, overlay.xMin), xMax = std::max(reach, overlay.xMax);
+    double yMin = std::min(-reach, overlay.yMin), yMax = std::max(reach, overlay.yMax);
     auto extend = [&](double x, double y) {
         xMin = std::min(xMin, x), xMax = std::max(xMax, x), yMin = std::min(yMin, y), yMax = std::max(yMax, y);
     };
@@ -55,14 +56,24 @@ void writeSvgProfile(std::ostream& out, const ProfileDrawing& drawing)
         << height << "mm\" viewBox=\"" << millimetres(xMin) << ' ' << millimetres(-yMax) << ' ' << width << ' '
         << height << "\">\n"
         << "<title>" << drawing.words->profileTitle << "</title>\n"
-        << "<g transform=\"scale(1,-1)\" fill=\"none\" stroke-linejoin=\"round\">\n"
-        << "<path id=\"cam-contour\" stroke=\"#ff0000\" stroke-width=\"0.3\" d=\"";
-    if (drawing.arcs.empty()) {
-        for (size_t i = 0; i < drawing.x.size(); i++)
-            out << (i ? " L " : "M ") << millimetres(drawing.x[i]) << ' ' << millimetres(drawing.y[i]);
-        out << " Z";
+        << "<g transform=\"scale(1,-1)\" fill=\"none\" stroke-linejoin=\"round\">\n";
+    // A grooved cam: the rim and the track's walls where the contour would be.
+    if (drawing.rimRadius > 0) {
+        out << "<circle id=\"cam-rim\" stroke=\"#ff0000\" stroke-width=\"0.3\" cx=\"0\" cy=\"0\" r=\""
+            << millimetres(drawing.rimRadius) << "\"/>\n"
+            << "<path id=\"groove-inner\" stroke=\"#ff0000\" stroke-width=\"0.3\" d=\""
+            << svgArcPathData(drawing.innerWall, drawing.decimals) << "\"/>\n"
+            << "<path id=\"groove-outer\" stroke=\"#ff0000\" stroke-width=\"0.3\" d=\""
+            << svgArcPathData(drawing.outerWall, drawing.decimals);
     } else {
-        out << svgArcPathData(drawing.arcs, drawing.decimals);
+        out << "<path id=\"cam-contour\" stroke=\"#ff0000\" stroke-width=\"0.3\" d=\"";
+        if (drawing.arcs.empty()) {
+            for (size_t i = 0; i < drawing.x.size(); i++)
+                out << (i ? " L " : "M ") << millimetres(drawing.x[i]) << ' ' << millimetres(drawing.y[i]);
+            out << " Z";
+        } else {
+            out << svgArcPathData(drawing.arcs, drawing.decimals);
+        }
     }
     const ProfileMarks marks = profileMarks(drawing);
     const double from = marks.senseFromDeg * M_PI / 180, to = marks.senseToDeg * M_PI / 180;

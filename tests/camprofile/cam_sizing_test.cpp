@@ -65,14 +65,19 @@ TEST(CamSizing, SmallestRadiusMeetsTheTextbookLimitAndAThousandthLessDoesNot)
     };
     // A roller of 10 on a rise over 60°: its pitch curve r = r0 + 10 + s must nowhere bend tighter than twice the
     // roller's radius (1 / kappa >= 20); the rise's end binds, not the base circle.
-    const auto bend = [&](double r0) {
-        return largestOverTurn([&](double t) {
-            const Lift l = cycloid(t, 60);
-            const double r = r0 + 10 + l.s;
-            const double kappa = (r * r + 2 * l.ds * l.ds - r * l.dds) / std::pow(r * r + l.ds * l.ds, 1.5);
-            return kappa - 1 / 20.0;
-        });
+    const auto kappa = [](double r0, double t) {
+        const Lift l = cycloid(t, 60);
+        const double r = r0 + 10 + l.s;
+        return (r * r + 2 * l.ds * l.ds - r * l.dds) / std::pow(r * r + l.ds * l.ds, 1.5);
     };
+    const auto bend = [&](double r0) { return largestOverTurn([&](double t) { return kappa(r0, t) - 1 / 20.0; }); };
+    // The same roller in a track of clearance 4: the pitch curve bends no tighter than w = 12 on either side; the
+    // concave side at the rise's foot (the outer wall) binds.
+    const auto bothSides = [&](double r0) {
+        return largestOverTurn([&](double t) { return std::fabs(kappa(r0, t)) - 1 / 12.0; });
+    };
+    CamDesign grooved = cycloidCam(ROLLER_FOLLOWER, 10, 60);
+    grooved.groove = CamGroove{4, 5, 0};
     const struct {
         const char* name;
         CamDesign cam;
@@ -86,6 +91,7 @@ TEST(CamSizing, SmallestRadiusMeetsTheTextbookLimitAndAThousandthLessDoesNot)
          [&](double r0) { return pressure(r0 + 10); }},
         {"roller 10 over 60°, 2 x rf, 80°", cycloidCam(ROLLER_FOLLOWER, 10, 60), {80, 2, 0.001}, CURVATURE_LIMIT,
          bend},
+        {"grooved roller 10 over 60°, clearance 4, 80°", grooved, {80, 1, 0.001}, OUTER_WALL_LIMIT, bothSides},
     };
     for (const auto& c : cases) {
         const std::optional<CamSize> size = sizeCam(c.cam, c.limits, false, 10);

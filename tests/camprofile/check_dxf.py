@@ -1,7 +1,9 @@
 # Reads a cam profile DXF back with ezdxf: R2000, millimetres, no audit error, the curve one closed LWPOLYLINE of
 # arcs, base circle, centre and marks each on a layer of its own; every point of the CSV table (the exact curve)
 # within TOLERANCE of the flattened arcs. Writes the flattened points and figures as JSON to FIGURES if given.
-# Usage: check_dxf.py PROFILE.dxf TABLE.csv BASE_RADIUS [TOLERANCE [FIGURES.json]]; status 0 when every check holds.
+# A grooved cam's DXF: the wall on LAYER is the curve checked, the rim a circle on CAM_CONTOUR.
+# Usage: check_dxf.py PROFILE.dxf TABLE.csv BASE_RADIUS [TOLERANCE [FIGURES.json|- [LAYER]]]; status 0 when every
+# check holds.
 import csv, json, math, sys
 from collections import defaultdict
 import ezdxf
@@ -12,7 +14,9 @@ tolerance = float(sys.argv[4]) if len(sys.argv) > 4 else 0.001
 assert doc.dxfversion == "AC1015" and doc.header["$INSUNITS"] == 4, "not R2000 in millimetres"
 assert not doc.audit().has_errors, "the audit finds errors"
 msp = doc.modelspace()
-polylines, circles = msp.query("LWPOLYLINE"), msp.query("CIRCLE")
+wall = sys.argv[6] if len(sys.argv) > 6 else None
+polylines = msp.query('LWPOLYLINE[layer=="%s"]' % wall if wall else "LWPOLYLINE")
+circles = msp.query('CIRCLE[layer=="BASE_CIRCLE"]')
 assert len(polylines) == 1 and polylines[0].closed, "not one closed LWPOLYLINE"
 contour = polylines[0]
 assert len(circles) == 1 and abs(circles[0].dxf.radius - float(sys.argv[3])) < 1e-9 and \
@@ -22,6 +26,8 @@ for e in msp:
     layers[e.dxf.layer].add(e.dxftype())
 assert layers["CENTRE"] == {"POINT", "LINE"} and layers["CAM_MARKS"] == {"LINE", "ARC"} and \
     layers["BASE_CIRCLE"] == {"CIRCLE"} and layers[contour.dxf.layer] == {"LWPOLYLINE"}, "layers: %s" % dict(layers)
+assert not wall or layers["CAM_CONTOUR"] == {"CIRCLE"}, "no rim"
+
 
 # Each vertex's bulge as ezdxf reads it: centre, angles, radius; the points along it 1e-7 mm of sagitta apart.
 vertices = list(contour.get_points("xyb"))
@@ -69,7 +75,7 @@ rows = list(csv.DictReader(open(sys.argv[2])))
 from_exact = max(distance(float(r["x"]), float(r["y"])) for r in rows)
 assert from_exact <= tolerance + 1e-6, "a table point stands %.3g mm from the arcs" % from_exact
 
-if len(sys.argv) > 5:
+if len(sys.argv) > 5 and sys.argv[5] != "-":
     json.dump({"vertices": len(vertices), "joint_turn_max": max(turns), "from_exact": from_exact,
                "arcs": arcs, "points": points,
                "entities": {k: sorted(v) for k, v in layers.items()}}, open(sys.argv[5], "w"))

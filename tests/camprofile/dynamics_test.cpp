@@ -187,20 +187,33 @@ TEST(CamDynamics, ArmsContactForceMatchesAHandComputation)
 // 1/R' = 1/ρ + 1/RF, E* = 113.19 GPa (206 GPa, ν = 0.3: 206 / (2 · 0.91)), p = sqrt(F_n E* / (π w R')).
 TEST(CamDynamics, HertzStressAtItsReportedAngleMatchesAHandComputation)
 {
-    // A flat face needs the larger base circle: with r0 = 40 its contour would have cusps (r0 + s + s'' < 0).
-    const struct { FollowerKind follower; double rf, r0, width; } cases[] = {
-        {ROLLER_FOLLOWER, 12, 40, 10}, {FLAT_FOLLOWER, 0, 90, 15}};
+    // A flat face needs the larger base circle: with r0 = 40 its contour would have cusps (r0 + s + s'' < 0). A
+    // grooved cam without clearance: its inner wall is the plain contour, carrying the roller where F = m a > 0.
+    const struct { FollowerKind follower; double rf, r0, width; bool grooved; } cases[] = {
+        {ROLLER_FOLLOWER, 12, 40, 10, false}, {FLAT_FOLLOWER, 0, 90, 15, false}, {ROLLER_FOLLOWER, 12, 40, 10, true}};
     for (const auto& c : cases) {
         CamDesign cam = camFor(CYCLOID, 18, 80, 40, 100, c.follower, c.rf);
         cam.baseRadius = c.r0;
-        const CamRunning running = runningAt(700, 0.4, 4, 60, 0, c.width);
-        const std::optional<AngleExtreme> found = camDynamics(cam, running, 10).forces->maxContactStress;
+        if (c.grooved)
+            cam.groove = CamGroove{};
+        const double spring = c.grooved ? 0 : 4, preload = c.grooved ? 0 : 60;
+        const CamRunning running = runningAt(700, 0.4, spring, preload, 0, c.width);
+        const CamDynamics::Forces forces = *camDynamics(cam, running, 10).forces;
+        const std::optional<AngleExtreme> found = c.grooved ? forces.groove->innerWallStress : forces.maxContactStress;
+        if (c.grooved) {
+            // F = m a is positive over the rise's first half (0° to 40°) and the return's second half (170° to
+            // 220°), negative over the other halves and 0 in the dwells: it changes sign at those four angles.
+            const std::vector<double> crossovers = {0, 40, 170, 220};
+            ASSERT_EQ(forces.groove->wallCrossovers.size(), crossovers.size());
+            for (size_t k = 0; k < crossovers.size(); k++)
+                EXPECT_NEAR(forces.groove->wallCrossovers[k], crossovers[k], 1e-6);
+        }
         ASSERT_TRUE(found.has_value()) << c.follower;
         const AngleExtreme stress = *found;
         const double t = stress.atDeg, d = 0.02, w = 2 * PI * 700 / 60, dRad = d * PI / 180;
         const CamPoint a = camPointAt(cam, t - d), p = camPointAt(cam, t), b = camPointAt(cam, t + d);
         const double dds = (b.s - 2 * p.s + a.s) / (dRad * dRad);
-        const double force = 0.4 * dds * 1e-3 * w * w + 4 * p.s + 60;
+        const double force = 0.4 * dds * 1e-3 * w * w + spring * p.s + preload;
         // The pitch curve's normal against the line of motion, turned back by theta into the follower's frame.
         const double tx = b.pitchX - a.pitchX, ty = b.pitchY - a.pitchY, r = t * PI / 180;
         const double phi = c.follower == FLAT_FOLLOWER ? 0 : std::atan2(ty * std::cos(r) - tx * std::sin(r),

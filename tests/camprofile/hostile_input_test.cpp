@@ -69,6 +69,7 @@ Ran runIn(const std::string& line)
 TEST(HostileInput, IsRefusedByCodeWithItsMessageAndWritesNothing)
 {
     const std::string cam = "cam cycloid --table %t.csv ";
+    const std::string groove = cam + "--follower roller --groove ";
     const struct { const char* kind; std::string args; const char* code; const char* fragment; } cases[] = {
         {"deep nesting in running", "cam --design @deep-running.json --json", "design_too_deep", "deeper than 32"},
         {"deep nesting in a segment", "cam --design @deep-segment.json --json", "design_too_deep", "deeper"},
@@ -130,6 +131,21 @@ TEST(HostileInput, IsRefusedByCodeWithItsMessageAndWritesNothing)
          "key 'segments[0].law' does not belong to a poly segment"},
         {"via not pairs in a file", "cam --design @poly-via.json --json", "poly_via_not_pairs",
          "key 'segments[0].via' must be an array of [F, S] pairs"},
+        {"a groove beside a knife", cam + "--groove --json", "groove_needs_roller", "not a knife follower"},
+        {"a rim without a groove", cam + "--rim 3 --json", "groove_option_without_groove", "--rim: shapes the track"},
+        {"a clearance above the roller's radius", groove + "--groove-clearance 11 --json", "groove_value_out_of_range",
+         "from 0 to 10 mm, got '11'"},
+        {"a clearance that is no number", groove + "--groove-clearance nan --json", "not_finite", "got 'nan'"},
+        {"a depth of nothing", groove + "--groove-depth 0 --json", "groove_value_out_of_range", "got '0'"},
+        {"a spring on a grooved cam", groove + "--speed 100 --spring-rate 2 --json", "groove_needs_no_spring",
+         "--spring-rate: has no place"},
+        {"a cutter wider than the track", groove + "--cutter-radius 11 --toolpath %t.nc --json",
+         "groove_cutter_too_wide", "at most half its width, 10 mm"},
+        {"a track deeper than the solid", groove + "--solid %s.stl --thickness 4 --groove-depth 5 --json",
+         "groove_depth_beyond_thickness", "4 mm thick"},
+        // The pitch curve's concave radius falls below RF at the rise's foot: only the outer wall folds.
+        {"a folded outer wall", groove + "--base-radius 20 --lift 40 --rise 60 --return 60 --profile %p.dxf --json",
+         "groove_wall_crosses", "folds over"},
     };
     for (const auto& c : cases) {
         const Ran ran = runIn(c.args);

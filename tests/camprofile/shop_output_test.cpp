@@ -4,6 +4,7 @@
 // Lengths in mm, angles in degrees.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -152,6 +153,37 @@ TEST(ShopFiles, ArcsAndCutterPathStayWithinToleranceOfTheExactCurves)
                     "G-code: %d arcs %d lines, %.6f / %.6f\n", c.name, read["vertices"].get<int>(), fromArcs,
                     fromExact, read["joint_turn_max"].get<double>(), gcode.arcMoves, gcode.lineMoves, fromPass,
                     fromOffset);
+    }
+}
+
+// A grooved cam's track as a controller plays it: one closed pass on the pitch curve when the cutter fills the
+// track (RC = w = RF + clearance / 2), else one along each wall, the cutter's centre w - RC inside it. Every point
+// cut lies within the tolerance of the curve its pass follows (the pitch curve moved by the test's own normals),
+// and each such curve is followed all round.
+TEST(ShopFiles, AGroovesTrackIsCutOnThePitchCurveOrAlongEachWall)
+{
+    const CamDesign cam = camDesignFor({{2, {}}, 50, 60, 120, 120, 120, 10, 0});
+    const struct { double rc; std::vector<double> offsets; } cases[] = {{10.5, {0}}, {6, {-4.5, 4.5}}};
+    for (const auto& c : cases) {
+        const std::string nc = scratch("groove.nc");
+        const Outcome made = camprofile("cam cycloid --follower roller --groove --groove-clearance 1 --tolerance 0.01 "
+                                        "--cutter-radius " + std::to_string(c.rc) + " --toolpath " + nc);
+        ASSERT_EQ(made.status, 0) << made.err;
+        const GcodeReplay gcode = replayGcode(readFile(nc));
+        EXPECT_TRUE(gcode.problems.empty()) << c.rc << ": " << gcode.problems.front();
+        EXPECT_EQ(gcode.rapids.size(), 1u) << c.rc;
+        EXPECT_NEAR(gcode.arcTurning, -2 * M_PI * c.offsets.size(), 1e-3) << c.rc;
+        std::vector<XY> cut;
+        for (const std::vector<XY>& move : gcode.cuts)
+            cut.insert(cut.end(), move.begin(), move.end());
+        // The paths as one chain: its joins cross the track at theta = 0, where the cutter crosses it too.
+        std::vector<XY> paths;
+        for (double offset : c.offsets) {
+            const std::vector<XY> path = exactCurve(cam, true, offset);
+            EXPECT_LE(distancesToChain(path, cut).largest, 0.01 + 2e-6) << c.rc << " offset " << offset;
+            paths.insert(paths.end(), path.begin(), path.end());
+        }
+        EXPECT_LE(distancesToChain(cut, paths).largest, 0.01 + 2e-6) << c.rc;
     }
 }
 

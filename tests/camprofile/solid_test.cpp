@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <iomanip>
 #include <map>
 #include <numeric>
 #include <sstream>
@@ -341,18 +342,16 @@ bool installed(const std::string& program) { return run("command -v " + program)
 struct Printable { std::string name, path; double volume; };
 std::vector<Printable> printables()
 {
-    const CamDesign grooved = camDesignFor({{8, {}}, 20, 20, 120, 60, 120, 6, 0});
     std::vector<Printable> files;
-    // The plain one as camprofile writes it.
-    const std::string path = scratch("plain.stl");
-    const Outcome written = camprofile("cam cycloid --base-radius 30 --lift 25 --thickness 8 --bore 10 --tolerance "
-                                       "0.01 --solid " + path);
-    EXPECT_EQ(written.status, 0) << written.err;
-    files.push_back({"plain", path, examine(readStl(readFile(path))).volume});
-    for (const auto& [name, mesh] : {std::pair{"grooved", groovedCamSolid(grooved, {10, 8, 0.01}, {0.4, 5, 6})}}) {
-        const std::string bytes = writtenStl(mesh, name), path = scratch(std::string(name) + ".stl");
-        std::ofstream(path, std::ios::binary) << bytes;
-        files.push_back({name, path, examine(readStl(bytes)).volume});
+    // Both as camprofile writes them.
+    for (const auto& [name, arguments] :
+         {std::pair{"plain", "cam cycloid --base-radius 30 --lift 25 --thickness 8 --bore 10"},
+          {"grooved", "cam 8 --base-radius 20 --lift 20 --dwell 60 --follower roller --roller-radius 6 --groove "
+                      "--groove-clearance 0.4 --thickness 10 --bore 8 --groove-depth 6"}}) {
+        const std::string path = scratch(std::string(name) + ".stl");
+        const Outcome written = camprofile(std::string(arguments) + " --tolerance 0.01 --solid " + path);
+        EXPECT_EQ(written.status, 0) << written.err;
+        files.push_back({name, path, examine(readStl(readFile(path))).volume});
     }
     return files;
 }
@@ -361,12 +360,17 @@ std::vector<Printable> printables()
 
 // camprofile's --solid read back: the plate of the cam the command line names, its thickness from --thickness, the
 // cam's width or 10, less the bore; the volume against the exact contour's area (areaAndLength) times the
-// thickness, within plateSolid's bound (thickness x tolerance x boundary length) plus float32's share.
+// thickness, within plateSolid's bound (thickness x tolerance x boundary length) plus float32's share. A grooved
+// cam's: the round plate less the track between the exact walls, its depth given or half the thickness; and its
+// DXF's walls read back by ezdxf within the tolerance of the exact walls.
 TEST(SolidCommand, WritesThePlateOfTheNamedCam)
 {
     CamDesign roller = defaultCam();
     roller.follower = ROLLER_FOLLOWER, roller.rollerRadius = 10;
     CamDesign small = camDesignFor({{2, {}}, 30, 25, 120, 120, 120, 0, 0});
+    CamDesign grooved = roller, deep = roller;
+    grooved.groove = CamGroove{0.5, 4, 0};
+    deep.groove = CamGroove{0, 5, 2};
     const struct {
         std::string arguments;
         CamDesign cam;
@@ -378,24 +382,56 @@ TEST(SolidCommand, WritesThePlateOfTheNamedCam)
         {"cam cycloid --follower roller --speed 100 --cam-width 12 --thickness 0.5", roller, 0.5, 0, 0.001},
         // The base radius size finds is taken from its report.
         {"size cycloid --lift 25 --bore 8", small, 10, 8, 0.001},
+        {"cam cycloid --follower roller --groove --groove-clearance 0.5 --rim 4 --thickness 6 --bore 20 "
+         "--tolerance 0.01", grooved, 6, 20, 0.01},
+        {"cam cycloid --follower roller --groove --groove-depth 2 --thickness 5 --tolerance 0.002", deep, 5, 0, 0.002},
     };
     for (const auto& c : cases) {
         const std::string path = scratch("command.stl");
         std::remove(path.c_str());
-        const Outcome result = camprofile(c.arguments + " --json --solid " + path);
+        const std::string dxf = scratch("command.dxf");
+        const Outcome result = camprofile(c.arguments + " --json --solid " + path + " --profile " + dxf);
         ASSERT_EQ(result.status, 0) << c.arguments << result.err;
         CamDesign cam = c.cam;
         if (c.arguments.rfind("size", 0) == 0)
             cam.baseRadius = figure(result.out, "\"base_radius\"");
         const std::string bytes = readFile(path);
-        EXPECT_EQ(bytes.rfind("camprofile cam: ", 0), 0u) << c.arguments << ": the header names the cam";
+        EXPECT_EQ(bytes.rfind("camprofile cam", 0), 0u) << c.arguments << ": the header names the cam";
         const MeshFacts facts = examine(readStl(bytes));
         EXPECT_EQ(facts.shells, 1) << c.arguments;
         const AreaLength contour = areaAndLength(camClosedCurve(cam, WORKING_CONTOUR, 0));
         const double r = c.bore / 2, boreArea = M_PI * r * r;
-        const double exact = (contour.area - boreArea) * c.thickness;
+        double exact = (contour.area - boreArea) * c.thickness;
         // float32 moves each corner by under 1e-5 mm at these sizes.
-        const double bound = c.thickness * (c.tolerance + 1e-5) * (contour.length + 2 * M_PI * (r + c.tolerance));
+        const double slack = c.tolerance + 1e-5;
+        double bound = c.thickness * slack * (contour.length + 2 * M_PI * (r + c.tolerance));
+        if (cam.groove) {
+            const double w = cam.rollerRadius + cam.groove->clearance / 2;
+            const double depth = cam.groove->depth > 0 ? cam.groove->depth : c.thickness / 2;
+            const ClosedCurve walls[] = {camClosedCurve(cam, PITCH_CURVE, -w), camClosedCurve(cam, PITCH_CURVE, w)};
+            const AreaLength in = areaAndLength(walls[0]), out = areaAndLength(walls[1]);
+            double farthest = 0;
+            for (const XY& p : densePoints(walls[1], 36000))
+                farthest = std::max(farthest, std::hypot(p.x, p.y));
+            const double plate = facts.largestRadius;
+            EXPECT_NEAR(plate, farthest + cam.groove->rim, slack) << c.arguments;
+            exact = M_PI * (plate * plate - r * r) * c.thickness - (out.area - in.area) * depth;
+            bound = slack * (c.thickness * 2 * M_PI * (plate + r + c.tolerance) + depth * (in.length + out.length));
+            // Each wall on its layer within the tolerance of the exact wall (once: ezdxf takes a second a file).
+            for (int k = 0; k < 2 && c.bore > 0; k++) {
+                const std::string table = scratch("wall.csv");
+                std::ofstream csv(table);
+                csv << "x,y\n";
+                for (const XY& p : densePoints(walls[k], 1000))
+                    csv << std::setprecision(17) << p.x << ',' << p.y << '\n';
+                csv.close();
+                EXPECT_EQ(run("/usr/bin/python3 " DXF_CHECK " " + dxf + " " + table + " 50 " +
+                              std::to_string(c.tolerance) + " - " + (k ? "CAM_GROOVE_OUTER" : "CAM_GROOVE_INNER"))
+                              .status,
+                          0)
+                    << c.arguments << " wall " << k;
+            }
+        }
         EXPECT_NEAR(facts.volume, exact, bound) << c.arguments;
         EXPECT_GT(facts.nearestEdgeToAxis, r - 1e-5) << c.arguments << ": the bore is no smaller than asked";
         if (c.bore > 0) {
