@@ -16,6 +16,8 @@ if(NOT HAVE_TO_CHARS_DOUBLE)
   add_compile_definitions(CAMCURVES_SHORTEST_DIGITS_FROM_JS)
 endif()
 add_subdirectory(camdesign)
+# Only the designer uses the cam library here: optimised for size as the designer's own sources are (below).
+target_compile_options(camdesign PRIVATE -Os)
 
 # CLI11 and nlohmann-json are header-only: Debian's headers, seen through a folder of their own so that no other
 # host header reaches Emscripten's compiler.
