@@ -6,15 +6,10 @@
 # emulation makes every call that may throw a trip out to JavaScript and back).
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
-# Emscripten 3.1.6's C++ library (Debian 12) has no std::to_chars for double; 3.1.69's (Debian 13) has.
-include(CheckCXXSourceCompiles)
-check_cxx_source_compiles("#include <charconv>
-int main() { char t[32]; return std::to_chars(t, t + 32, 0.5, std::chars_format::general).ptr == t; }"
-                          HAVE_TO_CHARS_DOUBLE)
-if(NOT HAVE_TO_CHARS_DOUBLE)
-  # camdesign/text/number_text.cpp then takes the shortest digits from JavaScript (to_chars_web.cpp).
-  add_compile_definitions(CAMCURVES_SHORTEST_DIGITS_FROM_JS)
-endif()
+# The shortest digits of a double come from JavaScript (to_chars_web.cpp), whatever the Emscripten: 3.1.6's C++
+# library (Debian 12) has no std::to_chars for double, and 3.1.69's (Debian 13) would bring its tables into the
+# page, which must stay within its size.
+add_compile_definitions(CAMCURVES_SHORTEST_DIGITS_FROM_JS)
 add_subdirectory(camdesign)
 # Only the designer uses the cam library here: optimised for size as the designer's own sources are (below).
 target_compile_options(camdesign PRIVATE -Os)
