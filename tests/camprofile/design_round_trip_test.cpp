@@ -1,5 +1,6 @@
 // Every design reads back: random valid designs (every follower, law, segment kind and turning sense, law 7 with
-// its points, polys with some of their conditions, running inputs present or absent, with and without a cam width and material) written as design
+// its points, polys with some of their conditions, running inputs present or absent, with and without a cam width and material,
+// grooved roller cams) written as design
 // files, reported by the built command, and that report read back by --design, which must give the same report;
 // the report's design must hold every value the file gave.
 #include <gtest/gtest.h>
@@ -212,6 +213,15 @@ private:
             file["running"] = inputs;
             cam.running = running;
         }
+        // A roller's groove, whose track holds the roller without a spring; the file gives its depth or not.
+        if (rollerKind(cam.follower) && (!cam.running || cam.running->springRate + cam.running->preload == 0) &&
+            chance(0.3)) {
+            CamGroove groove{typed(0, cam.rollerRadius / 2), typed(1, 20), chance(0.5) ? typed(1, 30) : 0};
+            file["groove"] = {{"clearance_mm", groove.clearance}, {"rim_mm", groove.rim}};
+            if (groove.depth != 0)
+                file["groove"]["depth_mm"] = groove.depth;
+            cam.groove = groove;
+        }
         return made;
     }
 };
@@ -226,7 +236,7 @@ TEST_P(DesignFile, EveryRandomValidDesignReadsBackAsTheSameReport)
     const std::string designFile = scratch("-random.json"), reportFile = scratch("-report.json");
     int mismatches = 0;
     std::vector<int> followers(FOLLOWER_KIND_COUNT), laws(SEGMENT_LAW_COUNT), kinds(SEGMENT_KIND_COUNT), turns(2);
-    int withRunning = 0, withWidth = 0, withMaterial = 0;
+    int withRunning = 0, withWidth = 0, withMaterial = 0, withGroove = 0;
     for (int n = 0; n < DESIGNS / SHARDS && mismatches < 5; n++) {
         const RandomDesign made = maker.make();
         followers[made.cam.follower]++;
@@ -240,6 +250,7 @@ TEST_P(DesignFile, EveryRandomValidDesignReadsBackAsTheSameReport)
         withRunning += !running.is_null();
         withWidth += running.contains("cam_width_mm");
         withMaterial += running.contains("youngs_modulus_GPa") || running.contains("poisson");
+        withGroove += made.file.contains("groove");
 
         std::ofstream(designFile) << made.file.dump();
         const std::string first = reportOf(designFile, reportFile);
@@ -277,6 +288,7 @@ TEST_P(DesignFile, EveryRandomValidDesignReadsBackAsTheSameReport)
     EXPECT_GT(withRunning, 0);
     EXPECT_GT(withWidth, 0);
     EXPECT_GT(withMaterial, 0);
+    EXPECT_GT(withGroove, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, DesignFile, testing::Range(0, SHARDS));
