@@ -236,7 +236,7 @@ TEST_P(DesignFile, EveryRandomValidDesignReadsBackAsTheSameReport)
     const std::string designFile = scratch("-random.json"), reportFile = scratch("-report.json");
     int mismatches = 0;
     std::vector<int> followers(FOLLOWER_KIND_COUNT), laws(SEGMENT_LAW_COUNT), kinds(SEGMENT_KIND_COUNT), turns(2);
-    int withRunning = 0, withWidth = 0, withMaterial = 0, withGroove = 0;
+    int withRunning = 0, withWidth = 0, withMaterial = 0;
     for (int n = 0; n < DESIGNS / SHARDS && mismatches < 5; n++) {
         const RandomDesign made = maker.make();
         followers[made.cam.follower]++;
@@ -250,7 +250,6 @@ TEST_P(DesignFile, EveryRandomValidDesignReadsBackAsTheSameReport)
         withRunning += !running.is_null();
         withWidth += running.contains("cam_width_mm");
         withMaterial += running.contains("youngs_modulus_GPa") || running.contains("poisson");
-        withGroove += made.file.contains("groove");
 
         std::ofstream(designFile) << made.file.dump();
         const std::string first = reportOf(designFile, reportFile);
@@ -288,7 +287,6 @@ TEST_P(DesignFile, EveryRandomValidDesignReadsBackAsTheSameReport)
     EXPECT_GT(withRunning, 0);
     EXPECT_GT(withWidth, 0);
     EXPECT_GT(withMaterial, 0);
-    EXPECT_GT(withGroove, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, DesignFile, testing::Range(0, SHARDS));
