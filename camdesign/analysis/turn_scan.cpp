@@ -160,12 +160,21 @@ std::vector<AngleStretch> positiveStretches(const RealFunction& f, const std::ve
 }
 
 
+// Edges this close are one place: the bisection stops within ANGLE_TOLERANCE_DEG of a zero.
+constexpr double SEAM_DEG = 1e3 * ANGLE_TOLERANCE_DEG;
+
 std::vector<double> signChanges(const RealFunction& f, const std::vector<double>& angles)
 {
     std::vector<double> changes;
     for (const AngleStretch& stretch : positiveStretches(f, angles))
         if (!(stretch.fromDeg == 0 && stretch.toDeg == 360))
-            changes.insert(changes.end(), {stretch.fromDeg, stretch.toDeg});
+            for (double edge : {stretch.fromDeg, stretch.toDeg})
+                // 360° is 0°: a stretch ending there and another starting there (f touches 0 at the seam) name
+                // one place, listed once.
+                changes.push_back(edge >= 360 - SEAM_DEG ? 0 : edge);
     std::sort(changes.begin(), changes.end());
+    changes.erase(std::unique(changes.begin(), changes.end(),
+                              [](double a, double b) { return b - a <= SEAM_DEG; }),
+                  changes.end());
     return changes;
 }

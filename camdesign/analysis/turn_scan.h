@@ -52,5 +52,6 @@ SearchPoint largestOver(const RealFunction& f, const std::vector<double>& angles
 // The stretches of the turn where f > 0. A peak that rises above zero between two samples that do not is found by
 // refining every sampled peak first; a stretch running through 360 and on from 0 becomes one, from > to.
 std::vector<AngleStretch> positiveStretches(const RealFunction& f, const std::vector<double>& angles);
-// The angles where f changes sign over the turn, ascending: the ends of positiveStretches' stretches.
+// The angles where f changes sign over the turn, ascending and each once (0° for 360°): the ends of
+// positiveStretches' stretches.
 std::vector<double> signChanges(const RealFunction& f, const std::vector<double>& angles);

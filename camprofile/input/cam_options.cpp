@@ -132,7 +132,8 @@ void addGroove(const CLI::App& command, const CamOptions& options, CamDesign& ca
         {"--groove-clearance", &options.grooveClearance},
         {"--rim", &options.rim},
         {"--groove-depth", &options.grooveDepth}};
-    if (!options.groove) {
+    // A design file's groove counts as --groove; the options given beside it replace its numbers.
+    if (!options.groove && !cam.groove) {
         for (const auto& [name, text] : numbers)
             if (given(command, name))
                 refuse(NoticeCode::GROOVE_OPTION_WITHOUT_GROOVE, name);
@@ -148,7 +149,7 @@ void addGroove(const CLI::App& command, const CamOptions& options, CamDesign& ca
         if (cam.running && (file ? (*cam.running).*field != 0 : given(command, name)))
             throw Refusal(Notice{NoticeCode::GROOVE_NEEDS_NO_SPRING, file ? "--design" : name, file ? key : "", -1,
                                  {}, {shortestText((*cam.running).*field)}});
-    CamGroove groove;
+    CamGroove groove = cam.groove.value_or(CamGroove{});
     if (given(command, "--groove-clearance"))
         groove.clearance = grooveNumber(options.grooveClearance, "--groove-clearance", 0, cam.rollerRadius);
     if (given(command, "--rim"))

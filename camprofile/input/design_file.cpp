@@ -13,6 +13,7 @@
 #include "camprofile/input/cam_options.h"
 #include "camprofile/input/refusal.h"
 #include "camprofile/input/running_options.h"
+#include "camdesign/text/english.h"
 
 namespace {
 
@@ -20,7 +21,9 @@ using Json = nlohmann::json;
 
 const std::set<std::string> DESIGN_KEYS = {"segments", "base_radius", "follower", "roller_radius", "offset",
                                            "pivot_distance", "arm_length", "turn", "max_pressure_angle_limit_deg",
-                                           "running"};
+                                           "running", "groove"};
+// A grooved cam's track, as the options --groove-clearance, --rim and --groove-depth give it.
+const std::set<std::string> GROOVE_KEYS = {"clearance_mm", "rim_mm", "depth_mm"};
 const std::set<std::string> SEGMENT_KEYS = {"kind", "angle_deg", "lift", "law", "law_name", "points", "scca",
                                             "v0", "a0", "j0", "v1", "a1", "j1", "via"};
 // A poly's conditions as keys, in the order the file writes them.
@@ -200,6 +203,30 @@ const Json& designObject(const Json& whole)
     return report ? whole["design"] : whole;
 }
 
+// The track of a grooved roller cam, each number within the range its option takes; absent keys take the defaults.
+CamGroove grooveFrom(const Json& object, const CamDesign& cam)
+{
+    requireKnownKeys(object, GROOVE_KEYS, "groove");
+    if (!rollerKind(cam.follower))
+        refuseKey(NoticeCode::GROOVE_NEEDS_ROLLER, "groove", {FOLLOWER_WORDS[cam.follower]});
+    CamGroove groove;
+    const struct { const char* key; double CamGroove::*field; double lowest, highest; } numbers[] = {
+        {"clearance_mm", &CamGroove::clearance, 0, cam.rollerRadius},
+        {"rim_mm", &CamGroove::rim, MIN_LENGTH_MM, MAX_LENGTH_MM},
+        {"depth_mm", &CamGroove::depth, MIN_LENGTH_MM, MAX_LENGTH_MM}};
+    for (const auto& number : numbers) {
+        const std::string key = keyIn("groove", number.key);
+        if (!present(object, number.key))
+            continue;
+        const double value = numberAt(object, number.key, key, 0);
+        if (value < number.lowest || value > number.highest)
+            refuseKey(NoticeCode::GROOVE_VALUE_OUT_OF_RANGE, key, {messageNumber(value)},
+                      {number.lowest, number.highest});
+        groove.*number.field = value;
+    }
+    return groove;
+}
+
 CamDesign designFrom(const Json& object, bool baseRadiusSought)
 {
     requireKnownKeys(object, DESIGN_KEYS, "");
@@ -233,6 +260,8 @@ CamDesign designFrom(const Json& object, bool baseRadiusSought)
     if (running.refusal)
         throw Refused{*running.refusal};
     cam.running = running.running;
+    if (present(object, "groove"))
+        cam.groove = grooveFrom(object["groove"], cam);
     if (std::optional<Notice> fault = designFault(cam, baseRadiusSought)) {
         fault->option = "--design";
         throw Refused{*fault};
@@ -282,6 +311,12 @@ nlohmann::ordered_json designJson(const CamDesign& cam)
     design["turn"] = TURN_WORDS[cam.turn];
     design["max_pressure_angle_limit_deg"] = cam.maxPressureAngleDeg;
     design["running"] = runningJson(cam.running, cam.follower);
+    // Only a grooved cam's file has the key, so that the others' stay as they were; a depth of 0 is the default.
+    if (cam.groove) {
+        design["groove"] = {{"clearance_mm", cam.groove->clearance}, {"rim_mm", cam.groove->rim}};
+        if (cam.groove->depth != 0)
+            design["groove"]["depth_mm"] = cam.groove->depth;
+    }
     return design;
 }
 

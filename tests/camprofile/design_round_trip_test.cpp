@@ -1,5 +1,6 @@
 // Every design reads back: random valid designs (every follower, law, segment kind and turning sense, law 7 with
-// its points, polys with some of their conditions, running inputs present or absent, with and without a cam width and material) written as design
+// its points, polys with some of their conditions, running inputs present or absent, with and without a cam width and material,
+// grooved roller cams) written as design
 // files, reported by the built command, and that report read back by --design, which must give the same report;
 // the report's design must hold every value the file gave.
 #include <gtest/gtest.h>
@@ -211,6 +212,15 @@ private:
             }
             file["running"] = inputs;
             cam.running = running;
+        }
+        // A roller's groove, whose track holds the roller without a spring; the file gives its depth or not.
+        if (rollerKind(cam.follower) && (!cam.running || cam.running->springRate + cam.running->preload == 0) &&
+            chance(0.3)) {
+            CamGroove groove{typed(0, cam.rollerRadius / 2), typed(1, 20), chance(0.5) ? typed(1, 30) : 0};
+            file["groove"] = {{"clearance_mm", groove.clearance}, {"rim_mm", groove.rim}};
+            if (groove.depth != 0)
+                file["groove"]["depth_mm"] = groove.depth;
+            cam.groove = groove;
         }
         return made;
     }

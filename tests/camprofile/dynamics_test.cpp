@@ -189,24 +189,26 @@ TEST(CamDynamics, HertzStressAtItsReportedAngleMatchesAHandComputation)
 {
     // A flat face needs the larger base circle: with r0 = 40 its contour would have cusps (r0 + s + s'' < 0). A
     // grooved cam without clearance: its inner wall is the plain contour, carrying the roller where F = m a > 0.
-    const struct { FollowerKind follower; double rf, r0, width; bool grooved; } cases[] = {
-        {ROLLER_FOLLOWER, 12, 40, 10, false}, {FLAT_FOLLOWER, 0, 90, 15, false}, {ROLLER_FOLLOWER, 12, 40, 10, true}};
+    // F = m a is positive over the rise's first half and the return's second half, negative over the other halves
+    // and 0 in the dwells: it changes sign at the starts and ends of the positive halves. A return to 360° meets
+    // the rise's start at the seam, listed once at 0°.
+    const struct { FollowerKind follower; double rf, r0, width, back; std::vector<double> crossovers; } cases[] = {
+        {ROLLER_FOLLOWER, 12, 40, 10, 100, {}}, {FLAT_FOLLOWER, 0, 90, 15, 100, {}},
+        {ROLLER_FOLLOWER, 12, 40, 10, 100, {0, 40, 170, 220}}, {ROLLER_FOLLOWER, 12, 40, 10, 240, {0, 40, 240}}};
     for (const auto& c : cases) {
-        CamDesign cam = camFor(CYCLOID, 18, 80, 40, 100, c.follower, c.rf);
+        const bool grooved = !c.crossovers.empty();
+        CamDesign cam = camFor(CYCLOID, 18, 80, 40, c.back, c.follower, c.rf);
         cam.baseRadius = c.r0;
-        if (c.grooved)
+        if (grooved)
             cam.groove = CamGroove{};
-        const double spring = c.grooved ? 0 : 4, preload = c.grooved ? 0 : 60;
+        const double spring = grooved ? 0 : 4, preload = grooved ? 0 : 60;
         const CamRunning running = runningAt(700, 0.4, spring, preload, 0, c.width);
         const CamDynamics::Forces forces = *camDynamics(cam, running, 10).forces;
-        const std::optional<AngleExtreme> found = c.grooved ? forces.groove->innerWallStress : forces.maxContactStress;
-        if (c.grooved) {
-            // F = m a is positive over the rise's first half (0° to 40°) and the return's second half (170° to
-            // 220°), negative over the other halves and 0 in the dwells: it changes sign at those four angles.
-            const std::vector<double> crossovers = {0, 40, 170, 220};
-            ASSERT_EQ(forces.groove->wallCrossovers.size(), crossovers.size());
-            for (size_t k = 0; k < crossovers.size(); k++)
-                EXPECT_NEAR(forces.groove->wallCrossovers[k], crossovers[k], 1e-6);
+        const std::optional<AngleExtreme> found = grooved ? forces.groove->innerWallStress : forces.maxContactStress;
+        if (grooved) {
+            ASSERT_EQ(forces.groove->wallCrossovers.size(), c.crossovers.size());
+            for (size_t k = 0; k < c.crossovers.size(); k++)
+                EXPECT_NEAR(forces.groove->wallCrossovers[k], c.crossovers[k], 1e-6);
         }
         ASSERT_TRUE(found.has_value()) << c.follower;
         const AngleExtreme stress = *found;

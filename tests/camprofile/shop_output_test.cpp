@@ -166,7 +166,7 @@ TEST(ShopFiles, AGroovesTrackIsCutOnThePitchCurveOrAlongEachWall)
     const struct { double rc; std::vector<double> offsets; } cases[] = {{10.5, {0}}, {6, {-4.5, 4.5}}};
     for (const auto& c : cases) {
         const std::string nc = scratch("groove.nc");
-        const Outcome made = camprofile("cam cycloid --follower roller --groove --groove-clearance 1 --tolerance 0.01 "
+        const Outcome made = camprofile("cam cycloid --follower roller --groove --groove-clearance 1 --tolerance 0.001 "
                                         "--cutter-radius " + std::to_string(c.rc) + " --toolpath " + nc);
         ASSERT_EQ(made.status, 0) << made.err;
         const GcodeReplay gcode = replayGcode(readFile(nc));
@@ -176,14 +176,16 @@ TEST(ShopFiles, AGroovesTrackIsCutOnThePitchCurveOrAlongEachWall)
         std::vector<XY> cut;
         for (const std::vector<XY>& move : gcode.cuts)
             cut.insert(cut.end(), move.begin(), move.end());
-        // The paths as one chain: its joins cross the track at theta = 0, where the cutter crosses it too.
+        // The paths as one chain: its joins cross the track at theta = 0, where the cutter crosses it too; each path
+        // closes on its own first point, so that a join runs along that normal, not from the sample before it.
         std::vector<XY> paths;
         for (double offset : c.offsets) {
             const std::vector<XY> path = exactCurve(cam, true, offset);
-            EXPECT_LE(distancesToChain(path, cut).largest, 0.01 + 2e-6) << c.rc << " offset " << offset;
+            EXPECT_LE(distancesToChain(path, cut).largest, 0.001 + 2e-6) << c.rc << " offset " << offset;
             paths.insert(paths.end(), path.begin(), path.end());
+            paths.push_back(path.front());
         }
-        EXPECT_LE(distancesToChain(cut, paths).largest, 0.01 + 2e-6) << c.rc;
+        EXPECT_LE(distancesToChain(cut, paths).largest, 0.001 + 2e-6) << c.rc;
     }
 }
 
