@@ -315,7 +315,8 @@
     parts.push(pair);
     camPart.append(element('h3', r.cam), table('report-cam', null, cam));
     const liftUnit = swings ? '°' : ' mm';
-    programPart.append(element('h3', r.program), table('report-program', r.columns, (report.segments || []).map((s, i) => {
+    const segments = report.segments || [];
+    programPart.append(element('h3', r.program), table('report-program', r.columns, segments.map((s, i) => {
       const moves = s.kind !== 'dwell';
       const law = given(s.law) ? t.law(s.law, t.lawNames[design.segments[i] && design.segments[i].law_name] ||
                                                  s.law_name || '') : (moves ? s.law_name || '' : '');
