@@ -6,7 +6,9 @@
   // Where camprofile reads the design and writes its files.
   const DESIGN_FILE = '/design.json';
   const OUT = '/out/';
-  const LIVE_FILES = { profile: 'profile.svg', plot: 'plot.svg' };
+  // Each live file in a folder of its own: the command writes a file through a temporary named from the clock
+  // beside it, and two made within one tick of the browser's coarse clock in one folder would take the same name.
+  const LIVE_FILES = { profile: 'profile/profile.svg', plot: 'plot/plot.svg' };
 
   let module = null;         // the camprofile module
   let outputOptions = '';    // camprofile cam --help, to tell which outputs this build has
@@ -17,10 +19,14 @@
     return { status, out: module.UTF8ToString(module._designerStdout()),
              err: module.UTF8ToString(module._designerStderr()) };
   }
-  function clearOutputs() {
-    for (const name of module.FS.readdir(OUT))
-      if (name !== '.' && name !== '..')
-        module.FS.unlink(OUT + name);
+  function clearOutputs(folder = OUT) {
+    for (const name of module.FS.readdir(folder))
+      if (name !== '.' && name !== '..') {
+        if (module.FS.isDir(module.FS.stat(folder + name).mode))
+          clearOutputs(folder + name + '/');
+        else
+          module.FS.unlink(folder + name);
+      }
   }
   function readOutput(name, binary) {
     return module.FS.readFile(OUT + name, binary ? {} : { encoding: 'utf8' });
@@ -100,6 +106,8 @@
   function start(loaded) {
     module = loaded;
     module.FS.mkdir(OUT.slice(0, -1));
+    for (const name of Object.values(LIVE_FILES))
+      module.FS.mkdir(OUT + name.slice(0, name.indexOf('/')));
     outputOptions = run(['cam', '--help']).out;
     return JSON.parse(module.UTF8ToString(module._designerWords()));
   }

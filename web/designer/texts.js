@@ -68,7 +68,10 @@
     report: {
       warnings: 'Warnings', cam: 'The cam', program: 'Motion program', figures: 'Figures', joints: 'Joints',
       columns: ['#', 'Kind', 'From–to', 'Lift', 'Law', 'Largest pressure angle'],
-      jointColumns: ['At', 'Lift', 'Velocity', 'Acceleration', 'Jerk'],
+      // The joint table's columns by the JSON's keys; an infinite jerk (where a jumps) is shown as ∞.
+      jointColumns: { at_deg: 'At', s: 'Lift', v_before: 'Velocity before', v_after: 'Velocity after',
+                      a_before: 'Acceleration before', a_after: 'Acceleration after', j_before: 'Jerk before',
+                      j_after: 'Jerk after' },
       groups: { pressure: 'Pressure angle', curvature: 'Curvature', face: 'Flat face', speed: 'At speed',
                 forces: 'Forces and jump', stress: 'Torque and stress', vibration: 'Vibration' },
       follower: 'Follower', base_radius: 'Base radius', roller_radius: 'Roller radius', offset: 'Offset',
@@ -172,7 +175,9 @@
     report: {
       warnings: '警告', cam: 'カム', program: '運動線図', figures: '諸量', joints: '接続点',
       columns: ['番号', '区間', '範囲', '変位', 'カム曲線', '最大圧力角'],
-      jointColumns: ['位置', '変位', '速度', '加速度', '躍度'],
+      jointColumns: { at_deg: '接続点', s: '変位', v_before: '直前の速度', v_after: '直後の速度',
+                      a_before: '直前の加速度', a_after: '直後の加速度', j_before: '直前の躍度',
+                      j_after: '直後の躍度' },
       groups: { pressure: '圧力角', curvature: '曲率半径', face: '平面従動節', speed: '運転時の運動',
                 forces: '接触力と跳躍', stress: 'トルクと接触応力', vibration: '残留振動と弾性' },
       follower: '従動節', base_radius: '基礎円半径', roller_radius: 'ローラ半径', offset: 'オフセット',
@@ -273,6 +278,18 @@
       poly_singular: () => 'この条件では多項式が一つに決まりません。',
       poly_ill_conditioned: () => 'この条件では多項式を精度よく求められません。',
       vibration_no_steady_state: () => '振動が定常状態に落ち着きません。',
+      // The program's polynomial and constant-velocity segments (a row typed in the command line's grammar too).
+      poly_syntax: () => '多項式区間は poly,角度,終端 の後に v0=、a0=、j0=、v1=、a1=、j1=、via=F:S を書きます。',
+      cv_syntax: () => '等速度区間は cv,角度,変位の変化 と書きます。',
+      poly_key_unknown: () => '多項式区間の条件は v0、a0、j0、v1、a1、j1、via だけです。',
+      poly_key_repeated: () => '同じ条件が 2 回書かれています。',
+      poly_via_syntax: () => '経由点は via=F:S（2 つの数値）と書きます。',
+      poly_via_not_pairs: () => '経由点は数値の組 [F, S] の配列です。',
+      key_not_of_kind: () => 'この種類の区間にはない項目です。',
+      poly_start_after_poly: () => '多項式区間に続く多項式区間には始端の条件を書けません：接続点では前の区間の v1、a1 を引き継ぎます。',
+      cv_change_zero: () => '等速度区間の変位の変化は 0 にできません：停留区間にしてください。',
+      velocity_jump: (v) => `${deg(v[2])} で速度が ${n(v[0])} から ${n(v[1])} に跳びます：多項式区間でつないでください。`,
+      segment_lift_out_of_range: (v) => `変位が ${deg(v[1])} で ${n(v[0])} に達し、${n(v[2])}〜${n(v[3])} の範囲を外れます：多項式区間の終端の値か経由点を変えてください。`,
     },
     refusalOther: (v) => (v.length ? `この入力は受け付けられません（${v.map(n).join('、')}）。`
                                    : 'この入力は受け付けられません。'),

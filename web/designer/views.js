@@ -198,6 +198,8 @@
   }
   const number = (v) => (Number.isInteger(v) ? String(v) : String(Number(v.toPrecision(6))));
   const given = (v) => v !== null && v !== undefined;
+  // A joint's value to the command's text table's three decimals: a rounding error at a joint reads as 0.
+  const jointNumber = (v) => String(Number(v.toFixed(3)) || 0);
 
   // The warnings: in English the engine's sentences, in another language worded from their codes and the
   // report's figures.
@@ -306,9 +308,15 @@
       if (given(design[key]) && good.follower.keys.includes(key))
         cam.push([r[key], `${number(design[key])} mm`]);
     cam.push([r.turn, t.turns[design.turn] || design.turn]);
-    parts.push(element('h3', r.cam), table('report-cam', null, cam));
+    // The cam and its program side by side where there is room for both (the printed sheet), else one above the other.
+    const pair = element('div', null, { class: 'report-pair' });
+    const camPart = element('section'), programPart = element('section');
+    pair.append(camPart, programPart);
+    parts.push(pair);
+    camPart.append(element('h3', r.cam), table('report-cam', null, cam));
     const liftUnit = swings ? '°' : ' mm';
-    parts.push(element('h3', r.program), table('report-program', r.columns, (report.segments || []).map((s, i) => {
+    const segments = report.segments || [];
+    programPart.append(element('h3', r.program), table('report-program', r.columns, segments.map((s, i) => {
       const moves = s.kind !== 'dwell';
       const law = given(s.law) ? t.law(s.law, t.lawNames[design.segments[i] && design.segments[i].law_name] ||
                                                  s.law_name || '') : (moves ? s.law_name || '' : '');
@@ -330,9 +338,11 @@
       parts.push(grid);
     }
     if (Array.isArray(report.joints) && report.joints.length) {
-      const keys = Object.keys(report.joints[0]);
-      parts.push(element('h3', r.joints), table('report-joints', keys.map((k, i) => r.jointColumns[i] || k),
-        report.joints.map((j) => keys.map((k) => (typeof j[k] === 'number' ? number(j[k]) : String(j[k] ?? ''))))));
+      // The columns the texts name, in their order; a jerk left out (null) is infinite where the acceleration jumps.
+      const keys = Object.keys(r.jointColumns);
+      parts.push(element('h3', r.joints), table('report-joints', keys.map((k) => r.jointColumns[k]),
+        report.joints.map((j) => keys.map((k) => (k === 'at_deg' ? `${number(j[k])}°`
+                                                  : typeof j[k] === 'number' ? jointNumber(j[k]) : '∞')))));
     }
     // Only what differs is changed: most changes of a design change a few figures, not the report's shape.
     const fresh = element('div', null, { id: 'report' });
