@@ -5,7 +5,10 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <random>
+#include <regex>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -246,5 +249,132 @@ TEST(CommandLine, RefusesBadArgumentsWithStatusAndMessage)
         const Outcome result = camprofile(c.args);
         EXPECT_EQ(result.status, c.status) << c.args << "\n" << result.err;
         EXPECT_NE((c.status ? result.err : result.out).find(c.word), std::string::npos) << c.args << ": " << result.err;
+    }
+}
+
+// A picture's curve read back through its own axis: the outermost numeric labels give the value axis (a label's
+// text stands 4 units below its tick), the T or r labels (or, lacking them, the frame's ends as 0° and 360°) the
+// other; the outermost value labels must stand at the frame's ends, the extent of its vertical grid lines.
+struct ReadChart { double x0, x1, xFrom, xTo, y0, y1, yFrom, yTo, top, bottom; std::vector<double> px, py; };
+
+ReadChart readChart(const std::string& block, double rightEnd, bool logarithmic)
+{
+    ReadChart c{1e9, -1e9, 0, 0, 0, 0, 1e9, -1e9, 1e9, -1e9, {}, {}};
+    const std::regex label(R"(<text x="([-\d.]+)" y="([-\d.]+)" text-anchor="(end|middle)">([-\d.e]+)</text>)");
+    for (std::sregex_iterator m(block.begin(), block.end(), label), end; m != end; ++m) {
+        const double x = std::stod((*m)[1]), y = std::stod((*m)[2]) - 4, label = std::stod((*m)[4]);
+        const double value = logarithmic && (*m)[3] == "end" ? std::log10(label) : label;
+        if ((*m)[3] == "middle" && x < c.x0) c.x0 = x, c.xFrom = value;
+        if ((*m)[3] == "middle" && x > c.x1) c.x1 = x, c.xTo = value;
+        if ((*m)[3] == "end" && value < c.yFrom) c.yFrom = value, c.y0 = y;
+        if ((*m)[3] == "end" && value > c.yTo) c.yTo = value, c.y1 = y;
+    }
+    const std::regex vertical(R"(<line x1="([-\d.]+)" y1="([-\d.]+)" x2="\1" y2="([-\d.]+)")");
+    for (std::sregex_iterator m(block.begin(), block.end(), vertical), end; m != end; ++m) {
+        c.top = std::min(c.top, std::stod((*m)[2]));
+        c.bottom = std::max(c.bottom, std::stod((*m)[3]));
+        // No horizontal labels: the frame's left and right ends stand for 0 and rightEnd.
+        if (rightEnd > 0)
+            c.x0 = std::min(c.x0, std::stod((*m)[1])), c.x1 = std::max(c.x1, std::stod((*m)[1])), c.xTo = rightEnd;
+    }
+    std::istringstream points(block.substr(block.find("points=\"") + 8));
+    for (double x, y; points >> x && points.get() == ',' && points >> y;)
+        c.px.push_back(c.xFrom + (x - c.x0) / (c.x1 - c.x0) * (c.xTo - c.xFrom)),
+        c.py.push_back(c.yFrom + (y - c.y0) / (c.y1 - c.y0) * (c.yTo - c.yFrom));
+    return c;
+}
+
+// Each block is the n-th <g> of the picture (the whole picture for -1); its first polyline is the curve checked.
+// Truths: the cycloid's closed forms S = T − sin 2πT/2π, V = 1 − cos 2πT, A = 2π sin 2πT; the undamped
+// residual amplitude of a cycloid rise |sin πr|/(πr|r²−1|) (the free vibration after the rise solved by hand),
+// compared on log10 away from its zeros; the lift column of the same cam's --table, a second output.
+// Tolerance: half a percent of the axis's labelled span, so that a point or a label a few percent off fails.
+TEST(Pictures, PutTheirPointsWhereTheValuesAre)
+{
+    ASSERT_EQ(camprofile("cam cycloid --table " + scratch("lift.csv")).status, 0);
+    std::map<double, double> lift;   // theta in degrees → s in mm
+    double dwellX = NAN, dwellY = NAN;   // the contour point at theta = 180°: the last two columns
+    std::istringstream csv(readFile(scratch("lift.csv")));
+    std::string row;
+    for (std::getline(csv, row); std::getline(csv, row);) {
+        lift[std::stod(row)] = std::stod(row.substr(row.find(',') + 1));
+        if (std::stod(row) == 180)
+            dwellX = std::stod(row.substr(row.rfind(',', row.rfind(',') - 1) + 1)),
+            dwellY = std::stod(row.substr(row.rfind(',') + 1));
+    }
+    const auto liftAt = [&lift](double deg) {
+        auto above = lift.lower_bound(deg);
+        if (above == lift.begin()) return above->second;
+        auto below = std::prev(above);
+        return below->second + (deg - below->first) / (above->first - below->first) * (above->second - below->second);
+    };
+    const double pi = M_PI;
+    struct Case {
+        std::string command;
+        int block;
+        bool logarithmic;
+        double rightEnd;
+        std::function<double(double)> truth;
+    };
+    const Case cases[] = {
+        {"plot cycloid -o", 0, false, 0, [pi](double T) { return T - std::sin(2 * pi * T) / (2 * pi); }},
+        {"plot cycloid -o", 1, false, 0, [pi](double T) { return 1 - std::cos(2 * pi * T); }},
+        {"plot cycloid -o", 2, false, 0, [pi](double T) { return 2 * pi * std::sin(2 * pi * T); }},
+        {"spectrum cycloid --damping 0 -o", -1, true, 0, [pi](double r) {
+             const double a = std::log10(std::fabs(std::sin(pi * r) / (pi * r * (r * r - 1))));
+             return std::fabs(r - std::round(r)) < 0.1 || a < -3 ? NAN : a;
+         }},
+        {"cam cycloid --plot", 0, false, 360, liftAt},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(camprofile(c.command + " " + scratch("chart.svg")).status, 0) << c.command;
+        std::string block = readFile(scratch("chart.svg"));
+        for (int n = 0; n <= c.block; n++)
+            block = block.substr(block.find("<g>") + 3);
+        const ReadChart chart = readChart(block.substr(0, block.find("</g>")), c.rightEnd, c.logarithmic);
+        EXPECT_NEAR(std::max(chart.y0, chart.y1), chart.bottom, 0.01) << c.command << " block " << c.block;
+        EXPECT_NEAR(std::min(chart.y0, chart.y1), chart.top, 0.01) << c.command << " block " << c.block;
+        int checked = 0;
+        for (size_t i = 0; i < chart.px.size(); i++) {
+            const double truth = c.truth(chart.px[i]);
+            if (std::isnan(truth)) continue;
+            checked++;
+            EXPECT_NEAR(chart.py[i], truth, 0.005 * (chart.yTo - chart.yFrom)) << c.command << " at " << chart.px[i];
+        }
+        EXPECT_GT(checked, 20) << c.command;
+    }
+    // The profile at full size, y upwards: the base circle of 50 mm, the contour (a knife's, so its pitch curve)
+    // between 50 and 50 + 60 mm from the centre, 110 mm across the outer dwell where the table's theta = 180° point
+    // lies, and the view box (x, −y top, width, height) the contour's extent with a 5 mm margin; its arcs' chords
+    // are under 2 mm, so they bulge under 1 mm past their ends.
+    ASSERT_EQ(camprofile("cam cycloid --profile " + scratch("profile.svg")).status, 0);
+    const std::string svg = readFile(scratch("profile.svg"));
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"(id="base-circle"[^>]*r="([\d.]+)")")));
+    EXPECT_NEAR(std::stod(m[1]), 50, 1e-6);
+    std::istringstream d(svg.substr(svg.find("d=\"", svg.find("cam-contour")) + 3));
+    double xMin = 1e9, xMax = -1e9, yMin = 1e9, yMax = -1e9, rMin = 1e9, rMax = 0, nearest = 1e9, dwellRadius = 0;
+    for (std::string word; d >> word && word != "Z" && word.find('"') == std::string::npos;) {
+        double skip, x, y;
+        if (word == "A")
+            d >> skip >> skip >> skip >> skip >> skip;
+        if (!(d >> x >> y)) break;
+        xMin = std::min(xMin, x), xMax = std::max(xMax, x), yMin = std::min(yMin, y), yMax = std::max(yMax, y);
+        rMin = std::min(rMin, std::hypot(x, y)), rMax = std::max(rMax, std::hypot(x, y));
+        if (std::hypot(x - dwellX, y - dwellY) < nearest)
+            nearest = std::hypot(x - dwellX, y - dwellY), dwellRadius = std::hypot(x, y);
+    }
+    EXPECT_NEAR(rMin, 50, 1e-3);
+    EXPECT_NEAR(rMax, 110, 1e-3);
+    EXPECT_LT(nearest, 2);
+    EXPECT_NEAR(dwellRadius, 110, 1e-3);
+    ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"(viewBox="([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+)")")));
+    const double box[4] = {std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])};
+    // How far each edge (left, top, right, bottom; y flipped) stands beyond the contour: the margin, and the arcs'
+    // bulge at most.
+    const double beyond[4] = {xMin - box[0], -yMax - box[1], box[0] + box[2] - xMax, box[1] + box[3] + yMin};
+    for (int i = 0; i < 4; i++) {
+        EXPECT_GE(beyond[i], 5 - 1e-5) << "view box edge " << i;
+        EXPECT_LE(beyond[i], 6) << "view box edge " << i;
     }
 }
