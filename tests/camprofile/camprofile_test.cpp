@@ -260,7 +260,7 @@ struct ReadChart { double x0, x1, xFrom, xTo, y0, y1, yFrom, yTo, top, bottom; s
 ReadChart readChart(const std::string& block, double rightEnd, bool logarithmic)
 {
     ReadChart c{1e9, -1e9, 0, 0, 0, 0, 1e9, -1e9, 1e9, -1e9, {}, {}};
-    const std::regex label(R"(<text x="([-\d.]+)" y="([-\d.]+)" text-anchor="(end|middle)">([-\d.e]+)</text>)");
+    const std::regex label(R"re(<text x="([-\d.]+)" y="([-\d.]+)" text-anchor="(end|middle)">([-\d.e]+)</text>)re");
     for (std::sregex_iterator m(block.begin(), block.end(), label), end; m != end; ++m) {
         const double x = std::stod((*m)[1]), y = std::stod((*m)[2]) - 4, label = std::stod((*m)[4]);
         const double value = logarithmic && (*m)[3] == "end" ? std::log10(label) : label;
@@ -269,7 +269,7 @@ ReadChart readChart(const std::string& block, double rightEnd, bool logarithmic)
         if ((*m)[3] == "end" && value < c.yFrom) c.yFrom = value, c.y0 = y;
         if ((*m)[3] == "end" && value > c.yTo) c.yTo = value, c.y1 = y;
     }
-    const std::regex vertical(R"(<line x1="([-\d.]+)" y1="([-\d.]+)" x2="\1" y2="([-\d.]+)")");
+    const std::regex vertical(R"re(<line x1="([-\d.]+)" y1="([-\d.]+)" x2="\1" y2="([-\d.]+)")re");
     for (std::sregex_iterator m(block.begin(), block.end(), vertical), end; m != end; ++m) {
         c.top = std::min(c.top, std::stod((*m)[2]));
         c.bottom = std::max(c.bottom, std::stod((*m)[3]));
@@ -345,20 +345,22 @@ TEST(Pictures, PutTheirPointsWhereTheValuesAre)
     }
     // The profile at full size, y upwards: the base circle of 50 mm, the contour (a knife's, so its pitch curve)
     // between 50 and 50 + 60 mm from the centre, 110 mm across the outer dwell where the table's theta = 180° point
-    // lies, and the view box (x, −y top, width, height) the contour's extent with a 5 mm margin; its arcs' chords
-    // are under 2 mm, so they bulge under 1 mm past their ends.
+    // lies, and the view box (x, −y top, width, height) the extent of the contour and the follower's stem with a
+    // 5 mm margin, and at most a quarter of the longest arc's chord more (an arc under 180° bulges less).
     ASSERT_EQ(camprofile("cam cycloid --profile " + scratch("profile.svg")).status, 0);
     const std::string svg = readFile(scratch("profile.svg"));
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"(id="base-circle"[^>]*r="([\d.]+)")")));
+    ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"re(id="base-circle"[^>]*r="([\d.]+)")re")));
     EXPECT_NEAR(std::stod(m[1]), 50, 1e-6);
     std::istringstream d(svg.substr(svg.find("d=\"", svg.find("cam-contour")) + 3));
     double xMin = 1e9, xMax = -1e9, yMin = 1e9, yMax = -1e9, rMin = 1e9, rMax = 0, nearest = 1e9, dwellRadius = 0;
+    double chord = 0, lastX = NAN, lastY = NAN;
     for (std::string word; d >> word && word != "Z" && word.find('"') == std::string::npos;) {
         double skip, x, y;
         if (word == "A")
             d >> skip >> skip >> skip >> skip >> skip;
         if (!(d >> x >> y)) break;
+        chord = std::max(chord, std::isnan(lastX) ? 0 : std::hypot(x - lastX, y - lastY)), lastX = x, lastY = y;
         xMin = std::min(xMin, x), xMax = std::max(xMax, x), yMin = std::min(yMin, y), yMax = std::max(yMax, y);
         rMin = std::min(rMin, std::hypot(x, y)), rMax = std::max(rMax, std::hypot(x, y));
         if (std::hypot(x - dwellX, y - dwellY) < nearest)
@@ -368,13 +370,15 @@ TEST(Pictures, PutTheirPointsWhereTheValuesAre)
     EXPECT_NEAR(rMax, 110, 1e-3);
     EXPECT_LT(nearest, 2);
     EXPECT_NEAR(dwellRadius, 110, 1e-3);
-    ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"(viewBox="([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+)")")));
+    ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"re(viewBox="([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+)")re")));
     const double box[4] = {std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])};
-    // How far each edge (left, top, right, bottom; y flipped) stands beyond the contour: the margin, and the arcs'
-    // bulge at most.
+    const std::string follower = svg.substr(svg.find("id=\"follower\""));
+    ASSERT_TRUE(std::regex_search(follower, m, std::regex(R"re(<line [^>]*y2="([-\d.]+)")re")));
+    yMax = std::max(yMax, std::stod(m[1]));
+    // How far each edge (left, top, right, bottom; y flipped) stands beyond the drawing.
     const double beyond[4] = {xMin - box[0], -yMax - box[1], box[0] + box[2] - xMax, box[1] + box[3] + yMin};
     for (int i = 0; i < 4; i++) {
         EXPECT_GE(beyond[i], 5 - 1e-5) << "view box edge " << i;
-        EXPECT_LE(beyond[i], 6) << "view box edge " << i;
+        EXPECT_LE(beyond[i], 5 + chord / 4 + 1e-5) << "view box edge " << i;
     }
 }
