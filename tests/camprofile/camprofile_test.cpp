@@ -255,15 +255,20 @@ TEST(CommandLine, RefusesBadArgumentsWithStatusAndMessage)
 // A picture's curve read back through its own axis: the outermost numeric labels give the value axis (a label's
 // text stands 4 units below its tick), the T or r labels (or, lacking them, the frame's ends as 0° and 360°) the
 // other; the outermost value labels must stand at the frame's ends, the extent of its vertical grid lines.
-struct ReadChart { double x0, x1, xFrom, xTo, y0, y1, yFrom, yTo, top, bottom; std::vector<double> px, py; };
+struct ReadChart {
+    double x0, x1, xFrom, xTo, y0, y1, yFrom, yTo, top, bottom;
+    int xLabels;
+    std::vector<double> px, py;
+};
 
 ReadChart readChart(const std::string& block, double rightEnd, bool logarithmic)
 {
-    ReadChart c{1e9, -1e9, 0, 0, 0, 0, 1e9, -1e9, 1e9, -1e9, {}, {}};
+    ReadChart c{1e9, -1e9, 0, 0, 0, 0, 1e9, -1e9, 1e9, -1e9, 0, {}, {}};
     const std::regex label(R"re(<text x="([-\d.]+)" y="([-\d.]+)" text-anchor="(end|middle)">([-\d.e]+)</text>)re");
     for (std::sregex_iterator m(block.begin(), block.end(), label), end; m != end; ++m) {
         const double x = std::stod((*m)[1]), y = std::stod((*m)[2]) - 4, label = std::stod((*m)[4]);
         const double value = logarithmic && (*m)[3] == "end" ? std::log10(label) : label;
+        c.xLabels += (*m)[3] == "middle";
         if ((*m)[3] == "middle" && x < c.x0) c.x0 = x, c.xFrom = value;
         if ((*m)[3] == "middle" && x > c.x1) c.x1 = x, c.xTo = value;
         if ((*m)[3] == "end" && value < c.yFrom) c.yFrom = value, c.y0 = y;
@@ -288,7 +293,8 @@ ReadChart readChart(const std::string& block, double rightEnd, bool logarithmic)
 // Truths: the cycloid's closed forms S = T − sin 2πT/2π, V = 1 − cos 2πT, A = 2π sin 2πT; the undamped
 // residual amplitude of a cycloid rise |sin πr|/(πr|r²−1|) (the free vibration after the rise solved by hand),
 // compared on log10 away from its zeros; the lift column of the same cam's --table, a second output.
-// Tolerance: half a percent of the axis's labelled span, so that a point or a label a few percent off fails.
+// Horizontal labels: T every 0.2 over 0 to 1; r over 0 to the default 20 at the smallest 1-2-5 step giving at most
+// 10 intervals, 2, so 11 labels. Tolerance: half a percent of the labelled span, so a point a few percent off fails.
 TEST(Pictures, PutTheirPointsWhereTheValuesAre)
 {
     ASSERT_EQ(camprofile("cam cycloid --table " + scratch("lift.csv")).status, 0);
@@ -314,17 +320,18 @@ TEST(Pictures, PutTheirPointsWhereTheValuesAre)
         int block;
         bool logarithmic;
         double rightEnd;
+        int xLabels;   // the horizontal labels' count, where a round step is tied exactly
         std::function<double(double)> truth;
     };
     const Case cases[] = {
-        {"plot cycloid -o", 0, false, 0, [pi](double T) { return T - std::sin(2 * pi * T) / (2 * pi); }},
-        {"plot cycloid -o", 1, false, 0, [pi](double T) { return 1 - std::cos(2 * pi * T); }},
-        {"plot cycloid -o", 2, false, 0, [pi](double T) { return 2 * pi * std::sin(2 * pi * T); }},
-        {"spectrum cycloid --damping 0 -o", -1, true, 0, [pi](double r) {
+        {"plot cycloid -o", 0, false, 0, 6, [pi](double T) { return T - std::sin(2 * pi * T) / (2 * pi); }},
+        {"plot cycloid -o", 1, false, 0, 6, [pi](double T) { return 1 - std::cos(2 * pi * T); }},
+        {"plot cycloid -o", 2, false, 0, 6, [pi](double T) { return 2 * pi * std::sin(2 * pi * T); }},
+        {"spectrum cycloid --damping 0 -o", -1, true, 0, 11, [pi](double r) {
              const double a = std::log10(std::fabs(std::sin(pi * r) / (pi * r * (r * r - 1))));
              return std::fabs(r - std::round(r)) < 0.1 || a < -3 ? NAN : a;
          }},
-        {"cam cycloid --plot", 0, false, 360, liftAt},
+        {"cam cycloid --plot", 0, false, 360, 0, liftAt},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(camprofile(c.command + " " + scratch("chart.svg")).status, 0) << c.command;
@@ -332,6 +339,7 @@ TEST(Pictures, PutTheirPointsWhereTheValuesAre)
         for (int n = 0; n <= c.block; n++)
             block = block.substr(block.find("<g>") + 3);
         const ReadChart chart = readChart(block.substr(0, block.find("</g>")), c.rightEnd, c.logarithmic);
+        EXPECT_EQ(chart.xLabels, c.xLabels) << c.command;
         EXPECT_NEAR(std::max(chart.y0, chart.y1), chart.bottom, 0.01) << c.command << " block " << c.block;
         EXPECT_NEAR(std::min(chart.y0, chart.y1), chart.top, 0.01) << c.command << " block " << c.block;
         int checked = 0;
