@@ -255,11 +255,8 @@ TEST(CommandLine, RefusesBadArgumentsWithStatusAndMessage)
 // A picture's curve read back through its own axis: the outermost numeric labels give the value axis (a label's
 // text stands 4 units below its tick), the T or r labels (or, lacking them, the frame's ends as 0° and 360°) the
 // other; the outermost value labels must stand at the frame's ends, the extent of its vertical grid lines.
-struct ReadChart {
-    double x0, x1, xFrom, xTo, y0, y1, yFrom, yTo, top, bottom;
-    int xLabels;
-    std::vector<double> px, py;
-};
+struct ReadChart { double x0, x1, xFrom, xTo, y0, y1, yFrom, yTo, top, bottom;
+                   int xLabels; std::vector<double> px, py; };
 
 ReadChart readChart(const std::string& block, double rightEnd, bool logarithmic)
 {
@@ -298,37 +295,21 @@ ReadChart readChart(const std::string& block, double rightEnd, bool logarithmic)
 TEST(Pictures, PutTheirPointsWhereTheValuesAre)
 {
     ASSERT_EQ(camprofile("cam cycloid --table " + scratch("lift.csv")).status, 0);
-    std::map<double, double> lift;   // theta in degrees → s in mm
-    double dwellX = NAN, dwellY = NAN;   // the contour point at theta = 180°: the last two columns
+    std::map<double, double> lift;   // theta in degrees → s in mm, every 0.1° (at most 0.1 mm apart)
     std::istringstream csv(readFile(scratch("lift.csv")));
-    std::string row;
-    for (std::getline(csv, row); std::getline(csv, row);) {
-        lift[std::stod(row)] = std::stod(row.substr(row.find(',') + 1));
-        if (std::stod(row) == 180)
-            dwellX = std::stod(row.substr(row.rfind(',', row.rfind(',') - 1) + 1)),
-            dwellY = std::stod(row.substr(row.rfind(',') + 1));
-    }
-    const auto liftAt = [&lift](double deg) {
-        auto above = lift.lower_bound(deg);
-        if (above == lift.begin()) return above->second;
-        auto below = std::prev(above);
-        return below->second + (deg - below->first) / (above->first - below->first) * (above->second - below->second);
-    };
-    const double pi = M_PI;
-    struct Case {
-        std::string command;
-        int block;
-        bool logarithmic;
-        double rightEnd;
-        int xLabels;   // the horizontal labels' count, where a round step is tied exactly
-        std::function<double(double)> truth;
-    };
+    for (std::string row; std::getline(csv, row);)
+        if (row[0] != 't') lift[std::stod(row)] = std::stod(row.substr(row.find(',') + 1));
+    const auto liftAt = [&lift](double deg) { return lift.lower_bound(std::min(deg, 360.0) - 0.05)->second; };
+    // The picture, its block, a logarithmic value axis, the angle the frame's right end stands for, the count of
+    // horizontal labels (0: none) and the truth.
+    struct Case { std::string command; int block; bool logarithmic; double rightEnd; int xLabels;
+                  std::function<double(double)> truth; };
     const Case cases[] = {
-        {"plot cycloid -o", 0, false, 0, 6, [pi](double T) { return T - std::sin(2 * pi * T) / (2 * pi); }},
-        {"plot cycloid -o", 1, false, 0, 6, [pi](double T) { return 1 - std::cos(2 * pi * T); }},
-        {"plot cycloid -o", 2, false, 0, 6, [pi](double T) { return 2 * pi * std::sin(2 * pi * T); }},
-        {"spectrum cycloid --damping 0 -o", -1, true, 0, 11, [pi](double r) {
-             const double a = std::log10(std::fabs(std::sin(pi * r) / (pi * r * (r * r - 1))));
+        {"plot cycloid -o", 0, false, 0, 6, [](double T) { return T - std::sin(2 * M_PI * T) / (2 * M_PI); }},
+        {"plot cycloid -o", 1, false, 0, 6, [](double T) { return 1 - std::cos(2 * M_PI * T); }},
+        {"plot cycloid -o", 2, false, 0, 6, [](double T) { return 2 * M_PI * std::sin(2 * M_PI * T); }},
+        {"spectrum cycloid --damping 0 -o", -1, true, 0, 11, [](double r) {
+             const double a = std::log10(std::fabs(std::sin(M_PI * r) / (M_PI * r * (r * r - 1))));
              return std::fabs(r - std::round(r)) < 0.1 || a < -3 ? NAN : a;
          }},
         {"cam cycloid --plot", 0, false, 360, 0, liftAt},
@@ -340,8 +321,8 @@ TEST(Pictures, PutTheirPointsWhereTheValuesAre)
             block = block.substr(block.find("<g>") + 3);
         const ReadChart chart = readChart(block.substr(0, block.find("</g>")), c.rightEnd, c.logarithmic);
         EXPECT_EQ(chart.xLabels, c.xLabels) << c.command;
-        EXPECT_NEAR(std::max(chart.y0, chart.y1), chart.bottom, 0.01) << c.command << " block " << c.block;
-        EXPECT_NEAR(std::min(chart.y0, chart.y1), chart.top, 0.01) << c.command << " block " << c.block;
+        EXPECT_NEAR(std::max(chart.y0, chart.y1), chart.bottom, 0.01) << c.command;
+        EXPECT_NEAR(std::min(chart.y0, chart.y1), chart.top, 0.01) << c.command;
         int checked = 0;
         for (size_t i = 0; i < chart.px.size(); i++) {
             const double truth = c.truth(chart.px[i]);
@@ -352,16 +333,16 @@ TEST(Pictures, PutTheirPointsWhereTheValuesAre)
         EXPECT_GT(checked, 20) << c.command;
     }
     // The profile at full size, y upwards: the base circle of 50 mm, the contour (a knife's, so its pitch curve)
-    // between 50 and 50 + 60 mm from the centre, 110 mm across the outer dwell where the table's theta = 180° point
-    // lies, and the view box (x, −y top, width, height) the extent of the contour and the follower's stem with a
-    // 5 mm margin, and at most a quarter of the longest arc's chord more (an arc under 180° bulges less).
+    // between 50 and 50 + 60 mm from the centre, through (0, −110) at the outer dwell's middle (half a turn from the
+    // follower on +y); the view box (x, −y top, width, height) the extent of the contour and the follower's stem
+    // with a 5 mm margin, and at most a quarter of the longest arc's chord more (an arc under 180° bulges less).
     ASSERT_EQ(camprofile("cam cycloid --profile " + scratch("profile.svg")).status, 0);
     const std::string svg = readFile(scratch("profile.svg"));
     std::smatch m;
     ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"re(id="base-circle"[^>]*r="([\d.]+)")re")));
     EXPECT_NEAR(std::stod(m[1]), 50, 1e-6);
     std::istringstream d(svg.substr(svg.find("d=\"", svg.find("cam-contour")) + 3));
-    double xMin = 1e9, xMax = -1e9, yMin = 1e9, yMax = -1e9, rMin = 1e9, rMax = 0, nearest = 1e9, dwellRadius = 0;
+    double xMin = 1e9, xMax = -1e9, yMin = 1e9, yMax = -1e9, rMin = 1e9, rMax = 0, nearest = 1e9;
     double chord = 0, lastX = NAN, lastY = NAN;
     for (std::string word; d >> word && word != "Z" && word.find('"') == std::string::npos;) {
         double skip, x, y;
@@ -371,13 +352,11 @@ TEST(Pictures, PutTheirPointsWhereTheValuesAre)
         chord = std::max(chord, std::isnan(lastX) ? 0 : std::hypot(x - lastX, y - lastY)), lastX = x, lastY = y;
         xMin = std::min(xMin, x), xMax = std::max(xMax, x), yMin = std::min(yMin, y), yMax = std::max(yMax, y);
         rMin = std::min(rMin, std::hypot(x, y)), rMax = std::max(rMax, std::hypot(x, y));
-        if (std::hypot(x - dwellX, y - dwellY) < nearest)
-            nearest = std::hypot(x - dwellX, y - dwellY), dwellRadius = std::hypot(x, y);
+        nearest = std::min(nearest, std::hypot(x, y + 110));
     }
     EXPECT_NEAR(rMin, 50, 1e-3);
     EXPECT_NEAR(rMax, 110, 1e-3);
-    EXPECT_LT(nearest, 2);
-    EXPECT_NEAR(dwellRadius, 110, 1e-3);
+    EXPECT_LT(nearest, 0.01);
     ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"re(viewBox="([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+)")re")));
     const double box[4] = {std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])};
     const std::string follower = svg.substr(svg.find("id=\"follower\""));
