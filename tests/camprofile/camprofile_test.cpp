@@ -5,7 +5,10 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <random>
+#include <regex>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -246,5 +249,123 @@ TEST(CommandLine, RefusesBadArgumentsWithStatusAndMessage)
         const Outcome result = camprofile(c.args);
         EXPECT_EQ(result.status, c.status) << c.args << "\n" << result.err;
         EXPECT_NE((c.status ? result.err : result.out).find(c.word), std::string::npos) << c.args << ": " << result.err;
+    }
+}
+
+// A picture's curve read back through its own axis: the outermost numeric labels give the value axis (a label's
+// text stands 4 units below its tick), the T or r labels (or, lacking them, the frame's ends as 0° and 360°) the
+// other; the outermost value labels must stand at the frame's ends, the extent of its vertical grid lines.
+struct ReadChart { double x0, x1, xFrom, xTo, y0, y1, yFrom, yTo, top, bottom;
+                   int xLabels; std::vector<double> px, py; };
+
+ReadChart readChart(const std::string& block, double rightEnd, bool logarithmic)
+{
+    ReadChart c{1e9, -1e9, 0, 0, 0, 0, 1e9, -1e9, 1e9, -1e9, 0, {}, {}};
+    const std::regex label(R"re(<text x="([-\d.]+)" y="([-\d.]+)" text-anchor="(end|middle)">([-\d.e]+)</text>)re");
+    for (std::sregex_iterator m(block.begin(), block.end(), label), end; m != end; ++m) {
+        const double x = std::stod((*m)[1]), y = std::stod((*m)[2]) - 4, label = std::stod((*m)[4]);
+        const double value = logarithmic && (*m)[3] == "end" ? std::log10(label) : label;
+        c.xLabels += (*m)[3] == "middle";
+        if ((*m)[3] == "middle" && x < c.x0) c.x0 = x, c.xFrom = value;
+        if ((*m)[3] == "middle" && x > c.x1) c.x1 = x, c.xTo = value;
+        if ((*m)[3] == "end" && value < c.yFrom) c.yFrom = value, c.y0 = y;
+        if ((*m)[3] == "end" && value > c.yTo) c.yTo = value, c.y1 = y;
+    }
+    const std::regex vertical(R"re(<line x1="([-\d.]+)" y1="([-\d.]+)" x2="\1" y2="([-\d.]+)")re");
+    for (std::sregex_iterator m(block.begin(), block.end(), vertical), end; m != end; ++m) {
+        c.top = std::min(c.top, std::stod((*m)[2]));
+        c.bottom = std::max(c.bottom, std::stod((*m)[3]));
+        // No horizontal labels: the frame's left and right ends stand for 0 and rightEnd.
+        if (rightEnd > 0)
+            c.x0 = std::min(c.x0, std::stod((*m)[1])), c.x1 = std::max(c.x1, std::stod((*m)[1])), c.xTo = rightEnd;
+    }
+    std::istringstream points(block.substr(block.find("points=\"") + 8));
+    for (double x, y; points >> x && points.get() == ',' && points >> y;)
+        c.px.push_back(c.xFrom + (x - c.x0) / (c.x1 - c.x0) * (c.xTo - c.xFrom)),
+        c.py.push_back(c.yFrom + (y - c.y0) / (c.y1 - c.y0) * (c.yTo - c.yFrom));
+    return c;
+}
+
+// Each block is the n-th <g> of the picture (the whole picture for -1); its first polyline is the curve checked.
+// Truths: the cycloid's closed forms S = T − sin 2πT/2π, V = 1 − cos 2πT, A = 2π sin 2πT; the undamped
+// residual amplitude of a cycloid rise |sin πr|/(πr|r²−1|) (the free vibration after the rise solved by hand),
+// compared on log10 away from its zeros; the lift column of the same cam's --table, a second output.
+// Horizontal labels: T every 0.2 over 0 to 1; r over 0 to the default 20 at the smallest 1-2-5 step giving at most
+// 10 intervals, 2, so 11 labels. Tolerance: half a percent of the labelled span, so a point a few percent off fails.
+TEST(Pictures, PutTheirPointsWhereTheValuesAre)
+{
+    ASSERT_EQ(camprofile("cam cycloid --table " + scratch("lift.csv")).status, 0);
+    std::map<double, double> lift;   // theta in degrees → s in mm, every 0.1° (at most 0.1 mm apart)
+    std::istringstream csv(readFile(scratch("lift.csv")));
+    for (std::string row; std::getline(csv, row);)
+        if (row[0] != 't') lift[std::stod(row)] = std::stod(row.substr(row.find(',') + 1));
+    const auto liftAt = [&lift](double deg) { return lift.lower_bound(std::min(deg, 360.0) - 0.05)->second; };
+    // The picture, its block, a logarithmic value axis, the angle the frame's right end stands for, the count of
+    // horizontal labels (0: none) and the truth.
+    struct Case { std::string command; int block; bool logarithmic; double rightEnd; int xLabels;
+                  std::function<double(double)> truth; };
+    const Case cases[] = {
+        {"plot cycloid -o", 0, false, 0, 6, [](double T) { return T - std::sin(2 * M_PI * T) / (2 * M_PI); }},
+        {"plot cycloid -o", 1, false, 0, 6, [](double T) { return 1 - std::cos(2 * M_PI * T); }},
+        {"plot cycloid -o", 2, false, 0, 6, [](double T) { return 2 * M_PI * std::sin(2 * M_PI * T); }},
+        {"spectrum cycloid --damping 0 -o", -1, true, 0, 11, [](double r) {
+             const double a = std::log10(std::fabs(std::sin(M_PI * r) / (M_PI * r * (r * r - 1))));
+             return std::fabs(r - std::round(r)) < 0.1 || a < -3 ? NAN : a;
+         }},
+        {"cam cycloid --plot", 0, false, 360, 0, liftAt},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(camprofile(c.command + " " + scratch("chart.svg")).status, 0) << c.command;
+        std::string block = readFile(scratch("chart.svg"));
+        for (int n = 0; n <= c.block; n++)
+            block = block.substr(block.find("<g>") + 3);
+        const ReadChart chart = readChart(block.substr(0, block.find("</g>")), c.rightEnd, c.logarithmic);
+        EXPECT_EQ(chart.xLabels, c.xLabels) << c.command;
+        EXPECT_NEAR(std::max(chart.y0, chart.y1), chart.bottom, 0.01) << c.command;
+        EXPECT_NEAR(std::min(chart.y0, chart.y1), chart.top, 0.01) << c.command;
+        int checked = 0;
+        for (size_t i = 0; i < chart.px.size(); i++) {
+            const double truth = c.truth(chart.px[i]);
+            if (std::isnan(truth)) continue;
+            checked++;
+            EXPECT_NEAR(chart.py[i], truth, 0.005 * (chart.yTo - chart.yFrom)) << c.command << " at " << chart.px[i];
+        }
+        EXPECT_GT(checked, 20) << c.command;
+    }
+    // The profile at full size, y upwards: the base circle of 50 mm, the contour (a knife's, so its pitch curve)
+    // between 50 and 50 + 60 mm from the centre, through (0, −110) at the outer dwell's middle (half a turn from the
+    // follower on +y); the view box (x, −y top, width, height) the extent of the contour and the follower's stem
+    // with a 5 mm margin, and at most a quarter of the longest arc's chord more (an arc under 180° bulges less).
+    ASSERT_EQ(camprofile("cam cycloid --profile " + scratch("profile.svg")).status, 0);
+    const std::string svg = readFile(scratch("profile.svg"));
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"re(id="base-circle"[^>]*r="([\d.]+)")re")));
+    EXPECT_NEAR(std::stod(m[1]), 50, 1e-6);
+    std::istringstream d(svg.substr(svg.find("d=\"", svg.find("cam-contour")) + 3));
+    double xMin = 1e9, xMax = -1e9, yMin = 1e9, yMax = -1e9, rMin = 1e9, rMax = 0, nearest = 1e9;
+    double chord = 0, lastX = NAN, lastY = NAN;
+    for (std::string word; d >> word && word != "Z" && word.find('"') == std::string::npos;) {
+        double skip, x, y;
+        if (word == "A")
+            d >> skip >> skip >> skip >> skip >> skip;
+        if (!(d >> x >> y)) break;
+        chord = std::max(chord, std::isnan(lastX) ? 0 : std::hypot(x - lastX, y - lastY)), lastX = x, lastY = y;
+        xMin = std::min(xMin, x), xMax = std::max(xMax, x), yMin = std::min(yMin, y), yMax = std::max(yMax, y);
+        rMin = std::min(rMin, std::hypot(x, y)), rMax = std::max(rMax, std::hypot(x, y));
+        nearest = std::min(nearest, std::hypot(x, y + 110));
+    }
+    EXPECT_NEAR(rMin, 50, 1e-3);
+    EXPECT_NEAR(rMax, 110, 1e-3);
+    EXPECT_LT(nearest, 0.01);
+    ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"re(viewBox="([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+)")re")));
+    const double box[4] = {std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])};
+    const std::string follower = svg.substr(svg.find("id=\"follower\""));
+    ASSERT_TRUE(std::regex_search(follower, m, std::regex(R"re(<line [^>]*y2="([-\d.]+)")re")));
+    yMax = std::max(yMax, std::stod(m[1]));
+    // How far each edge (left, top, right, bottom; y flipped) stands beyond the drawing.
+    const double beyond[4] = {xMin - box[0], -yMax - box[1], box[0] + box[2] - xMax, box[1] + box[3] + yMin};
+    for (int i = 0; i < 4; i++) {
+        EXPECT_GE(beyond[i], 5 - 1e-5) << "view box edge " << i;
+        EXPECT_LE(beyond[i], 5 + chord / 4 + 1e-5) << "view box edge " << i;
     }
 }
