@@ -105,10 +105,13 @@ int writeAndClose(int descriptor, const std::string& text)
     return error;
 }
 
-// A temporary beside the destination holding the whole text, with the mode the file is to have.
+// A temporary beside the destination holding the whole text, with the mode the file is to have. Its name carries
+// a serial number of this process: mkstemp's random part comes from the clock, which in a browser is too coarse
+// to tell two files of one run apart.
 int writeTemporary(Target& target)
 {
-    std::string name = folderOf(target.destination) + "/.camprofile-XXXXXX";
+    static unsigned serial = 0;
+    std::string name = folderOf(target.destination) + "/.camprofile-" + std::to_string(serial++) + "-XXXXXX";
     const int descriptor = mkstemp(name.data());
     if (descriptor < 0)
         return errno;
