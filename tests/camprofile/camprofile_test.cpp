@@ -299,7 +299,11 @@ TEST(Pictures, PutTheirPointsWhereTheValuesAre)
     std::istringstream csv(readFile(scratch("lift.csv")));
     for (std::string row; std::getline(csv, row);)
         if (row[0] != 't') lift[std::stod(row)] = std::stod(row.substr(row.find(',') + 1));
-    const auto liftAt = [&lift](double deg) { return lift.lower_bound(std::min(deg, 360.0) - 0.05)->second; };
+    // Past the table's last row (359.9°) the last row holds: the lift is back at rest there.
+    const auto liftAt = [&lift](double deg) {
+        const auto row = lift.lower_bound(std::min(deg, 360.0) - 0.05);
+        return (row == lift.end() ? std::prev(row) : row)->second;
+    };
     // The picture, its block, a logarithmic value axis, the angle the frame's right end stands for, the count of
     // horizontal labels (0: none) and the truth.
     struct Case { std::string command; int block; bool logarithmic; double rightEnd; int xLabels;
