@@ -256,16 +256,18 @@ TEST(CommandLine, RefusesBadArgumentsWithStatusAndMessage)
 // text stands 4 units below its tick), the T or r labels (or, lacking them, the frame's ends as 0° and 360°) the
 // other; the outermost value labels must stand at the frame's ends, the extent of its vertical grid lines.
 struct ReadChart { double x0, x1, xFrom, xTo, y0, y1, yFrom, yTo, top, bottom;
-                   int xLabels; std::vector<double> px, py; };
+                   int xLabels; std::vector<double> px, py, yLabels; };
 
 ReadChart readChart(const std::string& block, double rightEnd, bool logarithmic)
 {
-    ReadChart c{1e9, -1e9, 0, 0, 0, 0, 1e9, -1e9, 1e9, -1e9, 0, {}, {}};
+    ReadChart c{1e9, -1e9, 0, 0, 0, 0, 1e9, -1e9, 1e9, -1e9, 0, {}, {}, {}};
     const std::regex label(R"re(<text x="([-\d.]+)" y="([-\d.]+)" text-anchor="(end|middle)">([-\d.e]+)</text>)re");
     for (std::sregex_iterator m(block.begin(), block.end(), label), end; m != end; ++m) {
         const double x = std::stod((*m)[1]), y = std::stod((*m)[2]) - 4, label = std::stod((*m)[4]);
         const double value = logarithmic && (*m)[3] == "end" ? std::log10(label) : label;
         c.xLabels += (*m)[3] == "middle";
+        if ((*m)[3] == "end")
+            c.yLabels.push_back(value);
         if ((*m)[3] == "middle" && x < c.x0) c.x0 = x, c.xFrom = value;
         if ((*m)[3] == "middle" && x > c.x1) c.x1 = x, c.xTo = value;
         if ((*m)[3] == "end" && value < c.yFrom) c.yFrom = value, c.y0 = y;
@@ -279,6 +281,7 @@ ReadChart readChart(const std::string& block, double rightEnd, bool logarithmic)
         if (rightEnd > 0)
             c.x0 = std::min(c.x0, std::stod((*m)[1])), c.x1 = std::max(c.x1, std::stod((*m)[1])), c.xTo = rightEnd;
     }
+    std::sort(c.yLabels.begin(), c.yLabels.end());
     std::istringstream points(block.substr(block.find("points=\"") + 8));
     for (double x, y; points >> x && points.get() == ',' && points >> y;)
         c.px.push_back(c.xFrom + (x - c.x0) / (c.x1 - c.x0) * (c.xTo - c.xFrom)),
@@ -305,25 +308,26 @@ TEST(Pictures, PutTheirPointsWhereTheValuesAre)
         return (row == lift.end() ? std::prev(row) : row)->second;
     };
     // The picture, its block, a logarithmic value axis, the angle the frame's right end stands for, the count of
-    // horizontal labels (0: none) and the truth.
-    struct Case { std::string command; int block; bool logarithmic; double rightEnd; int xLabels;
+    // horizontal labels (0: none), the vertical grid's step and the truth.
+    struct Case { std::string command; int block; bool logarithmic; double rightEnd; int xLabels; double xGrid;
                   std::function<double(double)> truth; };
     const Case cases[] = {
-        {"plot cycloid -o", 0, false, 0, 6, [](double T) { return T - std::sin(2 * M_PI * T) / (2 * M_PI); }},
-        {"plot cycloid -o", 1, false, 0, 6, [](double T) { return 1 - std::cos(2 * M_PI * T); }},
-        {"plot cycloid -o", 2, false, 0, 6, [](double T) { return 2 * M_PI * std::sin(2 * M_PI * T); }},
-        {"spectrum cycloid --damping 0 -o", -1, true, 0, 11, [](double r) {
+        {"plot cycloid -o", 0, false, 0, 6, 0.1, [](double T) { return T - std::sin(2 * M_PI * T) / (2 * M_PI); }},
+        {"plot cycloid -o", 1, false, 0, 6, 0.1, [](double T) { return 1 - std::cos(2 * M_PI * T); }},
+        {"plot cycloid -o", 2, false, 0, 6, 0.1, [](double T) { return 2 * M_PI * std::sin(2 * M_PI * T); }},
+        {"spectrum cycloid --damping 0 -o", -1, true, 0, 11, 2, [](double r) {
              const double a = std::log10(std::fabs(std::sin(M_PI * r) / (M_PI * r * (r * r - 1))));
              return std::fabs(r - std::round(r)) < 0.1 || a < -3 ? NAN : a;
          }},
-        {"cam cycloid --plot", 0, false, 360, 0, liftAt},
+        {"cam cycloid --plot", 0, false, 360, 0, 30, liftAt},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(camprofile(c.command + " " + scratch("chart.svg")).status, 0) << c.command;
         std::string block = readFile(scratch("chart.svg"));
         for (int n = 0; n <= c.block; n++)
             block = block.substr(block.find("<g>") + 3);
-        const ReadChart chart = readChart(block.substr(0, block.find("</g>")), c.rightEnd, c.logarithmic);
+        block = block.substr(0, block.find("</g>"));
+        const ReadChart chart = readChart(block, c.rightEnd, c.logarithmic);
         EXPECT_EQ(chart.xLabels, c.xLabels) << c.command;
         EXPECT_NEAR(std::max(chart.y0, chart.y1), chart.bottom, 0.01) << c.command;
         EXPECT_NEAR(std::min(chart.y0, chart.y1), chart.top, 0.01) << c.command;
@@ -335,7 +339,39 @@ TEST(Pictures, PutTheirPointsWhereTheValuesAre)
             EXPECT_NEAR(chart.py[i], truth, 0.005 * (chart.yTo - chart.yFrom)) << c.command << " at " << chart.px[i];
         }
         EXPECT_GT(checked, 20) << c.command;
+        // The grid and the axes (the thin lines) stand on whole steps of their axis: vertical ones every xGrid,
+        // horizontal ones across the whole frame on a labelled step (1 to 9 times a decade on a logarithmic axis).
+        const double yStep = chart.yLabels[1] - chart.yLabels[0];
+        const std::regex thin(
+            R"re(<line x1="([-\d.]+)" y1="([-\d.]+)" x2="([-\d.]+)" y2="([-\d.]+)" stroke="[^"]+" stroke-width="1[.25]*")re");
+        for (std::sregex_iterator m(block.begin(), block.end(), thin), end; m != end; ++m) {
+            const double x1 = std::stod((*m)[1]), y1 = std::stod((*m)[2]), x2 = std::stod((*m)[3]);
+            const double at = x1 == x2 ? chart.xFrom + (x1 - chart.x0) / (chart.x1 - chart.x0) * (chart.xTo - chart.xFrom)
+                                       : chart.yFrom + (y1 - chart.y0) / (chart.y1 - chart.y0) * (chart.yTo - chart.yFrom);
+            const double steps = x1 == x2        ? at / c.xGrid
+                                 : c.logarithmic ? std::pow(10, at - std::floor(at + 1e-6))
+                                                 : (at - chart.yFrom) / yStep;
+            EXPECT_NEAR(steps, std::round(steps), 0.01) << c.command << ": a line at " << at;
+            if (x1 != x2) {
+                EXPECT_TRUE(x1 == chart.x0 && x2 == chart.x1 && y1 >= chart.top && y1 <= chart.bottom) << (*m)[0];
+            }
+        }
     }
+    // The last picture's curvature chart shades the report's concave stretches, each once, read through its frame.
+    const nlohmann::json concave = nlohmann::json::parse(camprofile("cam cycloid --json").out)["concave"];
+    std::string radius = readFile(scratch("chart.svg"));
+    radius = radius.substr(radius.rfind("<g>"));
+    const ReadChart frame = readChart(radius, 360, false);
+    const std::regex shade(R"re(<rect x="([-\d.]+)" y="[-\d.]+" width="([-\d.]+)"[^>]*fill-opacity="0.3")re");
+    std::vector<std::array<double, 2>> shaded;
+    for (std::sregex_iterator m(radius.begin(), radius.end(), shade), end; m != end; ++m) {
+        const double from = (std::stod((*m)[1]) - frame.x0) / (frame.x1 - frame.x0) * 360;
+        shaded.push_back({from, from + std::stod((*m)[2]) / (frame.x1 - frame.x0) * 360});
+    }
+    ASSERT_EQ(shaded.size(), concave.size());
+    for (size_t i = 0; i < shaded.size(); i++)
+        for (int end : {0, 1})
+            EXPECT_NEAR(shaded[i][end], concave[i][end].get<double>(), 0.01) << "concave stretch " << i;
     // The profile at full size, y upwards: the base circle of 50 mm, the contour (a knife's, so its pitch curve)
     // between 50 and 50 + 60 mm from the centre, through (0, −110) at the outer dwell's middle (half a turn from the
     // follower on +y); the view box (x, −y top, width, height) the extent of the contour and the follower's stem

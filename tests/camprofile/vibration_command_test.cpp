@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <regex>
 #include <nlohmann/json.hpp>
 
 #include "run_command.h"
@@ -115,5 +116,12 @@ TEST(VibrationCommand, TurnPlotDrawsTheElasticTrainOverTheRigidOne)
             overlays++;
         EXPECT_EQ(overlays, c.overlays) << c.extra;
         EXPECT_EQ(svg.find("jump with the vibration") != std::string::npos, c.jumpLegend) << c.extra;
+        // Each overlay's legend: a swatch drawn left to right, ending before its label (at least 5 units a letter).
+        const std::regex legend(R"re(<text x="([\d.]+)"[^>]*>([^<]*)</text>\s*<line x1="([\d.]+)" y1="[\d.]+" x2="([\d.]+)"[^>]*"#e07000")re");
+        size_t legends = 0;
+        for (std::sregex_iterator m(svg.begin(), svg.end(), legend), end; m != end; ++m, legends++)
+            EXPECT_TRUE(std::stod((*m)[3]) < std::stod((*m)[4]) &&
+                        std::stod((*m)[4]) < std::stod((*m)[1]) - 5 * (*m)[2].length()) << (*m)[0];
+        EXPECT_EQ(legends, c.overlays) << c.extra;
     }
 }
