@@ -408,4 +408,20 @@ TEST(Pictures, PutTheirPointsWhereTheValuesAre)
         EXPECT_GE(beyond[i], 5 - 1e-5) << "view box edge " << i;
         EXPECT_LE(beyond[i], 5 + chord / 4 + 1e-5) << "view box edge " << i;
     }
+    // Every circle drawn (the base circle, the roller, the arm's pivot far out on the left) stands inside the view
+    // box by the margin at least.
+    ASSERT_EQ(camprofile("cam --segment rise,120,20,2 --segment return,120,20,2 --follower oscillating-roller "
+                         "--pivot-distance -150 --arm-length 120 --profile " + scratch("arm.svg")).status, 0);
+    const std::string arm = readFile(scratch("arm.svg"));
+    ASSERT_TRUE(std::regex_search(arm, m, std::regex(R"re(viewBox="([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+)")re")));
+    const double armBox[4] = {std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])};
+    const std::regex circle(R"re(<circle [^>]*cx="([-\d.]+)" cy="([-\d.]+)" r="([\d.]+)")re");
+    int circles = 0;
+    for (std::sregex_iterator c(arm.begin(), arm.end(), circle), end; c != end; ++c, circles++)
+        for (int axis : {0, 1}) {
+            const double centre = std::stod((*c)[1 + axis]), r = std::stod((*c)[3]);
+            EXPECT_GE(centre - r - armBox[axis], 5 - 1e-5) << (*c)[0];
+            EXPECT_GE(armBox[axis] + armBox[axis + 2] - centre - r, 5 - 1e-5) << (*c)[0];
+        }
+    EXPECT_EQ(circles, 3);
 }
