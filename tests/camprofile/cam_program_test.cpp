@@ -132,6 +132,10 @@ TEST(CamGeometry, EveryFollowerAgreesWithItsContourBuiltAgainFromNeighbouringPoi
                 EXPECT_NEAR(p.contourTangentY, ty, 1e-5 * std::hypot(tx, ty)) << where;
                 const auto [fx, fy] = follower(tx, ty);
                 const auto [qx, qy] = follower(p.pitchX, p.pitchY);
+                // In the last 40°, at rest, the pitch point stands on the base circle grown by the roller.
+                if (theta > 320 && kind != FLAT_FOLLOWER) {
+                    EXPECT_NEAR(std::hypot(qx, qy), cam.baseRadius + cam.rollerRadius, 1e-9) << where;
+                }
                 if (kind == OSCILLATING_ROLLER_FOLLOWER) {
                     // Both senses keep the pivot at (D, 0): the counter-clockwise cam mirrors the cam and its follower.
                     const double armX = qx - cam.pivotDistance, armY = qy;
@@ -186,6 +190,11 @@ TEST(CamCommand, ShorthandAndSegmentsAndDesignFileGiveTheSameCam)
     std::ofstream(scratch("design.json")) << report["design"].dump();
     for (const std::string& file : {scratch("report.json"), scratch("design.json")})
         EXPECT_EQ(camprofile("cam --json --design " + file).out, first.out) << file;
+    // A design of segments alone takes the command line's defaults for everything else.
+    std::ofstream(scratch("least.json")) << R"({"segments": [{"kind": "rise", "angle_deg": 100, "lift": 60, "law": 4},
+        {"kind": "dwell", "angle_deg": 50}, {"kind": "return", "angle_deg": 120, "lift": 60, "law": 4}]})";
+    EXPECT_EQ(camprofile("cam --json --design " + scratch("least.json")).out,
+              camprofile("cam --json --segment rise,100,60,4 --segment dwell,50 --segment return,120,60,4").out);
 }
 
 // Every refusal: status 2, a message naming the culprit, no report and no file. The cases of the old bug

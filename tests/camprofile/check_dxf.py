@@ -27,6 +27,13 @@ for e in msp:
 assert layers["CENTRE"] == {"POINT", "LINE"} and layers["CAM_MARKS"] == {"LINE", "ARC"} and \
     layers["BASE_CIRCLE"] == {"CIRCLE"} and layers[contour.dxf.layer] == {"LWPOLYLINE"}, "layers: %s" % dict(layers)
 assert not wall or layers["CAM_CONTOUR"] == {"CIRCLE"}, "no rim"
+# The header's $HANDSEED stands above every handle of the file, read from its raw group pairs.
+raw = open(sys.argv[1]).read().splitlines()
+pairs = [(code.strip(), value.strip()) for code, value in zip(raw[0::2], raw[1::2])]
+seeds = [int(pairs[i + 1][1], 16) for i, pair in enumerate(pairs) if pair == ("9", "$HANDSEED")]
+handles = [int(value, 16) for i, (code, value) in enumerate(pairs)
+           if code in ("5", "105") and pairs[i - 1][1] != "$HANDSEED"]
+assert len(seeds) == 1 and seeds[0] > max(handles), "$HANDSEED not above every handle"
 
 
 # Each vertex's bulge as ezdxf reads it: centre, angles, radius; the points along it 1e-7 mm of sagitta apart.
