@@ -424,4 +424,10 @@ TEST(Pictures, PutTheirPointsWhereTheValuesAre)
             EXPECT_GE(armBox[axis] + armBox[axis + 2] - centre - r, 5 - 1e-5) << (*c)[0];
         }
     EXPECT_EQ(circles, 3);
+    // The turn plot names each segment: a poly by its degree (a single dwell's is the 6th), a rise by its law.
+    ASSERT_EQ(camprofile("cam --segment poly,120,0,via=0.5:20 --segment dwell,60 --segment rise,60,10,2 --segment "
+                         "return,60,10,2 --plot " + scratch("poly.svg")).status, 0);
+    const std::string poly = readFile(scratch("poly.svg"));
+    EXPECT_LT(poly.find(">poly 6th degree<"), poly.find(">rise 10 mm cycloid<"));
+    EXPECT_NE(poly.find(">rise 10 mm cycloid<"), std::string::npos);
 }
