@@ -515,6 +515,31 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
          return shortestText(n.values[0]) + " mm is deeper than the solid, " + shortestText(n.values[1]) +
                 " mm thick: the track can go through it at most";
      }},
+    {NoticeCode::NUMBER_OUTSIDE_RANGE, "number_outside_range",
+     [](const Notice& n) {
+         return "must lie between " + value(n, 0) + " and " + value(n, 1) + " " + word(n, 1) + ", got " + typed(n);
+     }},
+    {NoticeCode::CUTTER_AND_TOOLPATH_APART, "cutter_and_toolpath_apart",
+     FIXED("go together: the path is the cutter's centre")},
+    {NoticeCode::TOLERANCE_BELOW_GCODE, "tolerance_below_gcode",
+     [](const Notice& n) {
+         return "must be at least " + fixedText(n.values[0], 4) + " mm with --toolpath: the G-code's four decimals " +
+                "take up to " + fixedText(n.values[1], 5) + " mm of it";
+     }},
+    {NoticeCode::PITCH_FILE_FORMAT, "pitch_file_format",
+     [](const Notice& n) { return "must name a .dxf or .svg file, got " + typed(n); }},
+    {NoticeCode::SOLID_OPTION_WITHOUT_SOLID, "solid_option_without_solid",
+     FIXED("shapes the solid: it needs --solid FILE.stl")},
+    {NoticeCode::FILE_TO_STANDARD_OUTPUT, "file_to_standard_output",
+     FIXED("cannot be standard output, which carries the report")},
+    {NoticeCode::OSCILLATING_NOT_SIZED, "oscillating_not_sized",
+     FIXED("oscillating-roller is not sized: its pivot and arm bound the base radius, so choose them with "
+           "`camprofile cam`")},
+    {NoticeCode::SIZE_LIMIT_OF_ROLLER, "size_limit_of_roller", FIXED("binds a roller follower only")},
+    {NoticeCode::SIZE_LIMIT_OF_FLAT, "size_limit_of_flat", FIXED("binds a flat-faced follower only")},
+    {NoticeCode::OFFSET_SEARCH_OF_FLAT, "offset_search_of_flat",
+     FIXED("does not apply to a flat face: its offset only places the stem and changes neither the contour nor the "
+           "radius")},
 };
 // Each entry stands at its code's place.
 constexpr bool inCodeOrder()

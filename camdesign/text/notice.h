@@ -171,6 +171,17 @@ enum class NoticeCode : int {
     GROOVE_WALL_CROSSES,       // {}: a file of a grooved cam whose wall folds over
     GROOVE_CUTTER_TOO_WIDE,    // {cutter radius, half width} mm
     GROOVE_DEPTH_BEYOND_THICKNESS,  // {depth, thickness} mm
+    // The shop's files and the size command
+    NUMBER_OUTSIDE_RANGE,      // {lowest, highest}, words {text, unit}: a shop or size number outside its range
+    CUTTER_AND_TOOLPATH_APART, // {}: --cutter-radius without --toolpath or the other way round
+    TOLERANCE_BELOW_GCODE,     // {least tolerance, the G-code's rounding} mm
+    PITCH_FILE_FORMAT,         // words {text}: --pitch naming neither a .dxf nor a .svg file
+    SOLID_OPTION_WITHOUT_SOLID, // {}: --thickness or --bore without --solid
+    FILE_TO_STANDARD_OUTPUT,   // {}: "-" as a file that standard output cannot carry beside the report
+    OSCILLATING_NOT_SIZED,     // {}: camprofile size of an oscillating arm
+    SIZE_LIMIT_OF_ROLLER,      // {}: --min-radius-factor for another follower
+    SIZE_LIMIT_OF_FLAT,        // {}: --min-radius for another follower
+    OFFSET_SEARCH_OF_FLAT,     // {}: --optimise-offset for a flat face
     COUNT
 };
 

@@ -14,6 +14,7 @@
 #include "camdesign/text/number_text.h"
 #include "camprofile/commands/commands.h"
 #include "camprofile/input/cam_options.h"
+#include "camprofile/input/refusal.h"
 #include "camprofile/input/shop_options.h"
 #include "camprofile/report/cam_report.h"
 #include "camprofile/writers/shop_files.h"
@@ -37,16 +38,14 @@ const char* const BINDING_TEXTS[] = {"the pressure angle", "the pitch curve's sm
 SizingLimits limitsFrom(const CLI::App& command, const CamDesign& cam, const SizeOptions& options)
 {
     if (cam.follower == OSCILLATING_ROLLER_FOLLOWER)
-        throw CLI::ValidationError("--follower", "oscillating-roller is not sized: its pivot and arm bound the base "
-                                                 "radius, so choose them with `camprofile cam`");
+        refuse(NoticeCode::OSCILLATING_NOT_SIZED, "--follower");
     const bool roller = cam.follower == ROLLER_FOLLOWER, flat = cam.follower == FLAT_FOLLOWER;
     if (!roller && command.count("--min-radius-factor"))
-        throw CLI::ValidationError("--min-radius-factor", "binds a roller follower only");
+        refuse(NoticeCode::SIZE_LIMIT_OF_ROLLER, "--min-radius-factor");
     if (!flat && command.count("--min-radius"))
-        throw CLI::ValidationError("--min-radius", "binds a flat-faced follower only");
+        refuse(NoticeCode::SIZE_LIMIT_OF_FLAT, "--min-radius");
     if (flat && options.optimiseOffset)
-        throw CLI::ValidationError("--optimise-offset", "does not apply to a flat face: its offset only places the "
-                                                        "stem and changes neither the contour nor the radius");
+        refuse(NoticeCode::OFFSET_SEARCH_OF_FLAT, "--optimise-offset");
     SizingLimits limits;
     limits.maxPressureAngleDeg = cam.maxPressureAngleDeg;
     limits.minRadiusFactor = numberWithin(options.minRadiusFactor, "--min-radius-factor", 1, 100, "times RF");
@@ -56,8 +55,6 @@ SizingLimits limitsFrom(const CLI::App& command, const CamDesign& cam, const Siz
 
 void runSize(const CLI::App& command, const CamRequest& request, const SizeOptions& options)
 {
-    if (command.count("--base-radius"))
-        throw CLI::ValidationError("--base-radius", "is what camprofile size finds: leave it out");
     const SizingLimits limits = limitsFrom(command, request.design, options);
     const ShopOptions shop = shopOptionsFrom(options.shop);
     const std::optional<CamSize> size = sizeCam(request.design, limits, options.optimiseOffset, request.perDegree);

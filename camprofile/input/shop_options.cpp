@@ -7,6 +7,7 @@
 #include "camdesign/text/number_text.h"
 #include "camprofile/input/arguments.h"
 #include "camprofile/input/drawing_format.h"
+#include "camprofile/input/refusal.h"
 #include "camprofile/writers/gcode_writer.h"
 
 namespace {
@@ -21,8 +22,7 @@ double numberWithin(const std::string& text, const std::string& option, double l
 {
     const double value = finiteNumberFromArgument(text, option);
     if (value < lowest || value > highest)
-        throw CLI::ValidationError(option, "must lie between " + shortestText(lowest) + " and " +
-                                               shortestText(highest) + ' ' + unit + ", got '" + text + "'");
+        refuse(NoticeCode::NUMBER_OUTSIDE_RANGE, option, {text, unit}, {lowest, highest});
     return value;
 }
 
@@ -69,16 +69,14 @@ ShopOptions shopOptionsFrom(const ShopOptionTexts& texts)
         options.cutterRadius =
             numberWithin(texts.cutterRadius, "--cutter-radius", MIN_LENGTH_MM, MAX_LENGTH_MM, "mm");
     if (options.cutterRadius.has_value() != !texts.toolpath.empty())
-        throw CLI::ValidationError("--cutter-radius, --toolpath", "go together: the path is the cutter's centre");
+        refuse(NoticeCode::CUTTER_AND_TOOLPATH_APART, "--cutter-radius, --toolpath");
     if (!texts.toolpath.empty() && options.tolerance < 2 * GCODE_ROUNDING_MM)
-        throw CLI::ValidationError("--tolerance", "must be at least " + fixedText(2 * GCODE_ROUNDING_MM, 4) +
-                                                      " mm with --toolpath: the G-code's four decimals take up to " +
-                                                      fixedText(GCODE_ROUNDING_MM, 5) + " mm of it");
+        refuse(NoticeCode::TOLERANCE_BELOW_GCODE, "--tolerance", {}, {2 * GCODE_ROUNDING_MM, GCODE_ROUNDING_MM});
     if (!texts.pitch.empty() && !profileFormatFor(texts.pitch))
-        throw CLI::ValidationError("--pitch", "must name a .dxf or .svg file, got '" + texts.pitch + "'");
+        refuse(NoticeCode::PITCH_FILE_FORMAT, "--pitch", {texts.pitch});
     for (const auto& [text, option] : {std::pair{texts.thickness, "--thickness"}, {texts.bore, "--bore"}})
         if (!text.empty() && texts.solid.empty())
-            throw CLI::ValidationError(option, "shapes the solid: it needs --solid FILE.stl");
+            refuse(NoticeCode::SOLID_OPTION_WITHOUT_SOLID, option);
     if (!texts.thickness.empty())
         options.thickness = numberWithin(texts.thickness, "--thickness", MIN_THICKNESS_MM, MAX_THICKNESS_MM, "mm");
     if (!texts.bore.empty())
@@ -86,7 +84,7 @@ ShopOptions shopOptionsFrom(const ShopOptionTexts& texts)
     for (const auto& [path, option] : {std::pair{texts.toolpath, "--toolpath"}, {texts.pitch, "--pitch"},
                                        {texts.polar, "--polar"}, {texts.solid, "--solid"}})
         if (path == "-")
-            throw CLI::ValidationError(option, "cannot be standard output, which carries the report");
+            refuse(NoticeCode::FILE_TO_STANDARD_OUTPUT, option);
     options.toolpath = texts.toolpath, options.pitch = texts.pitch, options.polar = texts.polar;
     options.solid = texts.solid;
     return options;
