@@ -317,7 +317,7 @@
     designForm.addEventListener('change', (event) => {
       if (!ofTheCam(event.target))
         return;
-      if (event.target.id === 'follower' || event.target.dataset.field === 'kind' || event.target.dataset.field === 'law')
+      if (['follower', 'groove'].includes(event.target.id) || ['kind', 'law'].includes(event.target.dataset.field))
         form.showFollowerFields();
       update();
     });
