@@ -34,8 +34,8 @@ TOLERANCE = 1e-12
 
 # Four cams that reach every kind of follower field and view. The roller program's base circle is too small for
 # its roller in the second rise (undercut: the page must refuse its DXF as the command does); the oscillating arm
-# takes no dynamics (the command refuses them for it), so it has running fields only where the command allows; the
-# grooved cam takes no spring, and its track, walls' crossovers and stresses are in its report and files.
+# runs with its moment of inertia and its spring and preload as torques; the grooved cam takes no spring, and its
+# track, walls' crossovers and stresses are in its report and files.
 DESIGNS = {
     'roller program with an undercut': {
         'segments': [
@@ -67,7 +67,8 @@ DESIGNS = {
         ],
         'base_radius': 40, 'follower': 'oscillating-roller', 'roller_radius': 10, 'pivot_distance': 110,
         'arm_length': 85,
-        'running': {},
+        'running': {'speed_rpm': 300, 'arm_inertia_kg_m2': 0.002, 'spring_rate_Nm_rad': 5, 'preload_Nm': 1,
+                    'cam_width_mm': 10},
     },
     'grooved roller at speed': {
         'segments': [{'kind': 'rise', 'angle_deg': 120, 'lift': 20, 'law': 2}, {'kind': 'dwell', 'angle_deg': 60},
@@ -196,7 +197,7 @@ class Designer:
         self.changed(lambda: (element.send_keys(Keys.CONTROL, 'a'), element.send_keys(text, Keys.TAB)))
 
     def field(self, key):
-        return self.browser.find_element(By.CSS_SELECTOR, f'#design-form [data-key="{key}"]')
+        return self.browser.find_element(By.CSS_SELECTOR, f'#design-form :is([data-key="{key}"], [data-arm-key="{key}"])')
 
     def choose(self, element, value):
         if element.get_attribute('value') != value:
@@ -320,11 +321,10 @@ def check_design(page, name, design, how, work, help_text, running_keys, failure
 
 # Refused fields: (design, the field's key, what is typed, the design's value, the page's language): the page
 # shows the command's message (in Japanese its table's sentence for the command's code and values) beside the
-# field and keeps the cam. The oscillating arm's mass is refused by the command itself (the arm takes its moment
-# of inertia); a groove's clearance beyond the roller's radius too.
+# field and keeps the cam: the arm's preload (a torque) and a groove's clearance beyond the roller's radius too.
 REFUSALS = [
     ('roller program with an undercut', 'base_radius', '-5', -5, 'en'),
-    ('oscillating roller', 'running.mass_kg', '0.5', 0.5, 'en'),
+    ('oscillating roller', 'running.preload_Nm', '-1', -1, 'ja'),
     ('grooved roller at speed', 'groove.clearance_mm', '9', 9, 'ja'),
 ]
 
@@ -340,8 +340,7 @@ def check_refusal(page, failures, work, running_keys):
         report_before = page.report_json()
         profile_before = page.browser.find_element(By.ID, 'profile').get_attribute('innerHTML')
         sub = key.split('.')
-        field = page.browser.find_element(
-            By.CSS_SELECTOR, f'#design-form [data-key="{sub[-1]}"]' + (f'[data-in="{sub[0]}"]' if len(sub) > 1 else ''))
+        field = page.field(sub[-1])
         page.type_into(field, typed)
         design = json.loads(report_before)['design']
         if len(sub) > 1:

@@ -10,8 +10,8 @@
   // shape (B, C); each with its row field and design key, the engine's word that says which law takes them, a
   // new row's values, its box's class and the texts' label.
   const LAW_NUMBERS = [
-    { field: 'points', key: 'points', takes: 'takesPoints', names: ['TA', 'SA', 'TB', 'SB'], first: [0.25, 0.2, 0.75, 0.8],
-      className: 'points', label: 'pointLabel' },
+    { field: 'points', key: 'points', takes: 'takesPoints', names: ['TA', 'SA', 'TB', 'SB'],
+      first: [0.25, 0.2, 0.75, 0.8], className: 'points', label: 'pointLabel' },
     { field: 'shape', key: 'scca', takes: 'takesShape', names: ['B', 'C'], first: [0.25, 0.25],
       className: 'points shape', label: 'shapeLabel' },
   ];
@@ -80,6 +80,8 @@
   function grooved() { return visible($('groove')) && $('groove').checked; }
   // The form's value fields (the groove's switch is not one).
   function valueFields() { return document.querySelectorAll('#design-form [data-key]:not([type="checkbox"])'); }
+  // A field's design key for the chosen follower: the oscillating arm's spring, preload and load are torques.
+  function keyOf(field) { return (follower().swings && field.dataset.armKey) || field.dataset.key; }
 
   // The segments typed in the command line's grammar, one a row, or null when every row is a form row.
   function typedSegments() {
@@ -109,7 +111,8 @@
     max_pressure_angle_limit_deg: '--max-pressure-angle', speed_rpm: '--speed', mass_kg: '--mass',
     spring_rate_N_mm: '--spring-rate', preload_N: '--preload', load_N: '--load', cam_width_mm: '--cam-width',
     youngs_modulus_GPa: '--youngs-modulus', poisson: '--poisson', stiffness_N_mm: '--stiffness',
-    damping_ratio: '--damping', clearance_mm: '--groove-clearance', rim_mm: '--rim', depth_mm: '--groove-depth',
+    damping_ratio: '--damping', arm_inertia_kg_m2: '--arm-inertia', clearance_mm: '--groove-clearance',
+    rim_mm: '--rim', depth_mm: '--groove-depth',
   };
 
   // The form's field that the command-line option stands for (the groove's switch for --groove), or null.
@@ -157,7 +160,7 @@
         continue;
       const value = input.tagName === 'SELECT' ? input.value : jsonValue(input.value);
       if (value !== null)
-        (input.dataset.in ? within[input.dataset.in] : result)[input.dataset.key] = value;
+        (input.dataset.in ? within[input.dataset.in] : result)[keyOf(input)] = value;
     }
     if (Object.keys(within.running).length)
       result.running = within.running;
@@ -175,7 +178,7 @@
     numberRows();
     $('groove').checked = Boolean(given.groove);
     for (const input of valueFields()) {
-      const value = (input.dataset.in ? given[input.dataset.in] || {} : given)[input.dataset.key];
+      const value = (input.dataset.in ? given[input.dataset.in] || {} : given)[keyOf(input)];
       input.value = value === null || value === undefined ? (input.tagName === 'SELECT' ? input.options[0].value : '')
                                                           : String(value);
     }
@@ -284,17 +287,25 @@
   }
 
   // The fields of the design keys the chosen follower takes; the rest are hidden and left out of the design. A
-  // roller may run in a groove (where this camprofile has them): the track's fields then, and no spring.
+  // roller may run in a groove (where this camprofile has them): the track's fields then, and no spring. The
+  // running inputs are the translating follower's or the arm's (its inertia; spring, preload and load as
+  // torques, labelled so), each where this camprofile has it.
   function showFollowerFields() {
-    const { keys, roller } = follower();
+    const { keys, roller, swings } = follower();
     for (const field of document.querySelectorAll('#design-form [data-key]:not([data-in]):not([type="checkbox"])'))
       field.closest('.field').hidden = !keys.includes(field.dataset.key);
     $('groove-fields').hidden = !roller || !designer.engine.has('--groove');
     const noSpring = grooved();
     for (const field of document.querySelectorAll('[data-in="groove"]'))
       field.closest('.field').hidden = !noSpring;
-    for (const field of document.querySelectorAll('[data-spring]'))
-      field.closest('.field').hidden = noSpring;
+    for (const field of document.querySelectorAll('[data-in="running"]')) {
+      const { needs, follower: only } = field.dataset;
+      field.closest('.field').hidden = (needs && !designer.engine.has(needs)) ||
+        (only && (only === 'arm') !== swings) || (noSpring && field.hasAttribute('data-spring'));
+      const label = field.labels[0];
+      label.dataset.text = keyOf(field);
+      label.textContent = designer.text.markup[label.dataset.text];
+    }
     $('groove-note').hidden = !noSpring;
     numberRows();
   }
@@ -306,6 +317,6 @@
     numberRows();
   }
 
-  designer.form = { start, relabel, design, commandLine, fieldOfOption, fill, numberRows, showFollowerFields, addRow, named,
-                    visible };
+  designer.form = { start, relabel, design, commandLine, fieldOfOption, fill, numberRows, showFollowerFields, addRow,
+                    named, visible };
 })(window.camDesigner = window.camDesigner || {});

@@ -49,13 +49,14 @@
     return path ? { segment: Number(path[1]), field: path[2] || null, index: path[3] ? Number(path[3]) : 0 } : null;
   }
 
-  // The form's field for a key outside the program: "running.mass_kg", "groove.rim_mm" or a key of the design
-  // itself ("groove" is the groove's switch).
+  // The form's field for a key outside the program: "running.mass_kg" (or the arm's "running.preload_Nm"),
+  // "groove.rim_mm" or a key of the design itself ("groove" is the groove's switch).
   function designField(key) {
     const dot = key.indexOf('.');
     const within = dot > 0 ? key.slice(0, dot) : '';
     return Array.from(document.querySelectorAll('#design-form [data-key]'))
-      .find((f) => f.dataset.key === key.slice(dot + 1) && (f.dataset.in || '') === within) || null;
+      .find((f) => [f.dataset.key, f.dataset.armKey].includes(key.slice(dot + 1)) && (f.dataset.in || '') === within)
+      || null;
   }
 
   // The field a refusal names that the form shows: by its design key, else by its option (a download's field,

@@ -251,17 +251,26 @@
     const walls = (w) => [[r.crossovers, angles(w.wall_crossovers_deg), null],
                           [r.innerStress, unit(w.inner_wall_max_stress_MPa, 'MPa'), w.inner_wall_max_stress_at_deg],
                           [r.outerStress, unit(w.outer_wall_max_stress_MPa, 'MPa'), w.outer_wall_max_stress_at_deg]];
+    // The follower's motion in m/s, m/s², m/s³, or the arm's in rad/s, rad/s², rad/s³.
+    const motion = (name, power) => {
+      const [key, shown] = [['', ''], ['2', '²'], ['3', '³']][power - 1];
+      return unit(d[`${name}_m_s${key}`], `m/s${shown}`) ??
+             unit(d[`${name.replace('_', '_angular_')}_rad_s${key}`], `rad/s${shown}`);
+    };
     if (d) {
       group('speed', [[r.speed, unit(d.speed_rpm, 'rpm'), null],
-                      [r.maxVelocity, unit(d.max_velocity_m_s, 'm/s'), null],
-                      [r.maxAcceleration, unit(d.max_acceleration_m_s2, 'm/s²'), null],
-                      [r.minAcceleration, unit(d.min_acceleration_m_s2, 'm/s²'), null],
-                      [r.maxJerk, d.jerk_infinite ? t.infinite : unit(d.max_jerk_m_s3, 'm/s³'), null]]);
-      group('forces', [[r.minForce, unit(d.min_contact_force_N, 'N'), d.min_contact_force_at_deg],
+                      [r.maxVelocity, motion('max_velocity', 1), null],
+                      [r.maxAcceleration, motion('max_acceleration', 2), null],
+                      [r.minAcceleration, motion('min_acceleration', 2), null],
+                      [r.maxJerk, d.jerk_infinite ? t.infinite : motion('max_jerk', 3), null]]);
+      group('forces', [[r.minArmTorque, unit(d.min_arm_torque_Nm, 'N·m'), d.min_arm_torque_at_deg],
+                       [r.maxArmTorque, unit(d.max_arm_torque_Nm, 'N·m'), d.max_arm_torque_at_deg],
+                       [r.minForce, unit(d.min_contact_force_N, 'N'), d.min_contact_force_at_deg],
                        [r.maxForce, unit(d.max_contact_force_N, 'N'), d.max_contact_force_at_deg],
                        [r.jump, given(d.jump) ? (d.jump ? stretches(d.jump_stretches) || t.yes : t.no) : null, null],
                        [r.jumpSpeed, unit(d.jump_speed_rpm, 'rpm'), null],
-                       [r.preload, d.required_preload_N > 0 ? unit(d.required_preload_N, 'N') : null, null],
+                       [r.preload, d.required_preload_N > 0 ? unit(d.required_preload_N, 'N')
+                         : d.required_preload_Nm > 0 ? unit(d.required_preload_Nm, 'N·m') : null, null],
                        ...walls(d.groove || {}).slice(0, 1)]);
       group('stress', [[r.maxTorque, unit(d.max_torque_Nm, 'N·m'), d.max_torque_at_deg],
                        [r.minTorque, unit(d.min_torque_Nm, 'N·m'), d.min_torque_at_deg],
