@@ -27,8 +27,8 @@
 
   // The contour path of a profile picture's text (a grooved cam's two walls as one path), or null.
   function contourOf(profileText) {
-    const paths = Array.from(profileText.matchAll(/<path id="(?:cam-contour|groove-inner|groove-outer)"[^>]*\sd="([^"]*)"/g),
-                             (match) => match[1]);
+    const paths = Array.from(
+      profileText.matchAll(/<path id="(?:cam-contour|groove-inner|groove-outer)"[^>]*\sd="([^"]*)"/g), (m) => m[1]);
     return paths.length ? paths.join(' ') : null;
   }
   // A grooved cam's rim radius in its profile picture (the plate's edge, beyond the contour), else 0.

@@ -136,8 +136,7 @@
 
   // The design object of the form, in the command's key order, the running inputs and a grooved cam's track in
   // their own objects; hidden fields and empty running and groove fields are left out (the command's defaults
-  // hold). Typed rows are left out: the
-  // page runs those as the command line (typedSegments).
+  // hold). Typed rows are left out: the page runs those as the command line (typedSegments).
   function design() {
     const result = { segments: [] };
     for (const row of $('segments').tBodies[0].rows) {

@@ -77,7 +77,7 @@
 
   // The refusal's message beside the field or segment it names, else above the form.
   function show(refusal) {
-    let where = $('form-message');
+    let where = $('form-message'), field = null;
     const place = segmentPlace(refusal.key);
     const segment = place ? place.segment : refusal.segment;
     const row = segment === null ? null : $('segments').tBodies[0].rows[segment];
@@ -87,8 +87,8 @@
         mark(row.querySelectorAll(`[data-field="${place.field}"]`)[place.index] || null);
     } else if (refusal.key === 'segments') {
       where = $('segments-message');
-    } else if (mark(fieldOf(refusal))) {
-      where = beside(fieldOf(refusal));
+    } else if ((field = mark(fieldOf(refusal)))) {
+      where = beside(field);
     }
     where.textContent = refusal.message;
     where.hidden = false;
