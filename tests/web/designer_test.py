@@ -32,9 +32,10 @@ PAGE, CAMPROFILE = sys.argv[1], sys.argv[2]
 TIME_CHANGES = '--time-changes' in sys.argv[3:]
 TOLERANCE = 1e-12
 
-# Three cams that reach every kind of follower field and view. The roller program's base circle is too small for
+# Four cams that reach every kind of follower field and view. The roller program's base circle is too small for
 # its roller in the second rise (undercut: the page must refuse its DXF as the command does); the oscillating arm
-# takes no dynamics (the command refuses them for it), so it has running fields only where the command allows.
+# runs with its moment of inertia and its spring and preload as torques; the grooved cam takes no spring, and its
+# track, walls' crossovers and stresses are in its report and files.
 DESIGNS = {
     'roller program with an undercut': {
         'segments': [
@@ -66,7 +67,15 @@ DESIGNS = {
         ],
         'base_radius': 40, 'follower': 'oscillating-roller', 'roller_radius': 10, 'pivot_distance': 110,
         'arm_length': 85,
-        'running': {},
+        'running': {'speed_rpm': 300, 'arm_inertia_kg_m2': 0.002, 'spring_rate_Nm_rad': 5, 'preload_Nm': 1,
+                    'cam_width_mm': 10},
+    },
+    'grooved roller at speed': {
+        'segments': [{'kind': 'rise', 'angle_deg': 120, 'lift': 20, 'law': 2}, {'kind': 'dwell', 'angle_deg': 60},
+                     {'kind': 'return', 'angle_deg': 120, 'lift': 20, 'law': 4}],
+        'base_radius': 50, 'follower': 'roller', 'roller_radius': 8, 'offset': 3,
+        'groove': {'clearance_mm': 0.4, 'rim_mm': 6, 'depth_mm': 4},
+        'running': {'speed_rpm': 600, 'mass_kg': 0.5, 'cam_width_mm': 10},
     },
 }
 
@@ -188,7 +197,7 @@ class Designer:
         self.changed(lambda: (element.send_keys(Keys.CONTROL, 'a'), element.send_keys(text, Keys.TAB)))
 
     def field(self, key):
-        return self.browser.find_element(By.CSS_SELECTOR, f'#design-form [data-key="{key}"]')
+        return self.browser.find_element(By.CSS_SELECTOR, f'#design-form :is([data-key="{key}"], [data-arm-key="{key}"])')
 
     def choose(self, element, value):
         if element.get_attribute('value') != value:
@@ -218,6 +227,10 @@ class Designer:
                 self.type_into(self.field(key), str(design[key]))
         if 'turn' in design:
             self.choose(self.field('turn'), design['turn'])
+        if 'groove' in design:
+            self.changed(self.browser.find_element(By.ID, 'groove').click)
+        for key, value in design.get('groove', {}).items():
+            self.type_into(self.field(key), str(value))
         for key, value in (design['running'].items() if running_keys else ()):
             self.type_into(self.field(key), str(value))
 
@@ -249,6 +262,7 @@ FILES = {
     'pitch': ['--pitch', '.dxf'],
     'polar': ['--polar', '.csv'],
     'toolpath': ['--toolpath', '.nc', '--cutter-radius', '5', '--tolerance', '0.001', '--feed', '100'],
+    'solid': ['--solid', '.stl', '--tolerance', '0.001', '--thickness', '10'],
 }
 
 
@@ -277,10 +291,15 @@ def check_design(page, name, design, how, work, help_text, running_keys, failure
     with open(design_path, 'w') as f:
         json.dump(obj, f)
     native = json.loads(run('cam', '--design', design_path, '--json').stdout)
-    problem = json_differences(json.loads(page.report_json()), native)
+    # The address the page wrote holds the same design (with its groove): a link opens what was typed.
+    address = page.browser.execute_async_script('setTimeout(() => arguments[0](location.hash))')  # once written
+    hash_design = re.search(r'[#&]design=([^&]*)', address).group(1)
+    in_address = json.loads(base64.urlsafe_b64decode(hash_design + '=' * (-len(hash_design) % 4)))
+    problem = json_differences(json.loads(page.report_json()), native) or json_differences(
+        in_address, native['design'], 'the address\'s design')
     checked = 1
     if problem:
-        failures.append(f'{name} ({how}): #report-json: {problem}')
+        failures.append(f'{name} ({how}): {problem}')
     for what, file_args in FILES.items():
         if file_args and file_args[0] + ' ' not in help_text:
             continue
@@ -300,32 +319,32 @@ def check_design(page, name, design, how, work, help_text, running_keys, failure
     print(f'{name}, {how}: {checked} equality checks (report and downloads)')
 
 
-# Refused fields: (design, the field's key, what is typed, the design's value): the page shows the command's
-# message beside the field and keeps the cam. The oscillating arm's mass is refused by the command itself (the arm
-# takes its moment of inertia).
+# Refused fields: (design, the field's key, what is typed, the design's value, the page's language): the page
+# shows the command's message (in Japanese its table's sentence for the command's code and values) beside the
+# field and keeps the cam: the arm's preload (a torque) and a groove's clearance beyond the roller's radius too.
 REFUSALS = [
-    ('roller program with an undercut', 'base_radius', '-5', -5),
-    ('oscillating roller', 'running.mass_kg', '0.5', 0.5),
+    ('roller program with an undercut', 'base_radius', '-5', -5, 'en'),
+    ('oscillating roller', 'running.preload_Nm', '-1', -1, 'ja'),
+    ('grooved roller at speed', 'groove.clearance_mm', '9', 9, 'ja'),
 ]
 
 
 def check_refusal(page, failures, work, running_keys):
     """With --json the command's refusal is an object naming its key, which the page places beside its field; a
     command that prints its refusal as plain text has it shown above the form."""
-    for name, key, typed, value in REFUSALS:
+    for name, key, typed, value, language in REFUSALS:
         if key.startswith('running.') and not running_keys:
             continue
         address = base64.urlsafe_b64encode(json.dumps(design_object(DESIGNS[name], running_keys)).encode())
-        page.open('#design=' + address.decode())
+        page.open(f'#lang={language}&design=' + address.decode())
         report_before = page.report_json()
         profile_before = page.browser.find_element(By.ID, 'profile').get_attribute('innerHTML')
         sub = key.split('.')
-        field = page.browser.find_element(
-            By.CSS_SELECTOR, f'#design-form [data-key="{sub[-1]}"]' + ('[data-running]' if len(sub) > 1 else ''))
+        field = page.field(sub[-1])
         page.type_into(field, typed)
         design = json.loads(report_before)['design']
         if len(sub) > 1:
-            design['running'] = dict(design.get('running') or {}, **{sub[-1]: value})
+            design[sub[0]] = dict(design.get(sub[0]) or {}, **{sub[-1]: value})
         else:
             design[sub[-1]] = value
         path = os.path.join(work, 'refused.json')
@@ -334,6 +353,10 @@ def check_refusal(page, failures, work, running_keys):
         result = run('cam', '--design', path, '--json', check=False)
         expected = command_message(result)
         coded = command_refusal(result) is not None
+        if language == 'ja':
+            error = command_refusal(result)
+            expected = page.browser.execute_script('return window.camDesigner.texts.ja.refusal[arguments[0]]'
+                                                   '(arguments[1])', error['code'], error['values'])
         if coded:
             message = field.find_element(By.XPATH, '..').find_element(By.CLASS_NAME, 'refusal').text
         else:
@@ -436,14 +459,22 @@ TEXT_KEYS = """
     const both = [keys(en, ''), keys(ja, '')].map((list) => list.filter((k) => !engine.test(k)));
     const markup = Array.from(document.querySelectorAll('[data-text],[data-text-label]'),
                               (e) => 'markup.' + (e.dataset.text || e.dataset.textLabel));
+    // Every notice code (arguments[0]) worded in Japanese, as a warning from the report or a refusal from its values.
     return [...both[0].filter((k) => !both[1].includes(k)), ...both[1].filter((k) => !both[0].includes(k)),
-            ...markup.filter((k) => !both[0].includes(k) || !both[1].includes(k))];"""
+            ...markup.filter((k) => !both[0].includes(k) || !both[1].includes(k)),
+            ...arguments[0].filter((c) => !ja.warning[c] && !ja.refusal[c]).map((c) => 'code ' + c)];"""
+# The notice codes (NoticeCode's names, lowercase), and the English table the page shows them from: the engine's.
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'camdesign', 'text')
+with open(os.path.join(SOURCE, 'notice.h')) as f:
+    CODES = [c.lower() for c in re.findall(r'^ +([A-Z][A-Z0-9_]+),', f.read().split('enum class')[1], re.M)]
+with open(os.path.join(SOURCE, 'english.cpp')) as f:
+    ENGLISH_NAMES = set(re.findall(r'NoticeCode::\w+, "(\w+)"', f.read()))
 
 
 def check_languages(page, work, running_keys, failures):
     """The two tables, the Japanese page's words, the switch, the kept designs in the address, the printed sheet's
     pages and axe-core's findings in both languages."""
-    missing = page.browser.execute_script(TEXT_KEYS)
+    missing = page.browser.execute_script(TEXT_KEYS, CODES) + [f'English {c}' for c in CODES if c not in ENGLISH_NAMES]
     if missing:
         failures.append(f'text keys not in both tables: {missing}')
     page.open('#lang=ja&design=' + address_of(DESIGNS['roller program with an undercut'], running_keys))
@@ -570,6 +601,10 @@ def main():
             page.open('#design=' + address.decode().rstrip('='))
             check_design(page, name, design, 'address', work, help_text, running_keys, failures)
             check_follower(page, name, design, work, failures)
+            # Kept for comparison, its contour (a grooved cam's walls) is drawn in its colour.
+            page.browser.find_element(By.ID, 'keep').click()
+            if not page.browser.execute_script("return document.querySelector('.kept-contour')?.getAttribute('d')"):
+                failures.append(f'{name}: kept for comparison, no contour drawn')
         page.open('#design=' + base64.urlsafe_b64encode(b'{"base_radius": "0x32"}').decode())
         default = json.loads(run('cam', 'cycloid', '--json').stdout)
         if json.loads(page.report_json())['design'] != default['design']:

@@ -25,10 +25,16 @@
     return element;
   }
 
-  // The contour path of a profile picture's text, or null.
+  // The contour path of a profile picture's text (a grooved cam's two walls as one path), or null.
   function contourOf(profileText) {
-    const match = /<path id="cam-contour"[^>]*\sd="([^"]*)"/.exec(profileText);
-    return match ? match[1] : null;
+    const paths = Array.from(
+      profileText.matchAll(/<path id="(?:cam-contour|groove-inner|groove-outer)"[^>]*\sd="([^"]*)"/g), (m) => m[1]);
+    return paths.length ? paths.join(' ') : null;
+  }
+  // A grooved cam's rim radius in its profile picture (the plate's edge, beyond the contour), else 0.
+  function rimOf(profileText) {
+    const match = /<circle id="cam-rim"[^>]*\sr="([^"]*)"/.exec(profileText);
+    return match ? Number(match[1]) : 0;
   }
 
   // Keeps the cam `good` (the page's last good cam) under the first free letter; false when three are kept.
@@ -37,7 +43,7 @@
     if (!letter)
       return false;
     pins.push({ letter, designText: good.designText, report: good.report, turn: good.turn,
-                perDegree: good.perDegree, contour: contourOf(good.files.profile) });
+                perDegree: good.perDegree, contour: contourOf(good.files.profile), rim: rimOf(good.files.profile) });
     pins.sort((a, b) => a.letter.localeCompare(b.letter));
     return true;
   }
@@ -50,7 +56,9 @@
   function kept() { return pins.slice(); }
 
   // The largest distance from the centre of the current cam and the kept ones, for one scale in the profile.
-  function reach(good) { return Math.max(good.turn.reach, ...pins.map((p) => p.turn.reach)); }
+  function reach(good) {
+    return Math.max(good.turn.reach, rimOf(good.files.profile), ...pins.map((p) => Math.max(p.turn.reach, p.rim)));
+  }
 
   // The kept contours in the turning cam's group, each in its colour, under the current contour.
   function drawContours(group) {

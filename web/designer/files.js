@@ -34,6 +34,8 @@
     const file = DOWNLOADS[what];
     const refusal = $('files-message');
     refusal.hidden = true;
+    for (const field of document.querySelectorAll('#files [aria-invalid], [data-in="groove"][aria-invalid]'))
+      field.removeAttribute('aria-invalid');
     if (!good)
       return;
     let bytes;
@@ -51,8 +53,13 @@
                                              ['--json', '--per-degree', String(good.perDegree), file.option],
                                              file.name, extra);
       if (result.status !== 0) {
-        refusal.textContent = designer.refusals.refusalOf(result.err).message;
+        const refused = designer.refusals.refusalOf(result.err);
+        refusal.textContent = refused.message;
         refusal.hidden = false;
+        // The field to change (the cutter, the thickness, the track's depth), marked and given the keyboard.
+        const field = designer.refusals.mark(designer.refusals.fieldOf(refused));
+        if (field)
+          field.focus();
         return;
       }
       bytes = result.bytes;

@@ -4,13 +4,17 @@
   'use strict';
 
   const $ = (id) => document.getElementById(id);
-  // A new row's law, and the points a law that takes them starts with (TA, SA, TB, SB).
+  // A new row's law.
   const NEW_ROW_LAW = 'cycloid';
-  const POINT_NAMES = ['TA', 'SA', 'TB', 'SB'];
-  const FIRST_POINTS = [0.25, 0.2, 0.75, 0.8];
-  // The shape B, C of a law that takes one (sine-constant-cosine), and a new row's.
-  const SHAPE_NAMES = ['B', 'C'];
-  const FIRST_SHAPE = [0.25, 0.25];
+  // The numbers some laws take besides the lift: law 7's points (TA, SA, TB, SB) and the sine-constant-cosine
+  // shape (B, C); each with its row field and design key, the engine's word that says which law takes them, a
+  // new row's values, its box's class and the texts' label.
+  const LAW_NUMBERS = [
+    { field: 'points', key: 'points', takes: 'takesPoints', names: ['TA', 'SA', 'TB', 'SB'],
+      first: [0.25, 0.2, 0.75, 0.8], className: 'points', label: 'pointLabel' },
+    { field: 'shape', key: 'scca', takes: 'takesShape', names: ['B', 'C'], first: [0.25, 0.25],
+      className: 'points shape', label: 'shapeLabel' },
+  ];
   // A row's kind that is typed in the command line's segment grammar (poly, cv and what comes later).
   const TYPED = 'typed';
 
@@ -21,8 +25,11 @@
   // The follower chosen in the form, as the engine describes it.
   function follower() { return named(words.followers, $('follower').value); }
   function moves(kind) { return named(words.segmentKinds, kind).moves; }
-  function takesPoints(law) { return Boolean(words.laws[law] && words.laws[law].takesPoints); }
-  function takesShape(law) { return Boolean(words.laws[law] && words.laws[law].takesShape); }
+  function takes(law, numbers) { return Boolean(words.laws[law] && words.laws[law][numbers.takes]); }
+  // The law that takes these numbers, for their labels.
+  function lawTaking(numbers) { return words.laws.findIndex((word) => word[numbers.takes]); }
+  // A row's boxes of these numbers.
+  function numberBoxes(row, numbers) { return row.querySelectorAll(`[data-field="${numbers.field}"]`); }
 
   function options(select, list, shown) {
     const value = select.value;
@@ -50,12 +57,9 @@
         option.text = text.law(option.value, text.lawNames[word.name] || word.name);
         option.title = text.lawNames[word.name] || word.title;
       }
-      const pointsLaw = words.laws.findIndex((word) => word.takesPoints);
-      row.querySelectorAll('[data-field="points"]').forEach((p, i) => p.setAttribute('aria-label',
-                                                                  text.pointLabel(pointsLaw, POINT_NAMES[i])));
-      const shapeLaw = words.laws.findIndex((word) => word.takesShape);
-      row.querySelectorAll('[data-field="shape"]').forEach((p, i) => p.setAttribute('aria-label',
-                                                                  text.shapeLabel(shapeLaw, SHAPE_NAMES[i])));
+      for (const numbers of LAW_NUMBERS)
+        numberBoxes(row, numbers).forEach((p, i) => p.setAttribute('aria-label',
+                                                      text[numbers.label](lawTaking(numbers), numbers.names[i])));
     }
     numberRows();
   }
@@ -72,6 +76,12 @@
   }
 
   function visible(element) { return !element.closest('[hidden]'); }
+  // Whether the form's cam is grooved: the switch is on and shown (its follower is a roller).
+  function grooved() { return visible($('groove')) && $('groove').checked; }
+  // The form's value fields (the groove's switch is not one).
+  function valueFields() { return document.querySelectorAll('#design-form [data-key]:not([type="checkbox"])'); }
+  // A field's design key for the chosen follower: the oscillating arm's spring, preload and load are torques.
+  function keyOf(field) { return (follower().swings && field.dataset.armKey) || field.dataset.key; }
 
   // The segments typed in the command line's grammar, one a row, or null when every row is a form row.
   function typedSegments() {
@@ -87,10 +97,8 @@
       if (moves(kind)) {
         const law = Number(cell('law').value);
         words.push(cell('lift').value.trim(), String(law));
-        if (takesPoints(law))
-          row.querySelectorAll('[data-field="points"]').forEach((p) => words.push(p.value.trim()));
-        if (takesShape(law))
-          row.querySelectorAll('[data-field="shape"]').forEach((p) => words.push(p.value.trim()));
+        for (const numbers of LAW_NUMBERS.filter((n) => takes(law, n)))
+          numberBoxes(row, numbers).forEach((p) => words.push(p.value.trim()));
       }
       return words.join(',');
     });
@@ -103,8 +111,15 @@
     max_pressure_angle_limit_deg: '--max-pressure-angle', speed_rpm: '--speed', mass_kg: '--mass',
     spring_rate_N_mm: '--spring-rate', preload_N: '--preload', load_N: '--load', cam_width_mm: '--cam-width',
     youngs_modulus_GPa: '--youngs-modulus', poisson: '--poisson', stiffness_N_mm: '--stiffness',
-    damping_ratio: '--damping',
+    damping_ratio: '--damping', arm_inertia_kg_m2: '--arm-inertia', clearance_mm: '--groove-clearance',
+    rim_mm: '--rim', depth_mm: '--groove-depth',
   };
+
+  // The form's field that the command-line option stands for (the groove's switch for --groove), or null.
+  function fieldOfOption(option) {
+    return option === '--groove' ? $('groove')
+      : Array.from(valueFields()).find((f) => KEY_OPTIONS[f.dataset.key] === option) || null;
+  }
 
   // The cam as command-line arguments when a row is typed (every row a --segment, every field its option), else
   // null: the design object then says it all.
@@ -113,15 +128,15 @@
     if (!typed)
       return null;
     const args = typed.flatMap((segment) => ['--segment', segment]);
-    for (const input of document.querySelectorAll('#design-form [data-key]'))
+    for (const input of valueFields())
       if (visible(input) && input.value.trim() !== '')
         args.push(KEY_OPTIONS[input.dataset.key], input.value.trim());
-    return args;
+    return grooved() ? [...args, '--groove'] : args;
   }
 
-  // The design object of the form, in the command's key order, the running inputs in their own object; hidden
-  // fields and empty running fields are left out (the command's defaults hold). Typed rows are left out: the
-  // page runs those as the command line (typedSegments).
+  // The design object of the form, in the command's key order, the running inputs and a grooved cam's track in
+  // their own objects; hidden fields and empty running and groove fields are left out (the command's defaults
+  // hold). Typed rows are left out: the page runs those as the command line (typedSegments).
   function design() {
     const result = { segments: [] };
     for (const row of $('segments').tBodies[0].rows) {
@@ -133,23 +148,23 @@
       if (moves(kind)) {
         segment.lift = jsonValue(cell('lift').value);
         segment.law = Number(cell('law').value);
-        if (takesPoints(segment.law))
-          segment.points = Array.from(row.querySelectorAll('[data-field="points"]'), (p) => jsonValue(p.value));
-        if (takesShape(segment.law))
-          segment.scca = Array.from(row.querySelectorAll('[data-field="shape"]'), (p) => jsonValue(p.value));
+        for (const numbers of LAW_NUMBERS.filter((n) => takes(segment.law, n)))
+          segment[numbers.key] = Array.from(numberBoxes(row, numbers), (p) => jsonValue(p.value));
       }
       result.segments.push(segment);
     }
-    const running = {};
-    for (const input of document.querySelectorAll('#design-form [data-key]')) {
+    const within = { running: {}, groove: {} };
+    for (const input of valueFields()) {
       if (!visible(input))
         continue;
       const value = input.tagName === 'SELECT' ? input.value : jsonValue(input.value);
       if (value !== null)
-        (input.hasAttribute('data-running') ? running : result)[input.dataset.key] = value;
+        (input.dataset.in ? within[input.dataset.in] : result)[keyOf(input)] = value;
     }
-    if (Object.keys(running).length)
-      result.running = running;
+    if (Object.keys(within.running).length)
+      result.running = within.running;
+    if (grooved())
+      result.groove = within.groove;
     return result;
   }
 
@@ -160,8 +175,9 @@
     for (const segment of given.segments)
       tbody.append(segmentRow(segment));
     numberRows();
-    for (const input of document.querySelectorAll('#design-form [data-key]')) {
-      const value = (input.hasAttribute('data-running') ? given.running || {} : given)[input.dataset.key];
+    $('groove').checked = Boolean(given.groove);
+    for (const input of valueFields()) {
+      const value = (input.dataset.in ? given[input.dataset.in] || {} : given)[keyOf(input)];
       input.value = value === null || value === undefined ? (input.tagName === 'SELECT' ? input.options[0].value : '')
                                                           : String(value);
     }
@@ -200,23 +216,17 @@
     kind.value = segment.typed !== undefined ? TYPED : segment.kind;
     const newLaw = words.laws.findIndex((word) => word.name === NEW_ROW_LAW);
     const law = lawSelect(segment.law === null || segment.law === undefined ? Math.max(newLaw, 0) : segment.law);
-    const pointsLaw = words.laws.findIndex((word) => word.takesPoints);
-    const points = document.createElement('div');
-    points.className = 'points';
-    POINT_NAMES.forEach((name, i) => {
-      const p = input('points', segment.points ? segment.points[i] : FIRST_POINTS[i], designer.text.pointLabel(pointsLaw, name));
-      const label = document.createElement('label');
-      label.append(name, p);
-      points.append(label);
-    });
-    const shapeLaw = words.laws.findIndex((word) => word.takesShape);
-    const shape = document.createElement('div');
-    shape.className = 'points shape';
-    SHAPE_NAMES.forEach((name, i) => {
-      const p = input('shape', segment.scca ? segment.scca[i] : FIRST_SHAPE[i], designer.text.shapeLabel(shapeLaw, name));
-      const label = document.createElement('label');
-      label.append(name, p);
-      shape.append(label);
+    // Each law's own numbers in a box of labelled fields, shown when the row's law takes them.
+    const boxes = LAW_NUMBERS.map((numbers) => {
+      const box = document.createElement('div');
+      box.className = numbers.className;
+      const given = segment[numbers.key] || numbers.first;
+      numbers.names.forEach((name, i) => {
+        const label = document.createElement('label');
+        label.append(name, input(numbers.field, given[i], designer.text[numbers.label](lawTaking(numbers), name)));
+        box.append(label);
+      });
+      return box;
     });
     const typed = input('typed', segment.typed, designer.text.segmentTextLabel(null));
     typed.inputMode = 'text';
@@ -225,7 +235,7 @@
                    input('lift', segment.lift, designer.text.liftLabel(null)), document.createElement('div'),
                    document.createElement('div')];
     cells[0].scope = 'row';
-    cells[4].append(law, points, shape, typed);
+    cells[4].append(law, ...boxes, typed);
     for (const action of ['up', 'down', 'remove']) {
       const button = document.createElement('button');
       button.type = 'button';
@@ -264,8 +274,8 @@
       lift.setAttribute('aria-label', designer.text.liftLabel(n, swings));
       law.setAttribute('aria-label', designer.text.lawLabel(n));
       lift.hidden = law.hidden = still;
-      row.querySelector('.points').hidden = still || !takesPoints(Number(law.value));
-      row.querySelector('.shape').hidden = still || !takesShape(Number(law.value));
+      for (const numbers of LAW_NUMBERS)
+        numberBoxes(row, numbers)[0].closest('div').hidden = still || !takes(Number(law.value), numbers);
       const typed = row.querySelector('[data-field="typed"]');
       typed.hidden = !isTyped;
       typed.setAttribute('aria-label', designer.text.segmentTextLabel(n));
@@ -275,11 +285,27 @@
     });
   }
 
-  // The fields of the design keys the chosen follower takes; the rest are hidden and left out of the design.
+  // The fields of the design keys the chosen follower takes; the rest are hidden and left out of the design. A
+  // roller may run in a groove (where this camprofile has them): the track's fields then, and no spring. The
+  // running inputs are the translating follower's or the arm's (its inertia; spring, preload and load as
+  // torques, labelled so), each where this camprofile has it.
   function showFollowerFields() {
-    const keys = follower().keys;
-    for (const field of document.querySelectorAll('#design-form [data-key]:not([data-running])'))
+    const { keys, roller, swings } = follower();
+    for (const field of document.querySelectorAll('#design-form [data-key]:not([data-in]):not([type="checkbox"])'))
       field.closest('.field').hidden = !keys.includes(field.dataset.key);
+    $('groove-fields').hidden = !roller || !designer.engine.has('--groove');
+    const noSpring = grooved();
+    for (const field of document.querySelectorAll('[data-in="groove"]'))
+      field.closest('.field').hidden = !noSpring;
+    for (const field of document.querySelectorAll('[data-in="running"]')) {
+      const { needs, follower: only } = field.dataset;
+      field.closest('.field').hidden = (needs && !designer.engine.has(needs)) ||
+        (only && (only === 'arm') !== swings) || (noSpring && field.hasAttribute('data-spring'));
+      const label = field.labels[0];
+      label.dataset.text = keyOf(field);
+      label.textContent = designer.text.markup[label.dataset.text];
+    }
+    $('groove-note').hidden = !noSpring;
     numberRows();
   }
 
@@ -290,5 +316,6 @@
     numberRows();
   }
 
-  designer.form = { start, relabel, design, commandLine, fill, numberRows, showFollowerFields, addRow, named, visible };
+  designer.form = { start, relabel, design, commandLine, fieldOfOption, fill, numberRows, showFollowerFields, addRow,
+                    named, visible };
 })(window.camDesigner = window.camDesigner || {});

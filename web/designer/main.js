@@ -317,7 +317,7 @@
     designForm.addEventListener('change', (event) => {
       if (!ofTheCam(event.target))
         return;
-      if (event.target.id === 'follower' || event.target.dataset.field === 'kind' || event.target.dataset.field === 'law')
+      if (['follower', 'groove'].includes(event.target.id) || ['kind', 'law'].includes(event.target.dataset.field))
         form.showFollowerFields();
       update();
     });
@@ -382,10 +382,8 @@
     words = engine.start(module);
     form.start(words);
     files.start();
-    // The running inputs, the vibration's and the spectrum where this camprofile has them.
+    // The running inputs and the spectrum where this camprofile has them (the vibration's and the arm's: the form).
     $('running').hidden = !engine.has('--speed');
-    for (const field of document.querySelectorAll('[data-needs]'))
-      field.closest('.field').hidden = !engine.has(field.dataset.needs);
     $('spectrum-view').hidden = !engine.hasCommand('spectrum');
     spectrumChoices();
     wire();

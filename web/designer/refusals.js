@@ -49,39 +49,46 @@
     return path ? { segment: Number(path[1]), field: path[2] || null, index: path[3] ? Number(path[3]) : 0 } : null;
   }
 
-  // The form's field for a key outside the program: "running.mass_kg" or a key of the design itself.
+  // The form's field for a key outside the program: "running.mass_kg" (or the arm's "running.preload_Nm"),
+  // "groove.rim_mm" or a key of the design itself ("groove" is the groove's switch).
   function designField(key) {
-    const running = key.startsWith('running.');
-    const name = running ? key.slice('running.'.length) : key;
+    const dot = key.indexOf('.');
+    const within = dot > 0 ? key.slice(0, dot) : '';
     return Array.from(document.querySelectorAll('#design-form [data-key]'))
-      .find((f) => f.dataset.key === name && f.hasAttribute('data-running') === running) || null;
+      .find((f) => [f.dataset.key, f.dataset.armKey].includes(key.slice(dot + 1)) && (f.dataset.in || '') === within)
+      || null;
+  }
+
+  // The field a refusal names that the form shows: by its design key, else by its option (a download's field,
+  // or a design field's option when rows are typed); null for none.
+  function fieldOf(refusal) {
+    const field = refusal.key !== null ? designField(refusal.key)
+      : refusal.option !== null ? Array.from(document.querySelectorAll('[data-option]'))
+        .find((f) => f.dataset.option === refusal.option) || designer.form.fieldOfOption(refusal.option) : null;
+    return field && designer.form.visible(field) ? field : null;
+  }
+
+  // Marks the field as invalid (not focused: a change refused while typing elsewhere must not move the cursor).
+  function mark(field) {
+    if (field)
+      field.setAttribute('aria-invalid', 'true');
+    return field;
   }
 
   // The refusal's message beside the field or segment it names, else above the form.
   function show(refusal) {
-    let field = null;
-    let where = $('form-message');
+    let where = $('form-message'), field = null;
     const place = segmentPlace(refusal.key);
     const segment = place ? place.segment : refusal.segment;
     const row = segment === null ? null : $('segments').tBodies[0].rows[segment];
     if (row) {
       where = row.querySelector('.refusal');
       if (place && place.field)
-        field = row.querySelectorAll(`[data-field="${place.field}"]`)[place.index] || null;
+        mark(row.querySelectorAll(`[data-field="${place.field}"]`)[place.index] || null);
     } else if (refusal.key === 'segments') {
       where = $('segments-message');
-    } else if (refusal.key !== null) {
-      field = designField(refusal.key);
-    } else if (refusal.option !== null) {
-      field = Array.from(document.querySelectorAll('[data-option]')).find((f) => f.dataset.option === refusal.option)
-              || null;
-    }
-    if (field && !row && !designer.form.visible(field))
-      field = null;
-    if (field) {
-      field.setAttribute('aria-invalid', 'true');
-      if (!row)
-        where = beside(field);
+    } else if ((field = mark(fieldOf(refusal)))) {
+      where = beside(field);
     }
     where.textContent = refusal.message;
     where.hidden = false;
@@ -99,5 +106,5 @@
     return p;
   }
 
-  designer.refusals = { refusalOf, clear, show };
+  designer.refusals = { refusalOf, clear, show, fieldOf, mark };
 })(window.camDesigner = window.camDesigner || {});

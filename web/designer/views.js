@@ -214,6 +214,8 @@
   function figureGroups(report) {
     const t = designer.text, r = t.report;
     const stretches = (list) => (list && list.length ? list.map(([a, b]) => t.stretch(a, b)).join(', ') : null);
+    // Angles in a list to the hundredth, as the command's text report gives them (a crossing found at 4e-11° is 0°).
+    const angles = (list) => (list && list.length ? list.map((a) => `${Number(a.toFixed(2)) || 0}°`).join(', ') : null);
     const groups = [];
     const group = (key, rows) => {
       const kept = rows.filter((row) => given(row[1]));
@@ -232,28 +234,49 @@
       [r.minContour, unit(report.min_contour_radius, 'mm'), report.min_contour_radius_at_deg],
       [r.concave, stretches(report.concave), null], [r.undercut, stretches(report.undercut), null],
       [r.cusps, stretches(report.cusps), null],
-      [r.infiniteJerk, report.infinite_jerk_at_deg && report.infinite_jerk_at_deg.length
-        ? report.infinite_jerk_at_deg.map((a) => `${number(a)}°`).join(', ') : null, null]]);
+      [r.infiniteJerk, angles(report.infinite_jerk_at_deg), null]]);
+    // A grooved cam's track (its walls' radii; their undercuts are warnings too).
+    const g = report.groove || {};
+    group('groove', [[r.trackWidth, unit(g.track_width, 'mm'), null],
+                     [r.innerWall, unit(g.inner_wall_min_radius, 'mm'), g.inner_wall_min_radius_at_deg],
+                     [r.outerWall, unit(g.outer_wall_min_radius, 'mm'), g.outer_wall_min_radius_at_deg],
+                     [r.innerUndercut, stretches(g.inner_wall_undercut), null],
+                     [r.outerUndercut, stretches(g.outer_wall_undercut), null]]);
     group('face', [
       [r.contact, given(report.contact_min) ? `${number(report.contact_min)} … ${number(report.contact_max)} mm`
         : null, null],
       [r.faceWidth, unit(report.face_width, 'mm'), null]]);
     const d = report.dynamics;
+    // A grooved cam's: where the roller crosses the track to the other wall, each wall's largest stress.
+    const walls = (w) => [[r.crossovers, angles(w.wall_crossovers_deg), null],
+                          [r.innerStress, unit(w.inner_wall_max_stress_MPa, 'MPa'), w.inner_wall_max_stress_at_deg],
+                          [r.outerStress, unit(w.outer_wall_max_stress_MPa, 'MPa'), w.outer_wall_max_stress_at_deg]];
+    // The follower's motion in m/s, m/s², m/s³, or the arm's in rad/s, rad/s², rad/s³.
+    const motion = (name, power) => {
+      const [key, shown] = [['', ''], ['2', '²'], ['3', '³']][power - 1];
+      return unit(d[`${name}_m_s${key}`], `m/s${shown}`) ??
+             unit(d[`${name.replace('_', '_angular_')}_rad_s${key}`], `rad/s${shown}`);
+    };
     if (d) {
       group('speed', [[r.speed, unit(d.speed_rpm, 'rpm'), null],
-                      [r.maxVelocity, unit(d.max_velocity_m_s, 'm/s'), null],
-                      [r.maxAcceleration, unit(d.max_acceleration_m_s2, 'm/s²'), null],
-                      [r.minAcceleration, unit(d.min_acceleration_m_s2, 'm/s²'), null],
-                      [r.maxJerk, d.jerk_infinite ? t.infinite : unit(d.max_jerk_m_s3, 'm/s³'), null]]);
-      group('forces', [[r.minForce, unit(d.min_contact_force_N, 'N'), d.min_contact_force_at_deg],
+                      [r.maxVelocity, motion('max_velocity', 1), null],
+                      [r.maxAcceleration, motion('max_acceleration', 2), null],
+                      [r.minAcceleration, motion('min_acceleration', 2), null],
+                      [r.maxJerk, d.jerk_infinite ? t.infinite : motion('max_jerk', 3), null]]);
+      group('forces', [[r.minArmTorque, unit(d.min_arm_torque_Nm, 'N·m'), d.min_arm_torque_at_deg],
+                       [r.maxArmTorque, unit(d.max_arm_torque_Nm, 'N·m'), d.max_arm_torque_at_deg],
+                       [r.minForce, unit(d.min_contact_force_N, 'N'), d.min_contact_force_at_deg],
                        [r.maxForce, unit(d.max_contact_force_N, 'N'), d.max_contact_force_at_deg],
                        [r.jump, given(d.jump) ? (d.jump ? stretches(d.jump_stretches) || t.yes : t.no) : null, null],
                        [r.jumpSpeed, unit(d.jump_speed_rpm, 'rpm'), null],
-                       [r.preload, d.required_preload_N > 0 ? unit(d.required_preload_N, 'N') : null, null]]);
+                       [r.preload, d.required_preload_N > 0 ? unit(d.required_preload_N, 'N')
+                         : d.required_preload_Nm > 0 ? unit(d.required_preload_Nm, 'N·m') : null, null],
+                       ...walls(d.groove || {}).slice(0, 1)]);
       group('stress', [[r.maxTorque, unit(d.max_torque_Nm, 'N·m'), d.max_torque_at_deg],
                        [r.minTorque, unit(d.min_torque_Nm, 'N·m'), d.min_torque_at_deg],
                        [r.maxPower, unit(d.max_power_W, 'W'), null],
-                       [r.stress, unit(d.max_contact_stress_MPa, 'MPa'), d.max_contact_stress_at_deg]]);
+                       [r.stress, unit(d.max_contact_stress_MPa, 'MPa'), d.max_contact_stress_at_deg],
+                       ...walls(d.groove || {}).slice(1)]);
       const v = d.vibration;
       if (v)
         group('vibration', [[r.natural, unit(v.natural_frequency_Hz, 'Hz'), null],
@@ -261,8 +284,9 @@
                             [r.deflection, unit(v.max_deflection_mm, 'mm'), v.max_deflection_at_deg],
                             [r.vibMinForce, unit(v.min_contact_force_N, 'N'), v.min_contact_force_at_deg],
                             [r.vibMaxForce, unit(v.max_contact_force_N, 'N'), v.max_contact_force_at_deg],
-                            [r.vibJump, given(v.jump) ? (v.jump ? stretches(v.jump_stretches) || t.yes : t.no) : null,
-                             null],
+                            [r.vibJump, given(v.jump) && !v.wall_crossovers_deg
+                              ? (v.jump ? stretches(v.jump_stretches) || t.yes : t.no) : null, null],
+                            ...walls(v).map(([name, value, at]) => [r.withVibration(name), value, at]),
                             ...(v.dwells || []).map((w) => [r.residual(number(w.from_deg), number(w.to_deg)),
                                                              unit(w.residual_amplitude_mm, 'mm'), null])]);
     }
