@@ -389,6 +389,17 @@
       groove_wall_crosses: () => '溝壁が折り返すため（警告を参照）溝を加工できず、ファイルは書けません。',
       groove_cutter_too_wide: (v) => `工具半径 ${n(v[0])} mm が溝幅の半分 ${n(v[1])} mm を超えています。`,
       groove_depth_beyond_thickness: (v) => `溝の深さ ${n(v[0])} mm が立体の厚さ ${n(v[1])} mm を超えています。`,
+      // The shop's files and the size command.
+      number_outside_range: (v) => `${n(v[0])}〜${n(v[1])} の値を入力してください。`,
+      cutter_and_toolpath_apart: () => '工具経路は工具中心の経路です：工具半径と工具経路は一緒に指定してください。',
+      tolerance_below_gcode: (v) => `工具経路には許容差 ${n(v[0])} mm 以上が必要です（G コードの丸め ${n(v[1])} mm）。`,
+      pitch_file_format: () => 'ピッチ曲線は .dxf か .svg のファイルに書きます。',
+      solid_option_without_solid: () => '立体の項目です：立体 (STL) を書くときに指定してください。',
+      file_to_standard_output: () => '標準出力はレポートを運ぶため、ファイル名を指定してください。',
+      oscillating_not_sized: () => '揺動ローラ従動節の基礎円半径は揺動中心とアーム長さで決まるため、size では求めません。',
+      size_limit_of_roller: () => 'この条件はローラ従動節だけに適用されます。',
+      size_limit_of_flat: () => 'この条件は平面従動節だけに適用されます。',
+      offset_search_of_flat: () => '平面従動節のオフセットは輪郭も曲率半径も変えないため、探索しません。',
     },
     refusalOther: (v) => (v.length ? `この入力は受け付けられません（${v.map(n).join('、')}）。`
                                    : 'この入力は受け付けられません。'),
