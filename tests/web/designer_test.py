@@ -88,30 +88,8 @@ def run(*args, check=True):
 
 
 def command_refusal(result):
-    """The refusal of a run with --json: its JSON error object, or None when the command prints plain text."""
-    try:
-        error = json.loads(result.stderr).get('error')
-    except (ValueError, AttributeError):
-        return None
-    return error if isinstance(error, dict) else None
-
-
-def command_message(result):
-    """The message the page shows for a refusal: the JSON error's message, else the first line of standard error
-    without the program's name."""
-    error = command_refusal(result)
-    if error is not None:
-        return error['message']
-    return result.stderr.decode().strip().split('\n')[0].removeprefix('camprofile: ')
-
-
-def design_object(design, running_keys):
-    """The design as the command's --design reads it: the running inputs in its "running" object where this build
-    has them."""
-    obj = {k: v for k, v in design.items() if k != 'running'}
-    if running_keys and design['running']:
-        obj['running'] = design['running']
-    return obj
+    """The refusal of a run with --json: its JSON error object."""
+    return json.loads(result.stderr)['error']
 
 
 # ---- comparing files: numbers within TOLERANCE of each other, the text between them byte for byte ----
@@ -203,7 +181,7 @@ class Designer:
         if element.get_attribute('value') != value:
             self.changed(lambda: Select(element).select_by_value(value))
 
-    def set_design(self, design, running_keys):
+    def set_design(self, design):
         """Types a design into the form as a user would: follower first, then the segments' rows, then the rest."""
         self.choose(self.field('follower'), design['follower'])
         rows = lambda: self.browser.find_elements(By.CSS_SELECTOR, '#segments tbody tr')
@@ -231,7 +209,7 @@ class Designer:
             self.changed(self.browser.find_element(By.ID, 'groove').click)
         for key, value in design.get('groove', {}).items():
             self.type_into(self.field(key), str(value))
-        for key, value in (design['running'].items() if running_keys else ()):
+        for key, value in design['running'].items():
             self.type_into(self.field(key), str(value))
 
     def download(self, what):
@@ -280,16 +258,15 @@ def command_file(design_path, file_args, work):
         # The page runs its downloads with --json, and shows the refusal that prints.
         refused = run('cam', '--design', design_path, '--json', '--per-degree', '10', file_args[0], out,
                       *[a for a in file_args[1:] if not a.startswith('.')], check=False)
-        return None, command_message(refused)
+        return None, command_refusal(refused)['message']
     with open(out, 'rb') as f:
         return f.read(), ''
 
 
-def check_design(page, name, design, how, work, help_text, running_keys, failures):
-    obj = design_object(design, running_keys)
+def check_design(page, name, design, how, work, failures):
     design_path = os.path.join(work, 'design.json')
     with open(design_path, 'w') as f:
-        json.dump(obj, f)
+        json.dump(design, f)
     native = json.loads(run('cam', '--design', design_path, '--json').stdout)
     # The address the page wrote holds the same design (with its groove): a link opens what was typed.
     address = page.browser.execute_async_script('setTimeout(() => arguments[0](location.hash))')  # once written
@@ -301,8 +278,6 @@ def check_design(page, name, design, how, work, help_text, running_keys, failure
     if problem:
         failures.append(f'{name} ({how}): {problem}')
     for what, file_args in FILES.items():
-        if file_args and file_args[0] + ' ' not in help_text:
-            continue
         expected, expected_message = command_file(design_path, file_args, work)
         got, message = page.download(what)
         checked += 1
@@ -329,14 +304,10 @@ REFUSALS = [
 ]
 
 
-def check_refusal(page, failures, work, running_keys):
-    """With --json the command's refusal is an object naming its key, which the page places beside its field; a
-    command that prints its refusal as plain text has it shown above the form."""
+def check_refusal(page, failures, work):
+    """With --json the command's refusal is an object naming its key, which the page places beside its field."""
     for name, key, typed, value, language in REFUSALS:
-        if key.startswith('running.') and not running_keys:
-            continue
-        address = base64.urlsafe_b64encode(json.dumps(design_object(DESIGNS[name], running_keys)).encode())
-        page.open(f'#lang={language}&design=' + address.decode())
+        page.open(f'#lang={language}&design=' + address_of(DESIGNS[name]))
         report_before = page.report_json()
         profile_before = page.browser.find_element(By.ID, 'profile').get_attribute('innerHTML')
         sub = key.split('.')
@@ -351,25 +322,18 @@ def check_refusal(page, failures, work, running_keys):
         with open(path, 'w') as f:
             json.dump(design, f)
         result = run('cam', '--design', path, '--json', check=False)
-        expected = command_message(result)
-        coded = command_refusal(result) is not None
-        if language == 'ja':
-            error = command_refusal(result)
-            expected = page.browser.execute_script('return window.camDesigner.texts.ja.refusal[arguments[0]]'
-                                                   '(arguments[1])', error['code'], error['values'])
-        if coded:
-            message = field.find_element(By.XPATH, '..').find_element(By.CLASS_NAME, 'refusal').text
-        else:
-            message = page.browser.find_element(By.ID, 'form-message').text
+        error = command_refusal(result)
+        expected = error['message'] if language == 'en' else page.browser.execute_script(
+            'return window.camDesigner.texts.ja.refusal[arguments[0]](arguments[1])', error['code'], error['values'])
+        message = field.find_element(By.XPATH, '..').find_element(By.CLASS_NAME, 'refusal').text
         if result.returncode != 2 or message != expected:
             failures.append(f'refusal of {key}: page {message!r} / command {expected!r} (status {result.returncode})')
         if (page.state() != 'refused' or page.report_json() != report_before
                 or page.browser.find_element(By.ID, 'profile').get_attribute('innerHTML') != profile_before):
             failures.append(f'refusal of {key}: the cam on screen changed')
-        if coded and field.get_attribute('aria-invalid') != 'true':
+        if field.get_attribute('aria-invalid') != 'true':
             failures.append(f'refusal of {key}: the field is not marked')
-        print(f'refused {key} = {typed}: {message}' + ('' if coded else
-              ' (plain text from the command: shown above the form, its placement beside the field not checked)'))
+        print(f'refused {key} = {typed}: {message}')
 
 
 # Where the follower stands, from the command's help: a translating follower's tip or roller centre at
@@ -385,7 +349,7 @@ STAND_TOLERANCE = 1e-9
 def check_follower(page, name, design, work, failures):
     path = os.path.join(work, 'stand.json')
     with open(path, 'w') as f:
-        json.dump(design_object(design, False), f)
+        json.dump({k: v for k, v in design.items() if k != 'running'}, f)
     table_path = os.path.join(work, 'stand.csv')
     run('cam', '--design', path, '--per-degree', '10', '--table', table_path)
     with open(table_path) as f:
@@ -427,8 +391,8 @@ def check_follower(page, name, design, work, failures):
     print(f'{name}: the follower stands where the command puts it at {len(STAND_ANGLES)} angles')
 
 
-def address_of(design, running_keys):
-    return base64.urlsafe_b64encode(json.dumps(design_object(design, running_keys)).encode()).decode()
+def address_of(design):
+    return base64.urlsafe_b64encode(json.dumps(design).encode()).decode()
 
 
 def keep_three(page):
@@ -471,13 +435,13 @@ with open(os.path.join(SOURCE, 'english.cpp')) as f:
     ENGLISH_NAMES = set(re.findall(r'NoticeCode::\w+, "(\w+)"', f.read()))
 
 
-def check_languages(page, work, running_keys, failures):
+def check_languages(page, work, failures):
     """The two tables, the Japanese page's words, the switch, the kept designs in the address, the printed sheet's
     pages and axe-core's findings in both languages."""
     missing = page.browser.execute_script(TEXT_KEYS, CODES) + [f'English {c}' for c in CODES if c not in ENGLISH_NAMES]
     if missing:
         failures.append(f'text keys not in both tables: {missing}')
-    page.open('#lang=ja&design=' + address_of(DESIGNS['roller program with an undercut'], running_keys))
+    page.open('#lang=ja&design=' + address_of(DESIGNS["roller program with an undercut"]))
     hash_ja = keep_three(page)
     visible = page.browser.execute_script(
         "const lang = document.getElementById('lang'); lang.hidden = true;"
@@ -564,10 +528,10 @@ def check_firefox(work, failures):
     print('Firefox ESR: the default cam computed and drawn')
 
 
-def time_changes(page, how, running_keys, kept=False):
+def time_changes(page, how, kept=False):
     """Change → redrawn over 100 changes of the base radius of the six-segment program with its dynamics, at 10
     points a degree, on the page's own clock; with `kept`, three designs kept for comparison."""
-    page.open('#design=' + address_of(DESIGNS['roller program with an undercut'], running_keys))
+    page.open('#design=' + address_of(DESIGNS['roller program with an undercut']))
     if kept:
         keep_three(page)
         how += ', three designs kept'
@@ -585,8 +549,6 @@ def time_changes(page, how, running_keys, kept=False):
 
 def main():
     require_page(PAGE)
-    help_text = run('cam', '--help').stdout.decode()
-    running_keys = '--speed ' in help_text
     failures = []
     with tempfile.TemporaryDirectory() as work, chromium() as browser:
         downloads = os.path.join(work, 'downloads')
@@ -595,11 +557,10 @@ def main():
         page = Designer(browser, downloads)
         for name, design in DESIGNS.items():
             page.open()
-            page.set_design(design, running_keys)
-            check_design(page, name, design, 'form', work, help_text, running_keys, failures)
-            address = base64.urlsafe_b64encode(json.dumps(design_object(design, running_keys)).encode())
-            page.open('#design=' + address.decode().rstrip('='))
-            check_design(page, name, design, 'address', work, help_text, running_keys, failures)
+            page.set_design(design)
+            check_design(page, name, design, 'form', work, failures)
+            page.open('#design=' + address_of(design).rstrip('='))
+            check_design(page, name, design, 'address', work, failures)
             check_follower(page, name, design, work, failures)
             # Kept for comparison, its contour (a grooved cam's walls) is drawn in its colour.
             page.browser.find_element(By.ID, 'keep').click()
@@ -611,16 +572,16 @@ def main():
             failures.append('a bad address does not leave the default cam')
         if not browser.find_element(By.ID, 'form-message').text:
             failures.append('a bad address shows no message')
-        check_refusal(page, failures, work, running_keys)
-        check_languages(page, work, running_keys, failures)
+        check_refusal(page, failures, work)
+        check_languages(page, work, failures)
         if TIME_CHANGES:
-            time_changes(page, 'GL compositing in SwiftShader', running_keys)
+            time_changes(page, 'GL compositing in SwiftShader')
     # A browser on a machine without a GPU composites in software; SwiftShader's GL, which the tests enable for
     # WebGL, runs at a raised priority and takes CPU from the page on two cores.
     if TIME_CHANGES:
         with chromium('--disable-gpu') as browser:
-            time_changes(Designer(browser, None), 'software compositing', running_keys)
-            time_changes(Designer(browser, None), 'software compositing', running_keys, kept=True)
+            time_changes(Designer(browser, None), 'software compositing')
+            time_changes(Designer(browser, None), 'software compositing', kept=True)
     with tempfile.TemporaryDirectory() as work:
         check_firefox(work, failures)
     if LOCATIONS_BEYOND:
