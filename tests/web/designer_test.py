@@ -528,6 +528,16 @@ def check_firefox(work, failures):
     print('Firefox ESR: the default cam computed and drawn')
 
 
+def time_load(page, how):
+    """Page load → the first cam drawn and laid out, on the page's clock from its navigation, over 10 loads."""
+    loads = []
+    for _ in range(10):
+        page.open()
+        loads.append(page.browser.execute_script('return window.designer.firstDrawn()'))
+    print(f'load -> first cam drawn over 10 loads, {how}: median {statistics.median(loads):.0f} ms, '
+          f'first {loads[0]:.0f} ms, largest {max(loads):.0f} ms')
+
+
 def time_changes(page, how, kept=False):
     """Change → redrawn over 100 changes of the base radius of the six-segment program with its dynamics, at 10
     points a degree, on the page's own clock; with `kept`, three designs kept for comparison."""
@@ -580,6 +590,7 @@ def main():
     # WebGL, runs at a raised priority and takes CPU from the page on two cores.
     if TIME_CHANGES:
         with chromium('--disable-gpu') as browser:
+            time_load(Designer(browser, None), 'software compositing')
             time_changes(Designer(browser, None), 'software compositing')
             time_changes(Designer(browser, None), 'software compositing', kept=True)
     with tempfile.TemporaryDirectory() as work:

@@ -22,6 +22,7 @@
   let pending = 0;
   let addressPending = 0;
   const updateTimes = [];    // ms from a change taken up to the views redrawn
+  let firstDrawn = null;     // ms from the page's navigation to its first cam drawn and laid out
 
   // ---- updating ----
 
@@ -56,6 +57,10 @@
              turning: form.named(words.turns, report.design.turn) };
     drawAll();
     document.body.dataset.state = 'ready';
+    if (firstDrawn === null) {
+      void document.body.offsetHeight;
+      firstDrawn = performance.now();
+    }
     // Forces the layout, so that a timing includes it.
     void document.body.offsetHeight;
   }
@@ -408,9 +413,11 @@
   }
 
   // What a test or a curious person can ask the page: the time of each change taken up (ms, from the change to
-  // the views redrawn and laid out, or to the refusal shown), and the form's design object.
+  // the views redrawn and laid out, or to the refusal shown), the load's time to the first cam drawn, and the
+  // form's design object.
   window.designer = {
     updateTimes: () => updateTimes.slice(),
+    firstDrawn: () => firstDrawn,
     design: () => form.design(),
   };
 
