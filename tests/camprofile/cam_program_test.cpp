@@ -195,6 +195,12 @@ TEST(CamCommand, ShorthandAndSegmentsAndDesignFileGiveTheSameCam)
         {"kind": "dwell", "angle_deg": 50}, {"kind": "return", "angle_deg": 120, "lift": 60, "law": 4}]})";
     EXPECT_EQ(camprofile("cam --json --design " + scratch("least.json")).out,
               camprofile("cam --json --segment rise,100,60,4 --segment dwell,50 --segment return,120,60,4").out);
+    // The rises' largest pressure angle is the largest of the rising segments' own (a poly's where it rises), the
+    // returns' likewise: a steep cycloid rise, a gentle poly up, a poly down.
+    const nlohmann::json polys = nlohmann::json::parse(
+        camprofile("cam --json --segment rise,40,20,2 --segment dwell,20 --segment poly,150,40 --segment poly,150,0").out);
+    EXPECT_EQ(polys["rise_max_pressure_angle_deg"], polys["segments"][0]["max_pressure_angle_deg"]);
+    EXPECT_EQ(polys["return_max_pressure_angle_deg"], polys["segments"][3]["max_pressure_angle_deg"]);
 }
 
 // Every refusal: status 2, a message naming the culprit, no report and no file. The cases of the old bug
