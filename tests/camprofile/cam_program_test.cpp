@@ -4,9 +4,12 @@
 // Lengths in mm, angles in degrees (arm swing in degrees).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <nlohmann/json.hpp>
 
 #include "camdesign/analysis/cam_check.h"
@@ -267,9 +270,33 @@ TEST(CamCommand, RefusesBadInputWithStatus2AndWritesNothing)
     // The sum of 77.9, 178.3 and 103.8 is 360.00000000000006 in doubles: one turn all the same.
     EXPECT_EQ(camprofile("cam cycloid --rise 77.9 --dwell 178.3 --return 103.8").status, 0);
     // A crossing contour is still drawn as SVG, marked, and checked by the real readers.
-    ASSERT_EQ(camprofile(undercut + " --profile " + scratch("u.svg")).status, 0);
+    // Each marked point lies on the contour (the table's, at rest) at an angle of a reported undercut; the pitch
+    // curve, which does not cross itself, is written.
+    const Outcome drawn = camprofile(undercut + " --json --profile " + scratch("u.svg") + " --table " +
+                                     scratch("u.csv") + " --pitch " + scratch("pitch.dxf"));
+    ASSERT_EQ(drawn.status, 0) << drawn.err;
     expectValidSvg(scratch("u.svg"));
-    EXPECT_NE(readFile(scratch("u.svg")).find("contour-crosses-itself"), std::string::npos);
+    const nlohmann::json stretches = nlohmann::json::parse(drawn.out)["undercut"];
+    std::vector<std::array<double, 3>> rows;  // theta, x, y
+    std::istringstream table(readFile(scratch("u.csv")));
+    for (std::string row; std::getline(table, row);) {
+        double v[6];
+        if (std::sscanf(row.c_str(), "%lf,%lf,%lf,%lf,%lf,%lf", v, v + 1, v + 2, v + 3, v + 4, v + 5) == 6)
+            rows.push_back({v[0], v[4], v[5]});
+    }
+    const std::string svg = readFile(scratch("u.svg")), marks = svg.substr(svg.find("contour-crosses-itself"));
+    std::istringstream points(marks.substr(marks.find("points=\"") + 8, marks.find("</g>")));
+    int marked = 0;
+    for (double x, y; points >> x && points.get() == ',' && points >> y; marked++) {
+        const auto& at = *std::min_element(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
+            return std::hypot(a[1] - x, a[2] - y) < std::hypot(b[1] - x, b[2] - y);
+        });
+        EXPECT_LT(std::hypot(at[1] - x, at[2] - y), 1e-5);
+        EXPECT_TRUE(std::any_of(stretches.begin(), stretches.end(), [&](const nlohmann::json& s) {
+            return at[0] >= s[0].get<double>() - 0.1 && at[0] <= s[1].get<double>() + 0.1;
+        })) << "marked at " << at[0] << "°";
+    }
+    EXPECT_GT(marked, 20);
 }
 
 // The sine-constant-cosine family through the whole program: each classic member as law 10 gives the classic
