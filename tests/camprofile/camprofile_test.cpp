@@ -235,6 +235,7 @@ TEST(CommandLine, RefusesBadArgumentsWithStatusAndMessage)
         {"table 1 --samples ten", "--samples"}, {"table 1 --samples 100001", "100000"},
         {"plot 0 1 2 3 -o " + scratch("four.svg"), "at most 3"}, {"plot 2 --lang fr -o x.svg", "--lang"}, {"cam 2 --offset 1e999", "finite"},
         {"cam two-point --points 0.6 0.2 0.4 0.8", "--points"}, {"cam 2 --rise abc", "--rise"},
+        {"cam --segment rise,90", "a rise is rise,ANGLE,LIFT,LAW"},
         {"table 1 -o /no-such-folder/t.csv", "/no-such-folder/t.csv", 1}, {"cam 2 --lift inf", "--lift"},
         {"cam 2 --base-radius nan", "--base-radius"}, {"cam 2 --base-radius 0", "from 0.001 to 100000 mm"},
         {"cam 2 --dwell -1", "--dwell"}, {"cam 2 --return -1", "--return"}, {"cam 2 --offset 50", "--offset"},
@@ -424,9 +425,12 @@ TEST(Pictures, PutTheirPointsWhereTheValuesAre)
             EXPECT_GE(armBox[axis] + armBox[axis + 2] - centre - r, 5 - 1e-5) << (*c)[0];
         }
     EXPECT_EQ(circles, 3);
-    // The turn plot names each segment: a poly by its degree (a single dwell's is the 6th), a rise by its law.
-    ASSERT_EQ(camprofile("cam --segment poly,120,0,via=0.5:20 --segment dwell,60 --segment rise,60,10,2 --segment "
-                         "return,60,10,2 --plot " + scratch("poly.svg")).status, 0);
+    // The turn plot names each segment: a poly by its degree (a single dwell's is the 6th), a rise by its law. The
+    // report's lift is the largest, the single dwell's at its middle (by its symmetry), not the rise's 10 mm.
+    const Outcome dwell = camprofile("cam --json --segment poly,120,0,via=0.5:20 --segment dwell,60 --segment "
+                                     "rise,60,10,2 --segment return,60,10,2 --plot " + scratch("poly.svg"));
+    ASSERT_EQ(dwell.status, 0);
+    EXPECT_EQ(nlohmann::json::parse(dwell.out)["lift"], 20.0);
     const std::string poly = readFile(scratch("poly.svg"));
     EXPECT_LT(poly.find(">poly 6th degree<"), poly.find(">rise 10 mm cycloid<"));
     EXPECT_NE(poly.find(">rise 10 mm cycloid<"), std::string::npos);
