@@ -168,4 +168,13 @@ TEST(CamCommand, TableDxfSvgAndJsonReadBackAsTheComputedCam)
               nlohmann::json::array({"pressure_angle_rise", "pressure_angle_return", "infinite_jerk"}));
     EXPECT_EQ(report["warnings"].size(), 3u);
     EXPECT_EQ(report["concave"].size(), 1u);
+    // The sentences quote the report's own figures: the angle to 3 places, where to 2, the limit.
+    for (int k = 0; k < 2; k++) {
+        const std::string phase = k == 0 ? "rise" : "return";
+        char sentence[160];
+        std::snprintf(sentence, sizeof sentence, "The pressure angle reaches %.3f° during the %s (at %.2f°), above 30°.",
+                      report[phase + "_max_pressure_angle_deg"].get<double>(), phase.c_str(),
+                      report[phase + "_max_pressure_angle_at_deg"].get<double>());
+        EXPECT_EQ(report["warnings"][k], sentence);
+    }
 }
