@@ -164,6 +164,7 @@ TEST(LawsCommand, TextColumnsStaySeparatedAndAlignedForAnyWidth)
         std::istringstream lines(text.out);
         std::string header, row;
         std::getline(lines, header);
+        size_t widest[2] = {0, 0}, gap[2] = {0, 0};  // Am's and Jm's longest entry, and the spaces before it
         for (const nlohmann::json& law : values) {
             ASSERT_TRUE(std::getline(lines, row));
             const size_t start = row.find(law["name"].get<std::string>()) + law["name"].get<std::string>().size();
@@ -180,8 +181,13 @@ TEST(LawsCommand, TextColumnsStaySeparatedAndAlignedForAnyWidth)
                 const size_t end = header.find(std::string(" ") + key) + 1 + std::string(key).size();
                 EXPECT_TRUE(end <= row.size() && row[end - 1] != ' ' && (end == row.size() || row[end] == ' '))
                     << key << " not aligned in: " << row;
+                const size_t begin = row.find_last_of(' ', end - 1) + 1, q = key[0] == 'J';
+                if (key[0] != 'V' && end - begin > widest[q])
+                    widest[q] = end - begin, gap[q] = begin - row.find_last_not_of(' ', begin - 1) - 1;
             }
         }
+        // Widened by the extreme points, a column keeps just one space before its widest entry.
+        EXPECT_TRUE(points == POINTS_ARGS || (gap[0] == 1 && gap[1] == 1)) << gap[0] << ", " << gap[1];
     }
 }
 
