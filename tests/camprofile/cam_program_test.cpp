@@ -300,8 +300,8 @@ TEST(CamCommand, RefusesBadInputWithStatus2AndWritesNothing)
 }
 
 // The sine-constant-cosine family through the whole program: each classic member as law 10 gives the classic
-// law's lift over the turn (the members and their laws are the family's own definition) and the same places of
-// infinite jerk, and `laws --scca` lists the classic law's characteristic values.
+// law's lift and its three derivatives over the turn (the members and their laws are the family's own definition)
+// and the same places of infinite jerk, and `laws --scca` lists the classic law's characteristic values.
 TEST(SccaProgram, MembersRunAsTheClassicLaws)
 {
     const struct { double B, C; int law; } cases[] = {
@@ -319,6 +319,7 @@ TEST(SccaProgram, MembersRunAsTheClassicLaws)
             EXPECT_NEAR(got.s, want.s, 1e-12 * 20) << c.law << " at " << theta;
             EXPECT_NEAR(got.ds, want.ds, 1e-12 * 20 * 4) << c.law << " at " << theta;
             EXPECT_NEAR(got.dds, want.dds, 1e-11 * 20 * 16) << c.law << " at " << theta;
+            EXPECT_NEAR(got.ddds, want.ddds, 1e-10 * 20 * 64) << c.law << " at " << theta;
         }
         const std::vector<double> got = infiniteJerkAngles(scca), want = infiniteJerkAngles(classic);
         ASSERT_EQ(got.size(), want.size()) << c.law;

@@ -241,54 +241,6 @@ TEST(MotionProgram, PolysMeetTheirNeighbours)
     EXPECT_NEAR(std::fabs(single.at(0.5).dds), 24 * H / std::pow(120 * DEG, 2), 1e-9 * H);
 }
 
-TEST(SccaLaw, MembersAreTheClassicLaws)
-{
-    struct Case {
-        double B, C;
-        int law;
-        std::vector<double> joints;
-    };
-    const Case cases[] = {
-        {0.25, 0.5, 3, {0.125, 0.375, 0.625, 0.875}},
-        {0.25, 0, 4, {0.125, 0.875}},
-        {0.5, 0, 2, {0.25, 0.75}},
-        {0, 0, 1, {}},
-        {0, 1, 0, {0.5}},
-    };
-    for (const Case& c : cases) {
-        const SccaLaw scca(c.B, c.C);
-        double joints[MAX_LAW_JOINTS];
-        const int count = scca.joints(joints);
-        EXPECT_EQ(std::vector<double>(joints, joints + count), c.joints) << "law " << c.law;
-        for (int i = 0; i <= GRID; i++) {
-            const double T = double(i) / GRID;
-            const LawSample got = scca.at(T), want = evaluateLaw(c.law, T, TwoPoints{});
-            EXPECT_NEAR(got.S, want.S, 1e-12) << "law " << c.law << " at " << T;
-            EXPECT_NEAR(got.V, want.V, 1e-12) << "law " << c.law << " at " << T;
-            EXPECT_NEAR(got.A, want.A, 1e-12) << "law " << c.law << " at " << T;
-            bool onJoint = T == 0 || T == 1;
-            for (double joint : c.joints)
-                onJoint = onJoint || T == joint;
-            if (!onJoint) {
-                EXPECT_NEAR(got.J, want.J, 1e-12 * std::fabs(want.J) + 1e-10) << "law " << c.law << " at " << T;
-            }
-        }
-        // Characteristic values through the evaluator entry point equal the window's law's own.
-        LawCharacteristics fromScca, fromLaw;
-        ASSERT_TRUE(lawCharacteristics([&scca](double T) { return scca.at(T); }, c.joints, fromScca));
-        ASSERT_TRUE(lawCharacteristics(c.law, TwoPoints{}, fromLaw));
-        EXPECT_NEAR(fromScca.Vm, fromLaw.Vm, 1e-11) << "law " << c.law;
-        EXPECT_NEAR(fromScca.Am, fromLaw.Am, 1e-11) << "law " << c.law;
-        EXPECT_NEAR(fromScca.Jm, fromLaw.Jm, 1e-9) << "law " << c.law;
-        EXPECT_NEAR(fromScca.AVm, fromLaw.AVm, 1e-11) << "law " << c.law;
-        ASSERT_EQ(fromScca.infiniteJerks.size(), fromLaw.infiniteJerks.size()) << "law " << c.law;
-        for (size_t k = 0; k < fromLaw.infiniteJerks.size(); k++) {
-            EXPECT_EQ(fromScca.infiniteJerks[k].T, fromLaw.infiniteJerks[k].T) << "law " << c.law;
-            EXPECT_NEAR(fromScca.infiniteJerks[k].jump, fromLaw.infiniteJerks[k].jump, 1e-11) << "law " << c.law;
-        }
-    }
-}
-
 // Any member: from rest at 0 to rest at 1, S and V continuous across every joint and the middle, and V, A, J the
 // derivatives of S, V, A by central differences (error about h^2 times the next derivative) away from the joints.
 TEST(SccaLaw, DerivativesMatchDifferences)

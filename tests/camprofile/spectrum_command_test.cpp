@@ -23,7 +23,8 @@ static double cycloidClosedForm(double r)
 TEST(SpectrumCommand, TableMeetsTheUndampedCycloidsClosedForm)
 {
     const struct { std::string ratios; size_t count; double last; } cases[] = {
-        {"", 1951, 20}, {" --ratios 0.01:3:0.001", 2991, 3}, {" --ratios 1:100:0.5", 199, 100}};
+        {"", 1951, 20}, {" --ratios 0.01:3:0.001", 2991, 3}, {" --ratios 1:100:0.5", 199, 100},
+        {" --ratios 0.99999:1.00001:0.00001", 3, 1.00001}};  // about r = 1, where the closed form is 0 / 0
     for (const auto& c : cases) {
         const Outcome result = camprofile("spectrum harmonic cycloid scca --scca 0.5 0 --damping 0" + c.ratios +
                                           " --table " + scratch("spectrum.csv"));

@@ -223,20 +223,6 @@ TEST(OneMass, RiseResidualIsTheSpectrumsAmplitude)
     }
 }
 
-// The undamped cycloid's residual is |sin πr| / (π r |r² - 1|): 1 as r -> 0, 1/2 at r = 1, 0 at every whole
-// r >= 2. Met to 1e-9 at the default ratios and at the edge cases.
-TEST(ResidualSpectrum, UndampedCycloidIsTheClosedForm)
-{
-    std::vector<double> ratios = spectrumRatios({});
-    ASSERT_EQ(ratios.size(), 1951u);
-    EXPECT_EQ(ratios.back(), 20);
-    const double edges[] = {0.01, 0.1, 1, 1 - 1e-5, 1 + 1e-5, 2, 7, 50, 99.99};
-    ratios.insert(ratios.end(), std::begin(edges), std::end(edges));
-    const ResidualSpectrum cycloid(normalizedLaw({CYCLOID, {}}), 0, 100);
-    for (double r : ratios)
-        EXPECT_NEAR(cycloid.amplitude(r), cycloidResidual(r), 1e-9) << "r " << r;
-}
-
 // Every law, undamped and damped, against the Runge-Kutta integration above, to 1e-7.
 TEST(ResidualSpectrum, EveryLawMatchesARungeKuttaIntegration)
 {
