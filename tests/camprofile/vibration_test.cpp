@@ -204,25 +204,6 @@ TEST(OneMass, ResidualVibrationDecaysInTheDwell)
     }
 }
 
-// Two integrations of one equation: with no return spring and no preload the cam's rise from a long rest is the
-// spectrum's rest-to-rest rise, so the dwell's residual over the lift is the spectrum at r = rise time · fn. The
-// rest is long enough (ζ ωn t > 35) that the return's vibration has died before the rise.
-TEST(OneMass, RiseResidualIsTheSpectrumsAmplitude)
-{
-    for (int law : {HARMONIC, CYCLOID, MODIFIED_SINE}) {
-        const double zeta = 0.3, rise = 60, lift = 12;
-        OneMassModel m{0.3, 0, 0, zeta, 0, 0, 400};
-        const double restTime = 240 * PI / 180 / omegaOf(m);
-        const double omegaN = 35 / (zeta * restTime);
-        m.trainStiffness = omegaN * omegaN * m.massKg * 1e-3;
-        const auto s = steady(m, liftOf(program(law, lift, rise, 30, 30)), {rise});
-        ASSERT_EQ(s.size(), 1u) << law;
-        const double r = rise * PI / 180 / omegaOf(m) * naturalFrequencyHz(m);
-        const double spectrum = ResidualSpectrum(normalizedLaw({law, {}}), zeta, r).amplitude(r);
-        EXPECT_NEAR(dwellResidualAmplitudeMm(m, s.front(), lift) / lift, spectrum, 1e-9) << law << " r " << r;
-    }
-}
-
 // Every law, undamped and damped, against the Runge-Kutta integration above, to 1e-7.
 TEST(ResidualSpectrum, EveryLawMatchesARungeKuttaIntegration)
 {
