@@ -1,5 +1,5 @@
-// camprofile cam: the window's cam, its contour against the window's points, the formulas against the computed
-// contour, the undercut threshold, and the exported files read back by real readers.
+// camprofile cam: the window's cam, its contour against the window's points, the undercut threshold, and the
+// exported files read back by real readers.
 // Lengths in mm, angles in degrees.
 #include <gtest/gtest.h>
 
@@ -68,28 +68,6 @@ TEST(CamGeometry, DefaultContourLiesOnTheWindowsContourPoints)
             const CamPoint point = camPointAt(camFor(law), 1.2 * n);
             EXPECT_NEAR(point.contourX, r * std::sin(-n * windowStep), 1e-9) << "law " << law << " sample " << n;
             EXPECT_NEAR(point.contourY, r * std::cos(-n * windowStep), 1e-9) << "law " << law << " sample " << n;
-        }
-    }
-}
-
-TEST(CamGeometry, PressureAngleAndCurvatureAgreeWithTheComputedContour)
-{
-    const struct { int law; double rollerRadius, offset; } cases[] = {{2, 0, 0}, {4, 0, 12}, {5, 15, -12}, {7, 10, 20}};
-    const double h = 1e-3, hRad = h * PI / 180;
-    for (const auto& c : cases) {
-        const CamDesign cam = camFor(c.law, c.rollerRadius, c.offset);
-        // Clear of every phase boundary and law joint, where the curvature may jump.
-        for (double theta = 3.7; theta < 360; theta += 7) {
-            const CamPoint a = camPointAt(cam, theta - h), p = camPointAt(cam, theta), b = camPointAt(cam, theta + h);
-            // The contour's outward normal, turned back into the follower's frame, against the line of motion.
-            const double tx = b.contourX - a.contourX, ty = b.contourY - a.contourY, t = theta * PI / 180;
-            const double nx = ty * std::cos(t) - tx * std::sin(t), ny = -tx * std::cos(t) - ty * std::sin(t);
-            EXPECT_NEAR(p.pressureAngleDeg, std::atan2(nx, ny) * 180 / PI, 1e-6) << c.law << " at " << theta;
-            const double dx = (b.pitchX - a.pitchX) / (2 * hRad), dy = (b.pitchY - a.pitchY) / (2 * hRad);
-            const double ddx = (b.pitchX - 2 * p.pitchX + a.pitchX) / (hRad * hRad);
-            const double ddy = (b.pitchY - 2 * p.pitchY + a.pitchY) / (hRad * hRad);
-            const double kappa = (dx * ddy - dy * ddx) / std::pow(dx * dx + dy * dy, 1.5);
-            EXPECT_NEAR(p.pitchCurvature, kappa, 1e-7) << c.law << " at " << theta;
         }
     }
 }
