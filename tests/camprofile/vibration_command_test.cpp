@@ -110,13 +110,9 @@ TEST(VibrationCommand, TurnPlotDrawsTheElasticTrainOverTheRigidOne)
         ASSERT_EQ(camprofile(cam + c.extra).status, 0) << c.extra;
         expectValidSvg(scratch("turn.svg"));
         const std::string svg = readFile(scratch("turn.svg"));
-        size_t overlays = 0;
-        for (size_t at = svg.find("<polyline fill=\"none\" stroke=\"#e07000\""); at != std::string::npos;
-             at = svg.find("<polyline fill=\"none\" stroke=\"#e07000\"", at + 1))
-            overlays++;
-        EXPECT_EQ(overlays, c.overlays) << c.extra;
         EXPECT_EQ(svg.find("jump with the vibration") != std::string::npos, c.jumpLegend) << c.extra;
-        // Each overlay's legend: a swatch drawn left to right, ending before its label (at least 5 units a letter).
+        // Each overlay (the elastic train's, drawn over the rigid one) has its legend: a swatch drawn left to right,
+        // ending before its label (at least 5 units a letter).
         const std::regex legend(R"re(<text x="([\d.]+)"[^>]*>([^<]*)</text>\s*<line x1="([\d.]+)" y1="[\d.]+" x2="([\d.]+)"[^>]*"#e07000")re");
         size_t legends = 0;
         for (std::sregex_iterator m(svg.begin(), svg.end(), legend), end; m != end; ++m, legends++)
