@@ -360,7 +360,8 @@ TEST(Pictures, PutTheirPointsWhereTheValuesAre)
                                                  : (at - chart.yFrom) / yStep;
             EXPECT_NEAR(steps, std::round(steps), 0.01) << c.command << ": a line at " << at;
             if (x1 != x2) {
-                EXPECT_TRUE(x1 == chart.x0 && x2 == chart.x1 && y1 >= chart.top && y1 <= chart.bottom) << (*m)[0];
+                EXPECT_TRUE(x1 == chart.x0 && x2 == chart.x1 && y1 == std::stod((*m)[4]) && y1 >= chart.top &&
+                            y1 <= chart.bottom) << (*m)[0];
             }
         }
     }
