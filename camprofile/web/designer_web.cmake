@@ -12,7 +12,7 @@ add_link_options(-fwasm-exceptions)
 add_compile_definitions(CAMCURVES_SHORTEST_DIGITS_FROM_JS)
 add_subdirectory(camdesign)
 # Only the designer uses the cam library here: optimised for size as the designer's own sources are (below).
-target_compile_options(camdesign PRIVATE -Os)
+target_compile_options(camdesign PRIVATE -Oz)
 
 # CLI11 and nlohmann-json are header-only: Debian's headers, seen through a folder of their own so that no other
 # host header reaches Emscripten's compiler.
@@ -33,8 +33,8 @@ target_compile_definitions(designer PRIVATE main=camprofileMain)
 target_link_libraries(designer PRIVATE camdesign curves)
 # Most of the folder's bytes: optimised for size. The numbers do not change with it: without fast-math every
 # WebAssembly operation rounds as IEEE 754 says, at any optimisation level.
-target_compile_options(designer PRIVATE -Os)
-target_link_options(designer PRIVATE -Os)
+target_compile_options(designer PRIVATE -Oz)
+target_link_options(designer PRIVATE -Oz)
 # What the page calls (designer_web.cpp): the command's runs and their output, the turn, the follower, the words.
 set(DESIGNER_CALLS _designerRun _designerStdout _designerStderr _designerTurn _designerTurnValues _designerWords
     _designerFollower _designerFollowerAt)
