@@ -17,7 +17,7 @@
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 const std::set<std::string> DESIGN_KEYS = {"segments", "base_radius", "follower", "roller_radius", "offset",
                                            "pivot_distance", "arm_length", "turn", "max_pressure_angle_limit_deg",
@@ -56,9 +56,8 @@ void requireKnownKeys(const Json& object, const std::set<std::string>& keys, con
 {
     if (!object.is_object())
         refuseKey(NoticeCode::KEY_NOT_OBJECT, where.empty() ? "design" : where);
-    for (const auto& item : object.items())
-        if (!keys.count(item.key()))
-            refuseKey(NoticeCode::KEY_UNKNOWN, keyIn(where, item.key()));
+    if (const auto unknown = firstUnknownKey(object, [&keys](const std::string& key) { return keys.count(key) > 0; }))
+        refuseKey(NoticeCode::KEY_UNKNOWN, keyIn(where, *unknown));
 }
 
 bool present(const Json& object, const char* key) { return object.contains(key) && !object[key].is_null(); }

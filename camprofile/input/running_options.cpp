@@ -2,6 +2,8 @@
 // and the design file read them by the same rules.
 #include "camprofile/input/running_options.h"
 
+#include <algorithm>
+
 #include "camdesign/text/english.h"
 #include "camprofile/input/arguments.h"
 #include "camdesign/text/number_text.h"
@@ -203,7 +205,7 @@ nlohmann::ordered_json runningJson(const std::optional<CamRunning>& running, Fol
     return object;
 }
 
-RunningRead runningFromJson(const nlohmann::json& value, FollowerKind follower)
+RunningRead runningFromJson(const nlohmann::ordered_json& value, FollowerKind follower)
 {
     const auto refused = [](NoticeCode code, const std::string& key) {
         return RunningRead{std::nullopt, Notice{code, "--design", key, -1, {}, {}}};
@@ -212,13 +214,12 @@ RunningRead runningFromJson(const nlohmann::json& value, FollowerKind follower)
         return {};
     if (!value.is_object())
         return refused(NoticeCode::RUNNING_NOT_OBJECT, "running");
-    for (const auto& item : value.items()) {
-        bool known = false;
-        for (const RunningInput& input : RUNNING_INPUTS)
-            known = known || item.key() == keyOf(input, follower);
-        if (!known)
-            return refused(NoticeCode::RUNNING_KEY_UNKNOWN, "running." + item.key());
-    }
+    const std::optional<std::string> unknown = firstUnknownKey(value, [follower](const std::string& key) {
+        return std::any_of(std::begin(RUNNING_INPUTS), std::end(RUNNING_INPUTS),
+                           [&](const RunningInput& input) { return key == keyOf(input, follower); });
+    });
+    if (unknown)
+        return refused(NoticeCode::RUNNING_KEY_UNKNOWN, "running." + *unknown);
     RunningGiven in;
     in.file = true;
     for (int i = 0; i < RUNNING_INPUT_COUNT; i++) {

@@ -42,4 +42,17 @@ struct RunningRead {
     std::optional<Notice> refusal;
 };
 // Reads "running" back by the options' rules; a refusal names its key "running.KEY".
-RunningRead runningFromJson(const nlohmann::json& value, FollowerKind follower);
+RunningRead runningFromJson(const nlohmann::ordered_json& value, FollowerKind follower);
+
+// The smallest of the object's keys that known(key) refuses, nothing when it knows them all. Files are read into
+// the insertion-ordered JSON type, the one the reports are written with (one type keeps the page small), and the
+// smallest key is the one a sorted object would meet first.
+template <typename Known>
+std::optional<std::string> firstUnknownKey(const nlohmann::ordered_json& object, Known known)
+{
+    std::optional<std::string> first;
+    for (const auto& item : object.items())
+        if (!known(item.key()) && (!first || item.key() < *first))
+            first = item.key();
+    return first;
+}

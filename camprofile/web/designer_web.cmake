@@ -3,16 +3,17 @@
 # camprofileMain and run by designer_web.cpp as often as the page asks; files go to an in-memory file system.
 
 # camprofile reports bad input by exceptions, thrown as deep as the cam library: WebAssembly's own (JavaScript's
-# emulation makes every call that may throw a trip out to JavaScript and back).
-add_compile_options(-fwasm-exceptions)
-add_link_options(-fwasm-exceptions)
+# emulation makes every call that may throw a trip out to JavaScript and back). Optimised as one program at the link
+# (-flto: what no caller needs goes, what is used once is placed where it is used), for size.
+add_compile_options(-fwasm-exceptions -flto)
+add_link_options(-fwasm-exceptions -flto)
 # The shortest digits of a double come from JavaScript (to_chars_web.cpp), whatever the Emscripten: 3.1.6's C++
 # library (Debian 12) has no std::to_chars for double, and 3.1.69's (Debian 13) would bring its tables into the
 # page, which must stay within its size.
 add_compile_definitions(CAMCURVES_SHORTEST_DIGITS_FROM_JS)
 add_subdirectory(camdesign)
 # Only the designer uses the cam library here: optimised for size as the designer's own sources are (below).
-target_compile_options(camdesign PRIVATE -Os)
+target_compile_options(camdesign PRIVATE -Oz)
 
 # CLI11 and nlohmann-json are header-only: Debian's headers, seen through a folder of their own so that no other
 # host header reaches Emscripten's compiler.
@@ -32,9 +33,14 @@ target_include_directories(designer SYSTEM PRIVATE ${HOST_HEADERS})
 target_compile_definitions(designer PRIVATE main=camprofileMain)
 target_link_libraries(designer PRIVATE camdesign curves)
 # Most of the folder's bytes: optimised for size. The numbers do not change with it: without fast-math every
-# WebAssembly operation rounds as IEEE 754 says, at any optimisation level.
-target_compile_options(designer PRIVATE -Os)
-target_link_options(designer PRIVATE -Os)
+# WebAssembly operation rounds as IEEE 754 says, at any optimisation level. -Oz rather than -Os: Emscripten 3.1.69's
+# compiler (Debian 13) copies the C++ library's string and stream code into every caller at -Os, which made the
+# page's WebAssembly 43 % larger than 3.1.6's; -Oz keeps the calls.
+target_compile_options(designer PRIVATE -Oz)
+target_link_options(designer PRIVATE -Oz)
+# The JavaScript function is declared in this file's object code, which the link must see as it is: the link-time
+# optimiser would not know it.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/camprofile/web/to_chars_web.cpp PROPERTIES COMPILE_OPTIONS -fno-lto)
 # What the page calls (designer_web.cpp): the command's runs and their output, the turn, the follower, the words.
 set(DESIGNER_CALLS _designerRun _designerStdout _designerStderr _designerTurn _designerTurnValues _designerWords
     _designerFollower _designerFollowerAt)
