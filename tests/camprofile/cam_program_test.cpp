@@ -200,10 +200,16 @@ TEST(CamCommand, ShorthandAndSegmentsAndDesignFileGiveTheSameCam)
               camprofile("cam --json --segment rise,100,60,4 --segment dwell,50 --segment return,120,60,4").out);
     // The rises' largest pressure angle is the largest of the rising segments' own (a poly's where it rises), the
     // returns' likewise: a steep cycloid rise, a gentle poly up, a poly down.
-    const nlohmann::json polys = nlohmann::json::parse(
-        camprofile("cam --json --segment rise,40,20,2 --segment dwell,20 --segment poly,150,40 --segment poly,150,0").out);
+    const std::string polyProgram =
+        "cam --segment rise,40,20,2 --segment dwell,20 --segment poly,150,40 --segment poly,150,0";
+    const nlohmann::json polys = nlohmann::json::parse(camprofile(polyProgram + " --json").out);
     EXPECT_EQ(polys["rise_max_pressure_angle_deg"], polys["segments"][0]["max_pressure_angle_deg"]);
     EXPECT_EQ(polys["return_max_pressure_angle_deg"], polys["segments"][3]["max_pressure_angle_deg"]);
+    // The text report numbers the segments from 1, in order.
+    const std::string text = camprofile(polyProgram).out;
+    EXPECT_TRUE(text.find("\n  1 rise ") < text.find("\n  2 dwell ") &&
+                text.find("\n  3 poly ") < text.find("\n  4 poly ") && text.find("\n  4 poly ") != std::string::npos)
+        << text;
 }
 
 // Every refusal: status 2, a message naming the culprit, no report and no file. The cases of the old bug

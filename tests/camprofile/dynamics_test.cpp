@@ -283,6 +283,7 @@ TEST(CamDynamicsCommand, ReportTableAndPlotAtTwoSpeeds)
         double v[11];
         ASSERT_EQ(std::sscanf(line.c_str(), "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", &v[0], &v[1], &v[2], &v[3],
                               &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10]), 11) << line;
+        EXPECT_EQ(std::count(line.begin(), line.end(), ','), 10) << line;
         const FollowerAtSpeed f = followerAtSpeed(running, design.follower, camPointAt(design, row / 2.0));
         EXPECT_TRUE(v[6] == f.velocity && v[7] == f.acceleration && v[8] == f.jerk && v[9] == f.contactForce &&
                     v[10] == f.torque) << line;

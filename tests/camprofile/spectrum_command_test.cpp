@@ -96,9 +96,11 @@ TEST(SpectrumCommand, RefusesBadInputNamingTheOption)
         {"cycloid --ratios 2:1:0.1", "--ratios"}, {"cycloid --ratios 1:200:1", "--ratios"},
         {"cycloid --ratios 1:2:0", "STEP above 0"}, {"cycloid --ratios 1:2", "FROM:TO:STEP"},
         {"cycloid --ratios 1:2:x", "--ratios"},
-        {"cycloid --ratios 0.5:100:0.0001", "gives 995001 ratios, at most 100000"},  // (100 - 0.5) / 0.0001 + 1
+        // (100 - 0.5) / 0.0001 + 1 ratios.
+        {"cycloid --ratios 0.5:100:0.0001", "gives 995001 ratios, at most 100000"},
         {"0 1 2 3", "at most 3"}, {"twisted", "law"}, {"two-point", "--points"},
-        {"cycloid --table -", "--table"}, {"scca", "--scca"}, {"cycloid --scca 0.8 0.8", "--scca"},
+        {"cycloid --table -", "--table"},
+        {"cycloid --table " + scratch("refused.svg"), "the same file"}, {"scca", "--scca"}, {"cycloid --scca 0.8 0.8", "--scca"},
     };
     for (const auto& c : cases) {
         std::remove(scratch("refused.svg").c_str());
