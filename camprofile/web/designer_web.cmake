@@ -45,6 +45,10 @@ set_source_files_properties(${CMAKE_SOURCE_DIR}/camprofile/web/to_chars_web.cpp 
 set(DESIGNER_CALLS _designerRun _designerStdout _designerStderr _designerTurn _designerTurnValues _designerWords
     _designerFollower _designerFollowerAt)
 list(JOIN DESIGNER_CALLS "," DESIGNER_CALLS)
+# A stack of 5 MB, as Emscripten 3.1.6 (Debian 12) gives by default: 3.1.69 (Debian 13) gives 64 kB, which the
+# command's parsing and report overflow into the C++ library's globals ("memory access out of bounds").
+# TOTAL_STACK is the name both releases read.
+target_link_options(designer PRIVATE -sTOTAL_STACK=5242880)
 target_link_options(designer PRIVATE -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=createDesigner
                     -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -sALLOW_MEMORY_GROWTH=1
                     -sEXPORTED_FUNCTIONS=${DESIGNER_CALLS}
