@@ -8,6 +8,8 @@ function(help_lines out)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${PROGRAM} ${ARGN} --help failed: ${status}")
   endif()
+  # CLI11 2.4 (Debian 13) ends an option's line with a space where its text goes on the next line.
+  string(REGEX REPLACE " +\n" "\n" text "${text}")
   string(REPLACE "\\" "\\e" text "${text}")
   string(REPLACE "-" "\\-" text "${text}")
   string(REPLACE ";" "@SEMI@" text "${text}")
