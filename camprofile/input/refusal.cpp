@@ -51,17 +51,17 @@ std::string refusalLine(const Notice& notice)
 
 std::string refusalJson(const Notice& notice)
 {
-    const auto textOrNull = [](const std::string& text) { return text.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(text); };
-    nlohmann::ordered_json error;
+    using Json = nlohmann::ordered_json;
+    const auto textOrNull = [](const std::string& text) { return text.empty() ? Json() : Json(text); };
+    Json error;
     error["code"] = noticeCodeName(notice.code);
     error["option"] = textOrNull(notice.option);
     error["key"] = textOrNull(notice.key);
-    error["segment"] = notice.segment < 0 ? nlohmann::ordered_json() : nlohmann::ordered_json(notice.segment);
+    error["segment"] = notice.segment < 0 ? Json() : Json(notice.segment);
     error["values"] = notice.values;
     error["message"] = refusalLine(notice);
     // A key or path as a file held it may be no UTF-8: its bad bytes are written as U+FFFD.
-    return nlohmann::ordered_json{{"error", error}}.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) +
-           '\n';
+    return Json{{"error", error}}.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
 Notice parseErrorNotice(const CLI::ParseError& error)

@@ -57,12 +57,10 @@
              turning: form.named(words.turns, report.design.turn) };
     drawAll();
     document.body.dataset.state = 'ready';
-    if (firstDrawn === null) {
-      void document.body.offsetHeight;
-      firstDrawn = performance.now();
-    }
     // Forces the layout, so that a timing includes it.
     void document.body.offsetHeight;
+    if (firstDrawn === null)
+      firstDrawn = performance.now();
   }
 
   // Opens a design file's text (a design object or a whole report): the command reads it as --design does.
