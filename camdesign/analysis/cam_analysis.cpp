@@ -74,7 +74,12 @@ CamAnalysis analyseCam(const CamDesign& design, int perDegree)
         }
     }
     analysis.joints = programJoints(design.program);
-    analysis.finite = checkFinite(analysis.check) && (!analysis.dynamics || dynamicsFinite(*analysis.dynamics)) &&
+    std::vector<double> joints;
+    for (const ProgramJoint& joint : analysis.joints)
+        for (const ProgramLift& side : {joint.left, joint.right})
+            joints.insert(joints.end(), {side.s, side.ds, side.dds, side.ddds});
+    analysis.finite = checkFinite(analysis.check) && allFinite(joints) &&
+                      (!analysis.dynamics || dynamicsFinite(*analysis.dynamics)) &&
                       (!analysis.vibration || vibrationFinite(*analysis.vibration));
     return analysis;
 }

@@ -78,10 +78,10 @@ void checkFlatFace(const TurnPoints& turn, CamCheck& check)
 // The largest value of f over a stretch, its ends and the grid's angles inside it sampled and every peak refined.
 SearchPoint largestWithin(const RealFunction& f, const std::vector<double>& angles, double from, double to)
 {
+    // The ascending angles strictly inside, found by bisection: a turn of many concave stretches stays linear.
     std::vector<double> inside = {from};
-    for (double theta : angles)
-        if (theta > from && theta < to)
-            inside.push_back(theta);
+    const auto last = std::lower_bound(angles.begin(), angles.end(), to);
+    inside.insert(inside.end(), std::upper_bound(angles.begin(), last, from), last);
     inside.push_back(to);
     return largestOver(f, inside, from, to);
 }

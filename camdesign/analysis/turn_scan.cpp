@@ -10,12 +10,14 @@ namespace {
 
 using Sample = SearchPoint;
 
+// The angles are ascending: those within [from, to] are found by bisection, so that scanning each of many segments
+// costs its own samples, not the whole grid's.
 std::vector<Sample> sampled(const RealFunction& f, const std::vector<double>& angles, double from, double to)
 {
     std::vector<Sample> samples;
-    for (double theta : angles)
-        if (theta >= from && theta <= to)
-            samples.push_back({theta, f(theta)});
+    const auto last = std::upper_bound(angles.begin(), angles.end(), to);
+    for (auto theta = std::lower_bound(angles.begin(), last, from); theta < last; ++theta)
+        samples.push_back({*theta, f(*theta)});
     return samples;
 }
 

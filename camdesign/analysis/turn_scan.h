@@ -45,8 +45,8 @@ std::vector<double> scanAngles(const CamDesign& cam, int perDegree);
 // Whether a exceeds b by more than EQUAL_VALUE_SHARE of their size: a later place must, to be reported instead.
 bool clearlyAbove(double a, double b);
 
-// The largest value of f over [from, to] and where: every local peak of the samples refined between its
-// neighbours. NaN for both when f is NaN everywhere.
+// The largest value of f over [from, to] of the ascending angles and where: every local peak of the samples refined
+// between its neighbours. NaN for both when f is NaN everywhere.
 SearchPoint largestOver(const RealFunction& f, const std::vector<double>& angles, double from, double to);
 
 // The stretches of the turn where f > 0. A peak that rises above zero between two samples that do not is found by

@@ -57,14 +57,44 @@ std::optional<Notice> conditionsFault(const CamDesign& cam, int k)
     return std::nullopt;
 }
 
-// Where polys and cvs join other segments (each poly solved): the velocity continuous at every joint, and every
-// poly's lift within 0 and the most the follower takes (a polynomial may overshoot its ends).
-std::optional<Notice> motionFault(const CamDesign& cam)
+// Every poly's lift within zero (less the lift's tolerance) and the most the follower takes: at its ends, its
+// turning points (a polynomial may overshoot its ends) and its via points, which it meets only to a rounding.
+std::optional<Notice> polyLiftFault(const CamDesign& cam)
+{
+    const MotionProgram& program = cam.program;
+    const bool swing = cam.follower == OSCILLATING_ROLLER_FOLLOWER;
+    const double most = swing ? MAX_SWING_DEG : MAX_LENGTH_MM;
+    const double below = programLiftTolerance(program);
+    for (int k = 0; k < static_cast<int>(program.segments.size()); k++) {
+        const MotionSegment& segment = program.segments[k];
+        if (segment.kind != POLY_SEGMENT)
+            continue;
+        LiftExtremes range = segmentLiftExtremes(program, k);
+        for (const ViaPoint& via : segment.poly.vias) {
+            const double atDeg = segmentStartDeg(program, k) + via.F * segment.angleDeg;
+            if (via.S < range.lowest)
+                range.lowest = via.S, range.lowestAtDeg = atDeg;
+            if (via.S > range.highest)
+                range.highest = via.S, range.highestAtDeg = atDeg;
+        }
+        const bool low = !(range.lowest >= -below);
+        if (low || !(range.highest <= most)) {
+            Notice out = *fault(NoticeCode::SEGMENT_LIFT_OUT_OF_RANGE, segmentKey(k, ""), k,
+                                {low ? range.lowest : range.highest, low ? range.lowestAtDeg : range.highestAtDeg, 0,
+                                 most});
+            out.words = {swing ? "°" : " mm"};
+            return out;
+        }
+    }
+    return std::nullopt;
+}
+
+// The velocity continuous at every joint where polys and cvs meet other segments (each poly solved).
+std::optional<Notice> velocityFault(const CamDesign& cam)
 {
     const MotionProgram& program = cam.program;
     const int count = static_cast<int>(program.segments.size());
     const bool swing = cam.follower == OSCILLATING_ROLLER_FOLLOWER;
-    const std::string unit = swing ? "°" : " mm";
     // Rest-to-rest laws end at a velocity of a rounding of h / beta, a solved poly meets its neighbour's to a
     // rounding of the velocities: a jump is more than a share of the lift per radian and of the velocities meeting.
     const double lift = programLargestLift(program);
@@ -77,21 +107,6 @@ std::optional<Notice> motionFault(const CamDesign& cam)
             jump.words = {swing ? "°/rad" : "mm/rad"};
             return jump;
         }
-    const double most = swing ? MAX_SWING_DEG : MAX_LENGTH_MM;
-    const double below = ENDS_AT_ZERO_TOLERANCE * programLargestLift(program);
-    for (int k = 0; k < count; k++) {
-        if (program.segments[k].kind != POLY_SEGMENT)
-            continue;
-        const LiftExtremes range = segmentLiftExtremes(program, k);
-        const bool low = range.lowest < -below;
-        if (low || range.highest > most) {
-            Notice out = *fault(NoticeCode::SEGMENT_LIFT_OUT_OF_RANGE, segmentKey(k, ""), k,
-                                {low ? range.lowest : range.highest, low ? range.lowestAtDeg : range.highestAtDeg, 0,
-                                 most});
-            out.words = {unit};
-            return out;
-        }
-    }
     return std::nullopt;
 }
 
@@ -132,14 +147,9 @@ std::optional<Notice> programFault(const CamDesign& cam)
             return found;
     if (std::optional<Notice> refused = programPolyFault(program))
         return refused;
-    // Some segment lifts the follower: a rise, a cv or a poly (which may rise and fall within itself).
-    if (!(programLargestLift(program) > 0))
-        return fault(NoticeCode::NO_RISE, "segments", -1);
-    const double total = programAngleDeg(program);
-    if (total > 360 + TURN_TOLERANCE_DEG)
-        return fault(NoticeCode::OVER_ONE_TURN, "segments", -1, {total});
-    // The lift before and after each segment; a return may end a rounding below zero, and then ends at zero.
-    const double tolerance = ENDS_AT_ZERO_TOLERANCE * programLargestLift(program);
+    // The lift before and after each segment, before asking whether any segment lifts at all: a program that goes
+    // below zero first is refused for that. A return may end a rounding below zero, and then ends at zero.
+    const double tolerance = programLiftTolerance(program);
     double level = 0;
     for (int k = 0; k < count; k++) {
         const MotionSegment& segment = program.segments[k];
@@ -151,9 +161,17 @@ std::optional<Notice> programFault(const CamDesign& cam)
         if (cam.follower == OSCILLATING_ROLLER_FOLLOWER && level > MAX_SWING_DEG)
             return fault(NoticeCode::SWING_TOO_LARGE, segmentKey(k, "lift"), k, {level, MAX_SWING_DEG});
     }
+    if (std::optional<Notice> found = polyLiftFault(cam))
+        return found;
+    // Some segment lifts the follower: a rise, a cv or a poly (which may rise and fall within itself).
+    if (!(programLargestLift(program) > 0))
+        return fault(NoticeCode::NO_RISE, "segments", -1);
+    const double total = programAngleDeg(program);
+    if (total > 360 + TURN_TOLERANCE_DEG)
+        return fault(NoticeCode::OVER_ONE_TURN, "segments", -1, {total});
     if (std::fabs(level) > tolerance)
         return fault(NoticeCode::NOT_BACK_AT_ZERO, "segments", -1, {level});
-    return motionFault(cam);
+    return velocityFault(cam);
 }
 
 std::optional<Notice> followerFault(const CamDesign& cam, bool baseRadiusSought)

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "camdesign/analysis/angle_search.h"
 #include "camdesign/motion/law_characteristics.h"
 
 namespace {
@@ -77,17 +76,9 @@ LiftExtremes extremesIn(const SegmentPlace& place, const PolySegment* poly)
     consider(1, place.endLift);
     if (!poly || poly->centred.empty())
         return found;
-    // A polynomial of degree n turns at most n - 1 times: a grid of 8n steps brackets each turning point (s' changes
-    // sign), found by bisection.
-    const int steps = 8 * std::max(poly->degree(), 1);
-    const RealFunction slope = [&](double x) { return poly->at(x).ds; };
-    for (int i = 0; i < steps; i++) {
-        const double a = double(i) / steps, b = double(i + 1) / steps;
-        if ((slope(a) > 0) != (slope(b) > 0)) {
-            const double x = bisectCrossing(slope, a, b, 1e-13);
-            consider(x, poly->at(x).s);
-        }
-    }
+    // Every turning point, however close to an end or to another: a grid would miss a dip narrower than its step.
+    for (double x : poly->turningPoints())
+        consider(x, poly->at(x).s);
     return found;
 }
 
@@ -351,6 +342,11 @@ double programAngleDeg(const MotionProgram& program)
 }
 
 double programLargestLift(const MotionProgram& program) { return tableOf(program).largestLift; }
+
+double programLiftTolerance(const MotionProgram& program)
+{
+    return ENDS_AT_ZERO_TOLERANCE * programLargestLift(program);
+}
 
 bool programHasRest(const MotionProgram& program) { return programAngleDeg(program) < 360 - REST_TOLERANCE_DEG; }
 

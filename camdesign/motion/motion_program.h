@@ -91,6 +91,9 @@ double segmentEndLift(const MotionProgram& program, int index);
 double programAngleDeg(const MotionProgram& program);
 // The highest lift the follower reaches (mm or degrees).
 double programLargestLift(const MotionProgram& program);
+// The lift's one tolerance, ENDS_AT_ZERO_TOLERANCE times the highest lift (mm or degrees): a lift or via point
+// lower than minus this is below zero, whatever the program's size.
+double programLiftTolerance(const MotionProgram& program);
 // True when the segments leave a dwell at zero lift to the end of the turn (more than 1e-9 degree of it).
 bool programHasRest(const MotionProgram& program);
 

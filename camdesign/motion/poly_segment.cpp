@@ -16,11 +16,13 @@ constexpr double MAX_CONDITION_NUMBER = 1e8;
 // The solved polynomial must meet every condition to this share of the largest demanded value.
 constexpr double MAX_RESIDUAL = 1e-9;
 
-// One condition: the k-th derivative by t at t equals value.
+// One condition: the k-th derivative by t at t equals value; given as `key` = `as given` (per radian, or a via's S).
 struct Condition {
     double t;
     int order;
     double value;
+    const char* key;
+    double asGiven;
 };
 
 using Matrix = std::vector<std::vector<double>>;
@@ -133,18 +135,70 @@ std::vector<double> powersOfX(const std::vector<double>& centred)
     return c;
 }
 
+// sum c[i] t^i by Horner's rule.
+double valueAt(const std::vector<double>& c, double t)
+{
+    double sum = 0;
+    for (auto a = c.rbegin(); a != c.rend(); ++a)
+        sum = sum * t + *a;
+    return sum;
+}
+
+// The places in the open interval (lo, hi) where sum c[i] t^i is zero, ascending. Between two such places of its
+// derivative the polynomial is monotone, so each stretch holds at most one, found by bisection; a zero that is
+// also one of the derivative's (a double root, where the polynomial only touches 0) is that place. The
+// derivative's places come the same way, down to a line.
+std::vector<double> zerosWithin(const std::vector<double>& c, double lo, double hi)
+{
+    size_t n = c.size();
+    while (n > 0 && c[n - 1] == 0)
+        n--;
+    if (n < 2)
+        return {};
+    std::vector<double> derivative(n - 1);
+    for (size_t i = 1; i < n; i++)
+        derivative[i - 1] = double(i) * c[i];
+    std::vector<double> bounds = zerosWithin(derivative, lo, hi);
+    bounds.insert(bounds.begin(), lo);
+    bounds.push_back(hi);
+    std::vector<double> zeros;
+    for (size_t k = 0; k + 1 < bounds.size(); k++) {
+        double a = bounds[k], b = bounds[k + 1];
+        const double fa = valueAt(c, a), fb = valueAt(c, b);
+        if (k > 0 && fa == 0) {
+            zeros.push_back(a);
+            continue;
+        }
+        if (!((fa < 0 && fb > 0) || (fa > 0 && fb < 0)))
+            continue;
+        // To a width far below what the lift's tolerance needs (t spans 2).
+        while (b - a > 1e-15) {
+            const double m = (a + b) / 2, fm = valueAt(c, m);
+            if (fm == 0) {
+                a = b = m;
+                break;
+            }
+            ((fm < 0) == (fa < 0) ? a : b) = m;
+        }
+        zeros.push_back((a + b) / 2);
+    }
+    return zeros;
+}
+
 }  // namespace
 
 std::optional<Notice> solvePolySegment(const PolyConditions& given, PolySegment& segment)
 {
     const double beta = given.angleDeg * (PI / 180);
     // A derivative by theta becomes one by t = 2x - 1: d^k s/dt^k = (beta / 2)^k d^k s/dtheta^k.
-    std::vector<Condition> conditions = {{-1, 0, given.s0}, {1, 0, given.s1}};
+    std::vector<Condition> conditions = {{-1, 0, given.s0, "", given.s0}, {1, 0, given.s1, "", given.s1}};
     const std::optional<double> ends[2][3] = {{given.v0, given.a0, given.j0}, {given.v1, given.a1, given.j1}};
+    const char* const endKeys[2][3] = {{"v0", "a0", "j0"}, {"v1", "a1", "j1"}};
     for (int end = 0; end < 2; end++)
         for (int k = 0; k < 3; k++)
             if (ends[end][k])
-                conditions.push_back({end ? 1.0 : -1.0, k + 1, *ends[end][k] * std::pow(beta / 2, k + 1)});
+                conditions.push_back({end ? 1.0 : -1.0, k + 1, *ends[end][k] * std::pow(beta / 2, k + 1),
+                                      endKeys[end][k], *ends[end][k]});
     std::vector<double> fractions;
     for (const ViaPoint& via : given.vias) {
         if (!(via.F > 0 && via.F < 1))
@@ -152,7 +206,19 @@ std::optional<Notice> solvePolySegment(const PolyConditions& given, PolySegment&
         if (std::find(fractions.begin(), fractions.end(), via.F) != fractions.end())
             return refused(NoticeCode::POLY_VIA_REPEATED, {via.F}, "via");
         fractions.push_back(via.F);
-        conditions.push_back({2 * via.F - 1, 0, via.S});
+        conditions.push_back({2 * via.F - 1, 0, via.S, "via", via.S});
+    }
+    // A derivative given near the largest double overflows when scaled to t; the largest condition is the one that
+    // makes the polynomial overflow when its solution or its derivatives do.
+    const auto overflow = [&](const Condition& culprit) {
+        return refused(NoticeCode::POLY_OVERFLOWS, {culprit.asGiven}, culprit.key);
+    };
+    const Condition* largestCondition = &conditions[0];
+    for (const Condition& condition : conditions) {
+        if (!std::isfinite(condition.value))
+            return overflow(condition);
+        if (std::fabs(condition.value) > std::fabs(largestCondition->value))
+            largestCondition = &condition;
     }
     const int n = static_cast<int>(conditions.size());
     if (n > MAX_POLY_CONDITIONS)
@@ -180,6 +246,12 @@ std::optional<Notice> solvePolySegment(const PolyConditions& given, PolySegment&
     for (int i = 0; i < n; i++)
         for (int j = 0; j < n; j++)
             residuals[i] -= matrix[i][j] * centred[j];
+    // Every derivative up to the third stays below sum |a_i| i^3 (2 / beta)^3 over the segment: finite if that is.
+    double bound = 0;
+    for (int i = 0; i < n; i++)
+        bound += std::fabs(centred[i]) * std::pow(std::max(i, 1), 3) * std::pow(std::max(2 / beta, 1.0), 3);
+    if (!std::isfinite(bound) || !std::isfinite(largest(residuals)))
+        return overflow(*largestCondition);
     const double condition = conditionNumber(matrix, factored);
     const double residual = largest(residuals) / std::max(largest(values), DBL_MIN);
     if (!(condition <= MAX_CONDITION_NUMBER && residual <= MAX_RESIDUAL))
@@ -202,6 +274,17 @@ SegmentLift PolySegment::at(double x) const
         p[0] = p[0] * t + *a;
     }
     return {p[0], p[1] * r, 2 * p[2] * r * r, 6 * p[3] * r * r * r};
+}
+
+std::vector<double> PolySegment::turningPoints() const
+{
+    std::vector<double> slope;
+    for (size_t i = 1; i < centred.size(); i++)
+        slope.push_back(double(i) * centred[i]);
+    std::vector<double> places;
+    for (double t : zerosWithin(slope, -1, 1))
+        places.push_back((t + 1) / 2);
+    return places;
 }
 
 SegmentLift constantVelocityLift(double s0, double change, double betaRad, double x)

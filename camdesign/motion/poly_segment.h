@@ -40,11 +40,14 @@ struct PolySegment {
     int degree() const { return static_cast<int>(coefficients.size()) - 1; }
     // s and its derivatives per radian at x in 0..1: d^k s/dtheta^k = (d^k s/dx^k) / beta^k.
     SegmentLift at(double x) const;
+    // Every x inside 0..1 where s' is zero, ascending: where the lift may turn between the segment's ends.
+    std::vector<double> turningPoints() const;
 };
 
 // The polynomial meeting every condition to 1e-9 of the largest demanded value, or the notice refusing them
 // (`segment` untouched then): a via point's F outside 0 < F < 1 or repeated (key "via"), more than
-// MAX_POLY_CONDITIONS conditions, or conditions that fix no single polynomial or fix it only to a few digits.
+// MAX_POLY_CONDITIONS conditions, a polynomial or derivative that overflows (keyed by the largest condition), or
+// conditions that fix no single polynomial or fix it only to a few digits.
 std::optional<Notice> solvePolySegment(const PolyConditions& conditions, PolySegment& segment);
 
 // The lift at x in 0..1 over a constant-velocity segment of angle betaRad that changes it by `change` from s0.

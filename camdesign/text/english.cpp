@@ -51,6 +51,13 @@ std::string thousandths(const Notice& n, size_t k)
     return k < n.values.size() ? number(std::strtod(fixedText(n.values[k], 3).c_str(), nullptr)) : "?";
 }
 
+// A value to three places, or to two digits where three places would show none of its own: "-0.084", "-1.6e-7".
+std::string placesOrDigits(const Notice& n, size_t k)
+{
+    const bool shows = k < n.values.size() && std::fabs(n.values[k]) >= 0.0005;
+    return shows ? thousandths(n, k) : number(std::strtod(significantText(n.values.at(k), 2).c_str(), nullptr));
+}
+
 std::string runningRange(const Notice& n)
 {
     return englishRange(n.values.at(0), n.values.at(1), n.values.at(2) != 0, n.values.at(3) != 0);
@@ -364,6 +371,11 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
                 significantText(n.values.at(0), 3) + ", met to " + significantText(n.values.at(1), 2) +
                 " of the largest value): move the via points apart or give fewer conditions";
      }},
+    {NoticeCode::POLY_OVERFLOWS, "poly_overflows",
+     [](const Notice& n) {
+         return "makes the polynomial too large to compute (its lift or a derivative overflows), got " +
+                value(n, 0) + ": give a smaller value";
+     }},
     // The cam's solid (STL)
     {NoticeCode::CONTOUR_CROSSES_NO_SOLID, "contour_crosses_no_solid",
      [](const Notice& n) { return crossingText(n) + ": it bounds no solid, so no STL is written"; }},
@@ -379,6 +391,8 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
                 significantText(n.values[1], 2) + " mm at this cam's size, so the tolerance must be at least " +
                 significantText(2 * n.values[1], 2) + " mm";
      }},
+    {NoticeCode::SOLID_NOT_STL, "solid_not_stl",
+     [](const Notice& n) { return "must name a .stl file, got " + typed(n); }},
     // The residual-vibration spectrum
     {NoticeCode::RATIOS_NOT_RANGE, "ratios_not_range",
      [](const Notice& n) { return "must be FROM:TO:STEP, three decimal numbers, got " + typed(n); }},
@@ -450,7 +464,7 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
      }},
     {NoticeCode::SEGMENT_LIFT_OUT_OF_RANGE, "segment_lift_out_of_range",
      [](const Notice& n) {
-         return "the lift reaches " + thousandths(n, 0) + word(n, 0) + " at " + fixedText(n.values.at(1), 2) +
+         return "the lift reaches " + placesOrDigits(n, 0) + word(n, 0) + " at " + fixedText(n.values.at(1), 2) +
                 "°, outside " + value(n, 2) + " to " + value(n, 3) + word(n, 0) +
                 ": give the poly other end values or via points";
      }},

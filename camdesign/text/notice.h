@@ -123,10 +123,12 @@ enum class NoticeCode : int {
     POLY_TOO_MANY_CONDITIONS,  // {conditions, most allowed}
     POLY_SINGULAR,             // {}: the conditions fix no single polynomial
     POLY_ILL_CONDITIONED,      // {condition number, largest share of a demanded value missed}
+    POLY_OVERFLOWS,            // {the value as given}: the condition (key) that makes it overflow (not finite)
     // The cam's solid (STL)
     CONTOUR_CROSSES_NO_SOLID,  // values {1 for a cusp, 0 for an undercut}
     BORE_LEAVES_THIN_WALL,     // {bore diameter, wall left, least wall, x, y of the contour's nearest point} mm
     TOLERANCE_BELOW_STL_ROUNDING,  // {tolerance, float32 rounding at the cam's size} mm
+    SOLID_NOT_STL,             // words {path}: --solid not naming a .stl file
     // The residual-vibration spectrum (camprofile spectrum)
     RATIOS_NOT_RANGE,          // words {value}: --ratios not FROM:TO:STEP of three numbers
     RATIOS_OUT_OF_RANGE,       // {lowest, highest}, words {value}: FROM, TO outside lowest..highest or not rising

@@ -32,7 +32,7 @@ const PictureWords ENGLISH = {
     "T: normalized time; S, V, A, J dimensionless.", nullptr, "",
     "Residual vibration spectrum of ", "Residual vibration after a rest-to-rest rise, damping ratio ",
     {"A/h below ", " drawn on the floor."}, "r = rise time / natural period",
-    "A/h: residual amplitude over the lift", "Cam profile, millimetres", "turns ",
+    "A/h: residual amplitude over the lift", "Cam profile, millimetres", "Pitch curve, millimetres", "turns ",
     "Orange: the contour crosses itself here (undercut or cusp): no cutting.",
     ", inertia ", {"poly ", " degree"}, true,
 };
@@ -55,7 +55,7 @@ const PictureWords JAPANESE = {
     JAPANESE_LAWS, "曲線",
     "残留振動スペクトル：", "停留から停留への上昇後の残留振動、減衰比 ",
     {"A/h が ", " 未満は下端に描く。"}, "r = 上昇時間 / 固有周期", "A/h：揚程に対する残留振動振幅",
-    "カムの輪郭（単位 mm）", "回転方向：", "橙：輪郭が自身と交差する所（アンダーカットまたは尖り）：加工不可。",
+    "カムの輪郭（単位 mm）", "カムのピッチ曲線（単位 mm）", "回転方向：", "橙：輪郭が自身と交差する所（アンダーカットまたは尖り）：加工不可。",
     "、慣性モーメント ", {"", "次多項式"}, false,
 };
 

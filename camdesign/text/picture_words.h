@@ -67,6 +67,7 @@ struct PictureWords {
     const char* amplitudeAxis;
     // The profile.
     const char* profileTitle;
+    const char* pitchTitle;       // the pitch curve's drawing (--pitch)
     const char* turns;            // followed by the turning sense
     const char* crossingCaption;
     // The arm's moment of inertia in the subtitle, followed by its value.

@@ -57,7 +57,7 @@ std::vector<ShopFile> camOutputFiles(const CamRequest& request, const CamAnalysi
         files.push_back({request.profile, *profile, "--profile"});
     if (plot)
         files.push_back({request.plot, *plot, "--plot"});
-    for (ShopFile& file : shopFiles(analysis, shop))
+    for (ShopFile& file : shopFiles(analysis, shop, pictureWords(request.language)))
         files.push_back(std::move(file));
     return files;
 }

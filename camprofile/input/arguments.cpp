@@ -57,8 +57,7 @@ void refuseEmptyValues(const CLI::App& command)
                     refuse(NoticeCode::EMPTY_VALUE, option->get_name());
 }
 
-// Whether the digits before any exponent hold one that is not 0: "0.000" is 0 and says so, "1e-400" does not.
-static bool nonZeroDigits(const std::string& text)
+bool nonZeroDigits(const std::string& text)
 {
     for (char c : text) {
         if (c == 'e' || c == 'E')

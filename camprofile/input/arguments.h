@@ -15,6 +15,9 @@
 double finiteNumberFromArgument(const std::string& text, const std::string& option, const std::string& value = "");
 // The same, and above 0.
 double positiveNumberFromArgument(const std::string& text, const std::string& option);
+// Whether a number's digits before any exponent hold one that is not 0: "0.000" is 0 and says so, "1e-400" does
+// not (it underflows to 0).
+bool nonZeroDigits(const std::string& text);
 
 // A whole number within 1..limit; throws Refusal naming `option` otherwise.
 int sampleCountFromArgument(const std::string& text, const std::string& option, int limit);

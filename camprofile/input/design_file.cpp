@@ -10,6 +10,7 @@
 #include <set>
 
 #include "camdesign/design/design_rules.h"
+#include "camprofile/input/arguments.h"
 #include "camprofile/input/cam_options.h"
 #include "camprofile/input/refusal.h"
 #include "camprofile/input/running_options.h"
@@ -42,6 +43,75 @@ struct Refused {
 
 // Parsing stops here when the text nests deeper than any design.
 struct TooDeep {};
+
+// The first number of the design written with a digit that is not 0 yet read as 0 (below the smallest double, as
+// 1e-400 is), and its place as a design key ("segments[1].lift"). The parsed value keeps only the 0: its text is
+// caught as the parser reads it, in a second reading of a text the first found sound.
+class UnderflowFinder : public Json::json_sax_t {
+public:
+    // `within`: the design's place in the file with a dot ("design.", "cam.design."), "" when the file is the design.
+    explicit UnderflowFinder(std::string within) : within(std::move(within)) {}
+    std::optional<std::pair<std::string, std::string>> found;  // the key and the number as written
+
+    bool null() override { return valueRead(); }
+    bool boolean(bool) override { return valueRead(); }
+    bool number_integer(number_integer_t) override { return valueRead(); }
+    bool number_unsigned(number_unsigned_t) override { return valueRead(); }
+    bool number_float(number_float_t value, const string_t& text) override
+    {
+        if (value == 0 && !found && nonZeroDigits(text))
+            if (const std::string key = place(); key.compare(0, within.size(), within) == 0)
+                found = {key.substr(within.size()), text};
+        return valueRead();
+    }
+    bool string(string_t&) override { return valueRead(); }
+    bool binary(binary_t&) override { return valueRead(); }
+    bool start_object(std::size_t) override { return opened(false); }
+    bool key(string_t& key) override
+    {
+        levels.back().key = key;
+        return true;
+    }
+    bool end_object() override { return closed(); }
+    bool start_array(std::size_t) override { return opened(true); }
+    bool end_array() override { return closed(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    // An open object (its current key) or array (the index of its current element).
+    struct Level {
+        bool array;
+        std::string key;
+        size_t index;
+    };
+    std::vector<Level> levels;
+    std::string within;
+
+    bool opened(bool array)
+    {
+        levels.push_back({array, "", 0});
+        return true;
+    }
+    bool closed()
+    {
+        levels.pop_back();
+        return valueRead();
+    }
+    // A value ends: an array's next one has the next index.
+    bool valueRead()
+    {
+        if (!levels.empty() && levels.back().array)
+            levels.back().index++;
+        return true;
+    }
+    std::string place() const
+    {
+        std::string text;
+        for (const Level& level : levels)
+            text += level.array ? "[" + std::to_string(level.index) + "]" : (text.empty() ? "" : ".") + level.key;
+        return text;
+    }
+};
 
 [[noreturn]] void refuseKey(NoticeCode code, const std::string& key, std::vector<std::string> words = {},
                             std::vector<double> values = {})
@@ -334,8 +404,18 @@ DesignRead designFromText(const std::string& text, const std::string& path, bool
     } catch (const Json::exception& e) {
         return {std::nullopt, Notice{NoticeCode::DESIGN_NOT_JSON, "--design", "", -1, {}, {path, e.what()}}};
     }
+    const Json& design = designObject(whole);
+    // A number that underflowed is refused as on the command line, where it is the design's (a report's other
+    // figures are never read).
+    UnderflowFinder underflow(&design == &whole                                               ? ""
+                              : whole.contains("design") && &whole.at("design") == &design ? "design."
+                                                                                           : "cam.design.");
+    Json::sax_parse(text, &underflow);
+    if (underflow.found && design.is_object())
+        return {std::nullopt, Notice{NoticeCode::UNDERFLOWS, "--design", underflow.found->first, -1, {},
+                                     {underflow.found->second}}};
     try {
-        return {designFrom(designObject(whole), baseRadiusSought), std::nullopt};
+        return {designFrom(design, baseRadiusSought), std::nullopt};
     } catch (const Refused& refused) {
         return {std::nullopt, refused.notice};
     }

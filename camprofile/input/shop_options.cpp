@@ -85,6 +85,9 @@ ShopOptions shopOptionsFrom(const ShopOptionTexts& texts)
                                        {texts.polar, "--polar"}, {texts.solid, "--solid"}})
         if (path == "-")
             refuse(NoticeCode::FILE_TO_STANDARD_OUTPUT, option);
+    // The solid is written as STL only: a name without the extension is a slip, as for the drawings.
+    if (!texts.solid.empty() && pathExtension(texts.solid) != ".stl")
+        refuse(NoticeCode::SOLID_NOT_STL, "--solid", {texts.solid});
     options.toolpath = texts.toolpath, options.pitch = texts.pitch, options.polar = texts.polar;
     options.solid = texts.solid;
     return options;

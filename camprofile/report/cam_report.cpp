@@ -155,7 +155,8 @@ std::string jointLines(const CamDesign& cam, const std::vector<ProgramJoint>& jo
         return padded(written == "-0.000" ? "0.000" : written, width);
     };
     for (const ProgramJoint& joint : joints) {
-        const auto jerk = [&](double j) { return joint.jerkInfinite ? padded("inf", 11) : column(j, 11); };
+        // An infinite jerk as `laws` marks it: ∞, one column wide though three bytes.
+        const auto jerk = [&](double j) { return joint.jerkInfinite ? std::string(10, ' ') + "∞" : column(j, 11); };
         text += padded(fixedText(joint.atDeg, 2), 7) + "°" + column(joint.right.s, 9) + column(joint.left.ds, 11) +
                 column(joint.right.ds, 11) + column(joint.left.dds, 11) + column(joint.right.dds, 11) +
                 jerk(joint.left.ddds) + jerk(joint.right.ddds) + "\n";

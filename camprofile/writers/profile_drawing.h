@@ -21,6 +21,7 @@ struct ProfileDrawing {
     ProfileOverlay overlay;       // the SVG picture's pitch curve and follower at theta = 0; not in the DXF
     int decimals = 6;             // the SVG's places for the curves, enough for the arcs' tolerance
     const PictureWords* words = &pictureWords(ENGLISH_PICTURE);  // the SVG's words
+    const char* PictureWords::*title = &PictureWords::profileTitle;  // which of them is the SVG's title
     // A grooved cam: its track's walls as arcs (counter-clockwise, closed) and the plate's rim, a circle of this
     // radius on the contour's layer, drawn instead of the contour.
     std::vector<ArcPiece> innerWall, outerWall;

@@ -229,7 +229,7 @@ void addFittedPitchCurve(ProfileDrawing& drawing, const CamDesign& cam, double t
     }
 }
 
-std::vector<ShopFile> shopFiles(const CamAnalysis& analysis, const ShopOptions& options)
+std::vector<ShopFile> shopFiles(const CamAnalysis& analysis, const ShopOptions& options, const PictureWords& words)
 {
     const CamDesign& cam = analysis.design();
     const int perDegree = analysis.perDegree;
@@ -249,6 +249,8 @@ std::vector<ShopFile> shopFiles(const CamAnalysis& analysis, const ShopOptions& 
             throw Refusal(Notice{NoticeCode::FLAT_HAS_NO_PITCH, "--pitch", "", -1, {}, {}});
         ProfileDrawing drawing = drawingOf(cam, PITCH_CURVE, fitted(cam, PITCH_CURVE, 0, options.tolerance, "--pitch"));
         drawing.decimals = svgDecimalsFor(options.tolerance);
+        drawing.words = &words;
+        drawing.title = &PictureWords::pitchTitle;
         files.push_back({options.pitch, profileFileText(*profileFormatFor(options.pitch), drawing), "--pitch"});
     }
     if (!options.polar.empty())

@@ -22,8 +22,9 @@ void addFittedPitchCurve(ProfileDrawing& drawing, const CamDesign& cam, double t
 // Every shop file asked for, as (path, text, option), computed in full before any is written. Throws
 // Refusal (status 2) when the cam cannot give one: a contour that crosses itself, a cutter larger
 // than the smallest concave radius, a pitch curve of a flat face, a ray from the centre meeting the contour twice.
+// The pitch curve's SVG is drawn in `words`, as the other pictures are.
 using ShopFile = OutputFile;
-std::vector<ShopFile> shopFiles(const CamAnalysis& analysis, const ShopOptions& options);
+std::vector<ShopFile> shopFiles(const CamAnalysis& analysis, const ShopOptions& options, const PictureWords& words);
 
 // Every file `camprofile cam` writes for a request (table, profile, turn plot, the shop's files), computed and
 // checked in full before any is written; throws CLI::ValidationError (status 2) for what cannot be written.

@@ -55,7 +55,7 @@ void writeSvgProfile(std::ostream& out, const ProfileDrawing& drawing)
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" << width << "mm\" height=\""
         << height << "mm\" viewBox=\"" << millimetres(xMin) << ' ' << millimetres(-yMax) << ' ' << width << ' '
         << height << "\">\n"
-        << "<title>" << drawing.words->profileTitle << "</title>\n"
+        << "<title>" << drawing.words->*drawing.title << "</title>\n"
         << "<g transform=\"scale(1,-1)\" fill=\"none\" stroke-linejoin=\"round\">\n";
     // A grooved cam: the rim and the track's walls where the contour would be.
     if (drawing.rimRadius > 0) {

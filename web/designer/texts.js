@@ -297,11 +297,13 @@
       polar_not_one_radius: () => '極座標表は 1 つの角度に 1 つの半径を持つ輪郭だけです。',
       bore_leaves_thin_wall: (v) => `軸穴 ${n(v[0])} mm では肉厚が ${n(v[1])} mm しか残りません（最小 ${n(v[2])} mm）。`,
       tolerance_below_stl_rounding: (v) => `許容差 ${n(v[0])} mm は STL の丸め ${n(v[1])} mm より小さいです。`,
+      solid_not_stl: () => '立体のファイル名は .stl で終えてください。',
       poly_via_outside: () => '経由点の位置は 0 と 1 の間です。',
       poly_via_repeated: () => '同じ位置に経由点が 2 つあります。',
       poly_too_many_conditions: (v) => `条件が ${n(v[0])} 個あり、最大 ${n(v[1])} 個を超えています。`,
       poly_singular: () => 'この条件では多項式が一つに決まりません。',
       poly_ill_conditioned: () => 'この条件では多項式を精度よく求められません。',
+      poly_overflows: () => 'この条件では多項式の値が大きすぎて計算できません：小さな値にしてください。',
       vibration_no_steady_state: () => '振動が定常状態に落ち着きません。',
       // The program's polynomial and constant-velocity segments (a row typed in the command line's grammar too).
       poly_syntax: () => '多項式区間は poly,角度,終端 の後に v0=、a0=、j0=、v1=、a1=、j1=、via=F:S を書きます。',
