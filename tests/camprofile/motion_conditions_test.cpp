@@ -145,21 +145,32 @@ TEST(PolySegment, RefusesBadConditions)
     // Lifts at both ends and a jerk: a polynomial of degree 2 has none to give.
     const PolyConditions jerkOfParabola{90, 0, 10, std::nullopt, std::nullopt, 1.0, std::nullopt, std::nullopt,
                                         std::nullopt, {}};
+    // An acceleration of 1e308 at 90 degrees: (beta / 2)^2 = 0.617 keeps the condition finite, the polynomial's
+    // terms overflow. A jerk of 1e308 at 170 degrees: (beta / 2)^3 = 3.27 takes the condition itself past the
+    // largest double.
+    PolyConditions hugeAcceleration = restToRest(90, 0, 10), scaledAway = restToRest(170, 0, 10);
+    hugeAcceleration.a1 = 1e308;
+    scaledAway.j0 = 1e308;
     struct Case {
         const char* name;
         PolyConditions conditions;
         NoticeCode code;
         std::vector<double> values;
+        const char* key;
     };
     const Case cases[] = {
-        {"via at the start", withVias({{0, 1}}), NoticeCode::POLY_VIA_OUTSIDE, {0}},
-        {"via at the end", withVias({{0.5, 5}, {1, 1}}), NoticeCode::POLY_VIA_OUTSIDE, {1}},
-        {"via beyond", withVias({{1.5, 1}}), NoticeCode::POLY_VIA_OUTSIDE, {1.5}},
-        {"via before", withVias({{-0.25, 1}}), NoticeCode::POLY_VIA_OUTSIDE, {-0.25}},
-        {"via repeated", withVias({{0.3, 1}, {0.6, 2}, {0.3, 1}}), NoticeCode::POLY_VIA_REPEATED, {0.3}},
-        {"sixteen conditions", sixteen, NoticeCode::POLY_TOO_MANY_CONDITIONS, {16, 15}},
-        {"singular", jerkOfParabola, NoticeCode::POLY_SINGULAR, {}},
-        {"vias too close", withVias({{0.5, 5}, {0.5 + 1e-8, 5}}), NoticeCode::POLY_ILL_CONDITIONED, {}},
+        {"via at the start", withVias({{0, 1}}), NoticeCode::POLY_VIA_OUTSIDE, {0}, "via"},
+        {"via at the end", withVias({{0.5, 5}, {1, 1}}), NoticeCode::POLY_VIA_OUTSIDE, {1}, "via"},
+        {"via beyond", withVias({{1.5, 1}}), NoticeCode::POLY_VIA_OUTSIDE, {1.5}, "via"},
+        {"via before", withVias({{-0.25, 1}}), NoticeCode::POLY_VIA_OUTSIDE, {-0.25}, "via"},
+        {"via repeated", withVias({{0.3, 1}, {0.6, 2}, {0.3, 1}}), NoticeCode::POLY_VIA_REPEATED, {0.3}, "via"},
+        {"sixteen conditions", sixteen, NoticeCode::POLY_TOO_MANY_CONDITIONS, {16, 15}, ""},
+        {"singular", jerkOfParabola, NoticeCode::POLY_SINGULAR, {}, ""},
+        {"vias too close", withVias({{0.5, 5}, {0.5 + 1e-8, 5}}), NoticeCode::POLY_ILL_CONDITIONED, {}, ""},
+        // Each overflow names the condition that causes it, with its value as given.
+        {"an acceleration whose terms overflow", hugeAcceleration, NoticeCode::POLY_OVERFLOWS, {1e308}, "a1"},
+        {"a jerk that overflows scaled", scaledAway, NoticeCode::POLY_OVERFLOWS, {1e308}, "j0"},
+        {"a via near the largest double", withVias({{0.5, 5e307}}), NoticeCode::POLY_OVERFLOWS, {5e307}, "via"},
     };
     for (const Case& c : cases) {
         PolySegment segment;
@@ -170,9 +181,51 @@ TEST(PolySegment, RefusesBadConditions)
         EXPECT_FALSE(englishText(*notice).empty()) << c.name;
         for (size_t i = 0; i < c.values.size(); i++)
             EXPECT_EQ(notice->values.at(i), c.values[i]) << c.name;
-        const bool aboutVia = c.code == NoticeCode::POLY_VIA_OUTSIDE || c.code == NoticeCode::POLY_VIA_REPEATED;
-        EXPECT_EQ(notice->key, aboutVia ? "via" : "") << c.name;
+        EXPECT_EQ(notice->key, c.key) << c.name;
     }
+}
+
+// The places where s' = 0, built from chosen roots of s'(t) (t = 2x - 1): near an end, a pair closer than any grid,
+// the fourteen of a degree-15 lift, and none where every root lies outside the segment.
+TEST(PolySegment, FindsEveryTurningPoint)
+{
+    std::vector<double> chebyshev;
+    for (int k = 1; k <= 13; k++)
+        chebyshev.push_back(std::cos(k * PI / 14));
+    const std::vector<std::vector<double>> rootSets = {
+        {-0.5, 0.3}, {-1 + 1e-7, 0.2}, {0.1, 0.1 + 1e-6, 0.7}, chebyshev, {1.5, -3}};
+    for (const std::vector<double>& roots : rootSets) {
+        std::vector<double> slope = {1};  // prod (t - r), lowest power first
+        for (double r : roots) {
+            slope.push_back(0);
+            for (size_t i = slope.size() - 1; i > 0; i--)
+                slope[i] = slope[i - 1] - r * slope[i];
+            slope[0] *= -r;
+        }
+        PolySegment lift{{}, {0}, 1};
+        for (size_t i = 0; i < slope.size(); i++)
+            lift.centred.push_back(slope[i] / double(i + 1));
+        std::vector<double> expected;
+        for (double r : roots)
+            if (r > -1 && r < 1)
+                expected.push_back((r + 1) / 2);
+        std::sort(expected.begin(), expected.end());
+        const std::vector<double> found = lift.turningPoints();
+        ASSERT_EQ(found.size(), expected.size()) << roots.size() << " roots from " << roots[0];
+        // A root is found to the rounding of s' over its slope there: 1e-16 / 1e-6 near the close pair, still a
+        // thousandth of the pair's distance.
+        for (size_t i = 0; i < found.size(); i++)
+            EXPECT_NEAR(found[i], expected[i], 1e-9) << roots[0];
+    }
+    // A via a hundredth into a rise from rest: the lift dips just before it, narrower than any grid's step; the
+    // lowest lift reported is the lowest of a dense sampling, to its rounding.
+    const MotionProgram program{{{DWELL_SEGMENT, 30, 0, {}}, {POLY_SEGMENT, 150, 10, {}, {{}, {}, {}, {}, {}, {}, {{0.01, 0}}}},
+                                 {POLY_SEGMENT, 180, 0, {}}}};
+    double sampled = 0;
+    for (int i = 0; i <= 200000; i++)
+        sampled = std::min(sampled, segmentLiftAt(program, 1, i / 200000.0).s);
+    ASSERT_LT(sampled, -1e-8);
+    EXPECT_NEAR(segmentLiftExtremes(program, 1).lowest, sampled, 1e-12);
 }
 
 // The family's members and the window's laws are built separately (composite_curves.cpp, basic_curves.cpp); the
