@@ -155,4 +155,12 @@ TEST(CamCommand, TableDxfSvgAndJsonReadBackAsTheComputedCam)
                       report[phase + "_max_pressure_angle_at_deg"].get<double>());
         EXPECT_EQ(report["warnings"][k], sentence);
     }
+    // The joint table: the harmonic rise of 60 mm over 120 degrees ends at s'' = -(h / 2) (pi / beta)^2 = -67.5
+    // mm/rad^2 into the dwell's 0, where the jerk is infinite, marked as `laws` marks it; at 0 the return's +67.5
+    // meets the rise's with no jump.
+    const std::string text = camprofile("cam harmonic").out;
+    EXPECT_NE(text.find("\n   0.00°    0.000      0.000      0.000     67.500     67.500      0.000      0.000\n"),
+              std::string::npos) << text;
+    EXPECT_NE(text.find("\n 120.00°   60.000      0.000      0.000    -67.500      0.000          ∞          ∞\n"),
+              std::string::npos) << text;
 }

@@ -217,6 +217,7 @@ TEST(PictureLanguage, JapanesePicturesDrawTheJapaneseTable)
         {"spectrum cycloid modified-sine -o ", en.ratioAxis, ja.ratioAxis},
         {"cam cycloid --speed 600 --mass 1 --plot ", en.angleAxis, ja.angleAxis},
         {"cam cycloid --follower roller --profile ", en.profileTitle, ja.profileTitle},
+        {"cam cycloid --follower roller --pitch ", en.pitchTitle, ja.pitchTitle},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(camprofile(c.args + scratch("ja.svg") + " --lang ja").status, 0) << c.args;

@@ -38,6 +38,11 @@ const std::string& inputs()
             {"zero-radius.json", design(R"(, "base_radius": 0)")},
             {"poly-law.json", R"({"segments": [{"kind": "poly", "angle_deg": 90, "lift": 0, "law": 2}]})"},
             {"poly-via.json", R"({"segments": [{"kind": "poly", "angle_deg": 90, "lift": 0, "via": [0.5, 9]}]})"},
+            {"tiny.json", design(R"(, "base_radius": 1e-400)")},
+            {"tiny-via.json", R"({"segments": [{"kind": "poly", "angle_deg": 90, "lift": 0, "via": [[0.5, 1e-400]]}]})"},
+            {"huge-jerk.json", R"({"segments": [{"kind": "dwell", "angle_deg": 10},
+                                  {"kind": "poly", "angle_deg": 170, "lift": 20, "j0": 1e308},
+                                  {"kind": "poly", "angle_deg": 180, "lift": 0}]})"},
         };
         for (const auto& [name, text] : files)
             std::ofstream(path + name) << text;
@@ -71,6 +76,10 @@ TEST(HostileInput, IsRefusedByCodeWithItsMessageAndWritesNothing)
 {
     const std::string cam = "cam cycloid --table %t.csv ";
     const std::string groove = cam + "--follower roller --groove ";
+    const std::string dipping = "cam --segment dwell,30 --segment poly,150,";
+    const auto twoPolys = [](const std::string& conditions) {
+        return " --segment dwell,10 --segment poly,170,20," + conditions + " --segment poly,180,0 --json";
+    };
     const struct { const char* kind; std::string args; const char* code; const char* fragment; } cases[] = {
         {"deep nesting in running", "cam --design @deep-running.json --json", "design_too_deep", "deeper than 32"},
         {"deep nesting in a segment", "cam --design @deep-segment.json --json", "design_too_deep", "deeper"},
@@ -129,6 +138,31 @@ TEST(HostileInput, IsRefusedByCodeWithItsMessageAndWritesNothing)
          "--segment 4: the velocity jumps from 19.099 to 0 mm/rad at 150.00°: join them with a poly segment"},
         {"a poly below zero lift", "cam --segment rise,60,20,2 --segment poly,120,0,via=0.3:-2 --json",
          "segment_lift_out_of_range", "--segment 2: the lift reaches -"},
+        // A condition near the largest double: refused naming it, never a report of NaN, whatever the command.
+        {"an acceleration that overflows", "cam" + twoPolys("a1=1e308"), "poly_overflows",
+         "--segment 2: a1 makes the polynomial too large to compute"},
+        {"a velocity that overflows", "cam" + twoPolys("v1=1e308"), "poly_overflows", "--segment 2: v1 makes"},
+        {"a via that overflows, sized", "size" + twoPolys("via=0.5:5e307"), "poly_overflows", "via makes"},
+        {"a jerk that overflows in a file", "cam --design @huge-jerk.json --json", "poly_overflows",
+         "key 'segments[1].j0' makes"},
+        // A lift that goes below zero by more than 1e-9 of the largest: the dip is lower than its via (the lift
+        // there), -1e-6 of 10 mm, and the same program 10,000 times larger dips 10,000 times lower.
+        {"a dip a micrometre below zero", dipping + "10,via=0.01:-1e-6 --segment poly,180,0 --table %t.csv --json",
+         "segment_lift_out_of_range", "--segment 2: the lift reaches -0.00000"},
+        {"the same dip 10,000 times larger", dipping + "100000,via=0.01:-0.01 --segment poly,180,0 --json",
+         "segment_lift_out_of_range", "--segment 2: the lift reaches -0.01"},
+        {"a return before any rise", "cam --segment return,90,10,2 --segment rise,90,10,2 --json", "below_zero_lift",
+         "--segment 1: LIFT takes the follower below zero lift (to -10)"},
+        // -10 (1 - t^2)^3 in t = 2x - 1: at rest at both ends, through the via, lowest at the middle.
+        {"a poly that only dips", "cam --segment poly,180,0,via=0.5:-10 --json", "segment_lift_out_of_range",
+         "--segment 1: the lift reaches -10 mm at 90.00°"},
+        {"a jerk that throws the lift out", "cam" + twoPolys("j1=1e16"), "segment_lift_out_of_range",
+         "--segment 2: the lift reaches -"},
+        {"an underflow in a file", "cam --design @tiny.json --json", "underflows",
+         "key 'base_radius' is too small to be told from 0 (below about 4.9e-324), got '1e-400'"},
+        {"an underflow in a file's via", "cam --design @tiny-via.json --json", "underflows",
+         "key 'segments[0].via[0][1]' is too small"},
+        {"a solid without .stl", cam + "--solid %s --json", "solid_not_stl", "--solid: must name a .stl file"},
         {"a law on a poly in a file", "cam --design @poly-law.json --json", "key_not_of_kind",
          "key 'segments[0].law' does not belong to a poly segment"},
         {"via not pairs in a file", "cam --design @poly-via.json --json", "poly_via_not_pairs",
@@ -212,6 +246,12 @@ TEST(HostileInput, JsonErrorNamesOptionKeyAndSegment)
           {"segment", nullptr}, {"values", {1e-6, 1e4, 1.0, 1.0}}}},
         {"cam --segment poly,90,20 --segment poly,90,0,a0=1",
          {{"code", "poly_start_after_poly"}, {"option", "--segment 2"}, {"key", "segments[1].a0"}, {"segment", 1},
+          {"values", json::array()}}},
+        {"cam --segment dwell,10 --segment poly,170,20,a1=1e308 --segment poly,180,0",
+         {{"code", "poly_overflows"}, {"option", "--segment 2"}, {"key", "segments[1].a1"}, {"segment", 1},
+          {"values", {1e308}}}},
+        {"cam --design @tiny.json",
+         {{"code", "underflows"}, {"option", "--design"}, {"key", "base_radius"}, {"segment", nullptr},
           {"values", json::array()}}},
         {"cam 2 --frob",
          {{"code", "unexpected_argument"}, {"option", "--frob"}, {"key", nullptr}, {"segment", nullptr},
