@@ -208,6 +208,9 @@ std::optional<Notice> solvePolySegment(const PolyConditions& given, PolySegment&
         fractions.push_back(via.F);
         conditions.push_back({2 * via.F - 1, 0, via.S, "via", via.S});
     }
+    const int n = static_cast<int>(conditions.size());
+    if (n > MAX_POLY_CONDITIONS)
+        return refused(NoticeCode::POLY_TOO_MANY_CONDITIONS, {double(n), double(MAX_POLY_CONDITIONS)});
     // A derivative given near the largest double overflows when scaled to t; the largest condition is the one that
     // makes the polynomial overflow when its solution or its derivatives do.
     const auto overflow = [&](const Condition& culprit) {
@@ -220,9 +223,6 @@ std::optional<Notice> solvePolySegment(const PolyConditions& given, PolySegment&
         if (std::fabs(condition.value) > std::fabs(largestCondition->value))
             largestCondition = &condition;
     }
-    const int n = static_cast<int>(conditions.size());
-    if (n > MAX_POLY_CONDITIONS)
-        return refused(NoticeCode::POLY_TOO_MANY_CONDITIONS, {double(n), double(MAX_POLY_CONDITIONS)});
 
     // Each row scaled to a largest entry of 1, so that a derivative's factorials weigh no more than a lift.
     Matrix matrix;
