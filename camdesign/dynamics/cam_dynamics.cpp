@@ -246,11 +246,6 @@ std::optional<double> wallStressAt(const CamRunning& running, const CamDesign& c
     return std::sqrt(std::fabs(contactForce) * contactModulusMPa(running) / (PI * running.camWidth * relativeRadius));
 }
 
-CamDynamics camDynamics(const CamDesign& cam, const CamRunning& running, int perDegree)
-{
-    return camDynamics(TurnPoints(cam, scanAngles(cam, perDegree)), running);
-}
-
 CamDynamics camDynamics(const TurnPoints& points, const CamRunning& running)
 {
     const Turn turn(points, running);

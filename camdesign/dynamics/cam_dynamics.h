@@ -77,5 +77,3 @@ struct CamDynamics {
 // The running figures over the turn's points (scanAngles' grid), each extreme and stretch end refined between
 // them.
 CamDynamics camDynamics(const TurnPoints& turn, const CamRunning& running);
-// The same, sampling the turn at perDegree points a degree (at least ten), every segment bound and law joint.
-CamDynamics camDynamics(const CamDesign& cam, const CamRunning& running, int perDegree);

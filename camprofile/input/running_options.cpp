@@ -151,14 +151,6 @@ void addRunningOptions(CLI::App& command, RunningTexts& texts)
     }
 }
 
-bool anyRunningOption(const RunningTexts& texts)
-{
-    for (const std::string& text : texts.values)
-        if (!text.empty())
-            return true;
-    return false;
-}
-
 std::optional<CamRunning> runningFromOptions(const RunningTexts& texts, FollowerKind follower)
 {
     RunningGiven in;
