@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "camdesign/analysis/angle_search.h"
+#include "camdesign/search/angle_search.h"
 
 namespace {
 
@@ -14,12 +14,12 @@ const double OFFSET_TOLERANCE_MM = 1e-4;
 
 std::vector<SizingLimit> limitsFor(const CamDesign& cam)
 {
-    const FollowerKind follower = cam.follower;
-    if (follower == FLAT_FOLLOWER)
+    const Follower& follower = followerOf(cam);
+    if (follower.flatFace())
         return {CUSP_LIMIT};
     if (cam.groove)
         return {PRESSURE_ANGLE_LIMIT, CURVATURE_LIMIT, OUTER_WALL_LIMIT};
-    if (follower == ROLLER_FOLLOWER || follower == OSCILLATING_ROLLER_FOLLOWER)
+    if (follower.roller())
         return {PRESSURE_ANGLE_LIMIT, CURVATURE_LIMIT};
     return {PRESSURE_ANGLE_LIMIT};
 }
@@ -59,7 +59,7 @@ std::optional<CamSize> smallestAt(const CamDesign& cam, const SizingLimits& limi
 bool meetsLimit(const CamDesign& cam, SizingLimit limit, const SizingLimits& limits, int perDegree)
 {
     // An offset beyond the pitch circle leaves the follower nowhere to stand.
-    if (cam.follower != OSCILLATING_ROLLER_FOLLOWER && std::fabs(cam.offset) >= pitchRadius(cam))
+    if (followerOf(cam).takes(OFFSET) && std::fabs(cam.offset) >= pitchRadius(cam))
         return false;
     const CamCheck check = checkCam(cam, perDegree);
     switch (limit) {
@@ -116,7 +116,7 @@ std::optional<CamSize> sizeCam(const CamDesign& cam, const SizingLimits& limits,
         return centred;
     // The best offset lies within the pitch circle of the cam without one; the radius it needs is searched on a
     // grid a hundred times finer than the answer's, so that the golden section sees a smooth slope.
-    const double reach = centred->baseRadius + (rollerKind(cam.follower) ? cam.rollerRadius : 0);
+    const double reach = centred->baseRadius + followerOf(cam).rollerRadius(cam);
     const RealFunction smaller = [&](double offset) {
         CamDesign moved = cam;
         moved.offset = offset;

@@ -7,8 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "camdesign/analysis/cam_check.h"
-#include "camdesign/analysis/turn_scan.h"
+#include "camdesign/geometry/turn_points.h"
 #include "camdesign/design/cam_design.h"
 #include "camdesign/design/cam_running.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "camdesign/analysis/angle_search.h"
+#include "camdesign/search/angle_search.h"
 #include "camdesign/motion/law_characteristics.h"
 
 namespace {
