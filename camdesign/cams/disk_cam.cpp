@@ -46,10 +46,10 @@ std::optional<Notice> diskFault(const CamDesign& cam, bool baseRadiusSought)
     return follower.fault(cam, baseRadiusSought);
 }
 
-const CamKind CAM_KINDS[CAM_KIND_COUNT] = {
-    {"disk", diskPointAt, diskFault},
-};
-
 } // namespace
 
-const CamKind& camKindOf(const CamDesign& cam) { return CAM_KINDS[cam.kind]; }
+const CamKind& diskCam()
+{
+    static const CamKind disk = {"disk", diskPointAt, diskFault};
+    return disk;
+}

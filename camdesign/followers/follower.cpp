@@ -14,6 +14,14 @@ const FollowerDimensionKey FOLLOWER_DIMENSIONS[FOLLOWER_DIMENSION_COUNT] = {
     {"arm_length", &CamDesign::armLength},
 };
 
+// Each kind's one instance, from its own file.
+namespace followers {
+const Follower& knifeFollower();
+const Follower& rollerFollower();
+const Follower& flatFaceFollower();
+const Follower& oscillatingRollerFollower();
+} // namespace followers
+
 const Follower& followerOf(FollowerKind kind)
 {
     static const Follower* const FOLLOWERS[FOLLOWER_KIND_COUNT] = {

@@ -47,9 +47,6 @@ protected:
 // The roller's radius within the lengths a design may have.
 std::optional<Notice> rollerRadiusFault(const CamDesign& cam);
 
-const Follower& knifeFollower();
-const Follower& rollerFollower();
-const Follower& flatFaceFollower();
-const Follower& oscillatingRollerFollower();
+// Each kind's one instance is defined in its own file and entered in followerOf's table (follower.cpp).
 
 } // namespace followers
