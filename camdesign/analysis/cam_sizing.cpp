@@ -30,32 +30,7 @@ CamDesign withBase(CamDesign cam, double baseRadius)
     return cam;
 }
 
-// The smallest radius on a grid of stepsPerUnit meeting one limit at the cam's offset.
-std::optional<double> smallestFor(const CamDesign& cam, SizingLimit limit, const SizingLimits& limits,
-                                  int perDegree, double stepsPerUnit)
-{
-    return smallestPassing(
-        [&](double r) { return meetsLimit(withBase(cam, r), limit, limits, perDegree); }, 1 / SIZE_STEPS_PER_MM,
-        LARGEST_BASE_RADIUS_MM, stepsPerUnit);
-}
-
-// The smallest radius meeting every limit, and which one needs it.
-std::optional<CamSize> smallestAt(const CamDesign& cam, const SizingLimits& limits, int perDegree,
-                                  double stepsPerUnit)
-{
-    std::optional<CamSize> size;
-    for (SizingLimit limit : limitsFor(cam)) {
-        const std::optional<double> radius = smallestFor(cam, limit, limits, perDegree, stepsPerUnit);
-        if (!radius)
-            return std::nullopt;
-        if (!size || *radius > size->baseRadius)
-            size = CamSize{*radius, cam.offset, limit};
-    }
-    return size;
-}
-
-} // namespace
-
+// Whether the cam meets one limit over the whole turn (checked at perDegree points a degree and refined).
 bool meetsLimit(const CamDesign& cam, SizingLimit limit, const SizingLimits& limits, int perDegree)
 {
     // An offset beyond the pitch circle leaves the follower nowhere to stand.
@@ -83,6 +58,9 @@ bool meetsLimit(const CamDesign& cam, SizingLimit limit, const SizingLimits& lim
     return false;
 }
 
+// The smallest k / stepsPerUnit in [lowest, highest] (k whole) for which passes holds, passes being false below
+// some value and true above it: doubling from lowest brackets it, bisection narrows it, and the grid points on
+// either side are tried. Nothing when highest fails too.
 std::optional<double> smallestPassing(const std::function<bool(double)>& passes, double lowest, double highest,
                                       double stepsPerUnit)
 {
@@ -108,6 +86,32 @@ std::optional<double> smallestPassing(const std::function<bool(double)>& passes,
         k--;
     return passes(value(k)) ? std::optional<double>(value(k)) : std::nullopt;
 }
+
+// The smallest radius on a grid of stepsPerUnit meeting one limit at the cam's offset.
+std::optional<double> smallestFor(const CamDesign& cam, SizingLimit limit, const SizingLimits& limits,
+                                  int perDegree, double stepsPerUnit)
+{
+    return smallestPassing(
+        [&](double r) { return meetsLimit(withBase(cam, r), limit, limits, perDegree); }, 1 / SIZE_STEPS_PER_MM,
+        LARGEST_BASE_RADIUS_MM, stepsPerUnit);
+}
+
+// The smallest radius meeting every limit, and which one needs it.
+std::optional<CamSize> smallestAt(const CamDesign& cam, const SizingLimits& limits, int perDegree,
+                                  double stepsPerUnit)
+{
+    std::optional<CamSize> size;
+    for (SizingLimit limit : limitsFor(cam)) {
+        const std::optional<double> radius = smallestFor(cam, limit, limits, perDegree, stepsPerUnit);
+        if (!radius)
+            return std::nullopt;
+        if (!size || *radius > size->baseRadius)
+            size = CamSize{*radius, cam.offset, limit};
+    }
+    return size;
+}
+
+} // namespace
 
 std::optional<CamSize> sizeCam(const CamDesign& cam, const SizingLimits& limits, bool optimiseOffset, int perDegree)
 {

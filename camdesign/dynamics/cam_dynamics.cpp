@@ -95,6 +95,22 @@ double jumpOmegaSquared(const Turn& turn)
     return lowest.value >= -FORCE_ROUNDING * size ? omega2 : 0;
 }
 
+// Hertz line contact between the working contour and a roller or a flat face at one angle:
+// p = sqrt(F_n E* / (π w R')), 1/R' = 1/ρ_cam + 1/RF. Nothing where no stress applies: a knife edge, no cam
+// width, no pressing force, or a contour that cannot carry the follower there (1/R' <= 0: undercut or cusp).
+std::optional<double> contactStressAt(const CamRunning& running, const CamDesign& cam, const CamPoint& point,
+                                      double contactForce)
+{
+    const Follower& follower = followerOf(cam);
+    if (running.camWidth <= 0 || contactForce <= 0 || !follower.bearsStress())
+        return std::nullopt;
+    // R' from 1/R' = 1/ρ_cam + 1/RF, the follower's own.
+    const double relativeRadius = follower.contactRadius(cam, point);
+    if (!(relativeRadius > 0))
+        return std::nullopt;
+    return std::sqrt(contactForce * contactModulusMPa(running) / (PI * running.camWidth * relativeRadius));
+}
+
 // A grooved cam holds the roller both ways: where F changes sign it crosses to the other wall, and each wall
 // carries it where F pushes that way.
 CamDynamics::Forces::Groove grooveForces(const Turn& turn)
@@ -189,19 +205,6 @@ FollowerAtSpeed followerAtSpeed(const CamRunning& running, FollowerKind kind, co
 double contactModulusMPa(const CamRunning& running)
 {
     return running.youngsModulusGPa * 1000 / (2 * (1 - running.poisson * running.poisson));
-}
-
-std::optional<double> contactStressAt(const CamRunning& running, const CamDesign& cam, const CamPoint& point,
-                                      double contactForce)
-{
-    const Follower& follower = followerOf(cam);
-    if (running.camWidth <= 0 || contactForce <= 0 || !follower.bearsStress())
-        return std::nullopt;
-    // R' from 1/R' = 1/ρ_cam + 1/RF, the follower's own.
-    const double relativeRadius = follower.contactRadius(cam, point);
-    if (!(relativeRadius > 0))
-        return std::nullopt;
-    return std::sqrt(contactForce * contactModulusMPa(running) / (PI * running.camWidth * relativeRadius));
 }
 
 std::optional<double> wallStressAt(const CamRunning& running, const CamDesign& cam, const CamPoint& point,
