@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "camdesign/analysis/cam_check.h"
-#include "camdesign/analysis/turn_scan.h"
+#include "camdesign/geometry/turn_points.h"
 #include "camdesign/dynamics/cam_dynamics.h"
 #include "camdesign/dynamics/cam_vibration.h"
 #include "camdesign/text/notice.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "camdesign/analysis/turn_scan.h"
+#include "camdesign/geometry/turn_points.h"
 
 namespace {
 
@@ -18,13 +18,14 @@ void checkPressureAngles(const TurnPoints& turn, CamCheck& check)
     const std::vector<double>& angles = turn.angles;
     const RealFunction pressure = [&](double t) { return std::fabs(turn.at(t).pressureAngleDeg); };
     const int count = static_cast<int>(cam.program.segments.size());
+    const bool face = followerOf(cam).flatFace();
     Sample rise = {-1, -1}, back = {-1, -1};
     for (int k = 0; k < count; k++) {
         const double from = segmentStartDeg(cam.program, k), to = segmentEndDeg(cam.program, k);
         const SegmentKind kind = cam.program.segments[k].kind;
         // A flat face's pressure angle is 0 everywhere: its largest is taken at the segment's start.
-        if (cam.follower == FLAT_FOLLOWER || kind != POLY_SEGMENT) {
-            const Sample best = cam.follower == FLAT_FOLLOWER ? Sample{from, 0} : largestOver(pressure, angles, from, to);
+        if (face || kind != POLY_SEGMENT) {
+            const Sample best = face ? Sample{from, 0} : largestOver(pressure, angles, from, to);
             check.segmentMaxPressureAngle.push_back({best.value, best.x});
             Sample& phase = segmentRises(cam.program, k) ? rise : back;
             if (kind != DWELL_SEGMENT && clearlyAbove(best.value, phase.value))
@@ -114,7 +115,7 @@ void checkPitchCurve(const TurnPoints& turn, CamCheck& check)
     const CamDesign& cam = turn.cam;
     const std::vector<double>& angles = turn.angles;
     const RealFunction curvature = [&](double t) { return turn.at(t).pitchCurvature; };
-    const double rf = rollerKind(cam.follower) ? cam.rollerRadius : 0;
+    const double rf = followerOf(cam).rollerRadius(cam);
     // A closed curve turning once always has a convex part, so the sharpest bend is positive.
     const Sample sharpest = largestOver(curvature, angles, 0, 360);
     check.minConvexRadius = 1 / sharpest.value - rf;
@@ -171,7 +172,7 @@ CamCheck checkTurn(const TurnPoints& turn)
     CamCheck check;
     check.infiniteJerkAngles = infiniteJerkAngles(cam.program);
     checkPressureAngles(turn, check);
-    if (cam.follower == FLAT_FOLLOWER)
+    if (followerOf(cam).flatFace())
         checkFlatFace(turn, check);
     else
         checkPitchCurve(turn, check);

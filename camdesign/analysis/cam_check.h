@@ -6,20 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "camdesign/geometry/cam_geometry.h"
+#include "camdesign/geometry/turn_points.h"
 #include "camdesign/text/notice.h"
-
-// From fromDeg to toDeg in the direction of growing theta; a stretch through 0 degrees has fromDeg > toDeg.
-struct AngleStretch {
-    double fromDeg;
-    double toDeg;
-};
-
-// A value and the cam angle where it is reached.
-struct AngleExtreme {
-    double value;
-    double atDeg;
-};
 
 // A grooved cam's track, both walls over the whole turn. The inner wall (the island's edge) lies half the width
 // inside the pitch curve, the outer wall (the ring's edge) half the width outside it.

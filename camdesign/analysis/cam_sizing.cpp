@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "camdesign/analysis/angle_search.h"
+#include "camdesign/search/angle_search.h"
 
 namespace {
 
@@ -14,12 +14,12 @@ const double OFFSET_TOLERANCE_MM = 1e-4;
 
 std::vector<SizingLimit> limitsFor(const CamDesign& cam)
 {
-    const FollowerKind follower = cam.follower;
-    if (follower == FLAT_FOLLOWER)
+    const Follower& follower = followerOf(cam);
+    if (follower.flatFace())
         return {CUSP_LIMIT};
     if (cam.groove)
         return {PRESSURE_ANGLE_LIMIT, CURVATURE_LIMIT, OUTER_WALL_LIMIT};
-    if (follower == ROLLER_FOLLOWER || follower == OSCILLATING_ROLLER_FOLLOWER)
+    if (follower.roller())
         return {PRESSURE_ANGLE_LIMIT, CURVATURE_LIMIT};
     return {PRESSURE_ANGLE_LIMIT};
 }
@@ -28,6 +28,63 @@ CamDesign withBase(CamDesign cam, double baseRadius)
 {
     cam.baseRadius = baseRadius;
     return cam;
+}
+
+// Whether the cam meets one limit over the whole turn (checked at perDegree points a degree and refined).
+bool meetsLimit(const CamDesign& cam, SizingLimit limit, const SizingLimits& limits, int perDegree)
+{
+    // An offset beyond the pitch circle leaves the follower nowhere to stand.
+    if (followerOf(cam).takes(OFFSET) && std::fabs(cam.offset) >= pitchRadius(cam))
+        return false;
+    const CamCheck check = checkCam(cam, perDegree);
+    switch (limit) {
+    case PRESSURE_ANGLE_LIMIT:
+        return check.riseMaxPressureAngleDeg <= limits.maxPressureAngleDeg &&
+               check.returnMaxPressureAngleDeg <= limits.maxPressureAngleDeg;
+    case CURVATURE_LIMIT:
+        // minConvexRadius is the contour's: the pitch curve's less the roller's radius. A groove's inner wall
+        // stands the half width inside the pitch curve instead.
+        if (check.groove)
+            return check.groove->innerUndercut.empty() &&
+                   check.minConvexRadius + cam.rollerRadius >= limits.minRadiusFactor * grooveHalfWidth(cam);
+        return check.undercut.empty() &&
+               check.minConvexRadius + cam.rollerRadius >= limits.minRadiusFactor * cam.rollerRadius;
+    case OUTER_WALL_LIMIT:
+        return check.groove->outerUndercut.empty() &&
+               check.groove->minConcavePitchRadius >= limits.minRadiusFactor * grooveHalfWidth(cam);
+    case CUSP_LIMIT:
+        return check.cusps.empty() && check.minContourRadius.value >= limits.minRadius;
+    }
+    return false;
+}
+
+// The smallest k / stepsPerUnit in [lowest, highest] (k whole) for which passes holds, passes being false below
+// some value and true above it: doubling from lowest brackets it, bisection narrows it, and the grid points on
+// either side are tried. Nothing when highest fails too.
+std::optional<double> smallestPassing(const std::function<bool(double)>& passes, double lowest, double highest,
+                                      double stepsPerUnit)
+{
+    long k = static_cast<long>(std::ceil(lowest * stepsPerUnit - 1e-9));
+    const long last = static_cast<long>(std::floor(highest * stepsPerUnit + 1e-9));
+    auto value = [stepsPerUnit](long step) { return step / stepsPerUnit; };
+    if (passes(value(k)))
+        return value(k);
+    double below = value(k), above = std::max(1.0, 2 * below);
+    while (!passes(std::min(above, highest))) {
+        if (above >= highest)
+            return std::nullopt;
+        below = above, above *= 2;
+    }
+    above = std::min(above, highest);
+    const double crossing =
+        bisectCrossing([&](double r) { return passes(r) ? 1.0 : -1.0; }, below, above, 0.1 / stepsPerUnit);
+    // The grid point just above the crossing, moved until it passes and the one below it does not.
+    k = std::min(last, static_cast<long>(std::ceil(crossing * stepsPerUnit)));
+    while (k < last && !passes(value(k)))
+        k++;
+    while (value(k - 1) >= lowest && passes(value(k - 1)))
+        k--;
+    return passes(value(k)) ? std::optional<double>(value(k)) : std::nullopt;
 }
 
 // The smallest radius on a grid of stepsPerUnit meeting one limit at the cam's offset.
@@ -56,59 +113,6 @@ std::optional<CamSize> smallestAt(const CamDesign& cam, const SizingLimits& limi
 
 } // namespace
 
-bool meetsLimit(const CamDesign& cam, SizingLimit limit, const SizingLimits& limits, int perDegree)
-{
-    // An offset beyond the pitch circle leaves the follower nowhere to stand.
-    if (cam.follower != OSCILLATING_ROLLER_FOLLOWER && std::fabs(cam.offset) >= pitchRadius(cam))
-        return false;
-    const CamCheck check = checkCam(cam, perDegree);
-    switch (limit) {
-    case PRESSURE_ANGLE_LIMIT:
-        return check.riseMaxPressureAngleDeg <= limits.maxPressureAngleDeg &&
-               check.returnMaxPressureAngleDeg <= limits.maxPressureAngleDeg;
-    case CURVATURE_LIMIT:
-        // minConvexRadius is the contour's: the pitch curve's less the roller's radius. A groove's inner wall
-        // stands the half width inside the pitch curve instead.
-        if (check.groove)
-            return check.groove->innerUndercut.empty() &&
-                   check.minConvexRadius + cam.rollerRadius >= limits.minRadiusFactor * grooveHalfWidth(cam);
-        return check.undercut.empty() &&
-               check.minConvexRadius + cam.rollerRadius >= limits.minRadiusFactor * cam.rollerRadius;
-    case OUTER_WALL_LIMIT:
-        return check.groove->outerUndercut.empty() &&
-               check.groove->minConcavePitchRadius >= limits.minRadiusFactor * grooveHalfWidth(cam);
-    case CUSP_LIMIT:
-        return check.cusps.empty() && check.minContourRadius.value >= limits.minRadius;
-    }
-    return false;
-}
-
-std::optional<double> smallestPassing(const std::function<bool(double)>& passes, double lowest, double highest,
-                                      double stepsPerUnit)
-{
-    long k = static_cast<long>(std::ceil(lowest * stepsPerUnit - 1e-9));
-    const long last = static_cast<long>(std::floor(highest * stepsPerUnit + 1e-9));
-    auto value = [stepsPerUnit](long step) { return step / stepsPerUnit; };
-    if (passes(value(k)))
-        return value(k);
-    double below = value(k), above = std::max(1.0, 2 * below);
-    while (!passes(std::min(above, highest))) {
-        if (above >= highest)
-            return std::nullopt;
-        below = above, above *= 2;
-    }
-    above = std::min(above, highest);
-    const double crossing =
-        bisectCrossing([&](double r) { return passes(r) ? 1.0 : -1.0; }, below, above, 0.1 / stepsPerUnit);
-    // The grid point just above the crossing, moved until it passes and the one below it does not.
-    k = std::min(last, static_cast<long>(std::ceil(crossing * stepsPerUnit)));
-    while (k < last && !passes(value(k)))
-        k++;
-    while (value(k - 1) >= lowest && passes(value(k - 1)))
-        k--;
-    return passes(value(k)) ? std::optional<double>(value(k)) : std::nullopt;
-}
-
 std::optional<CamSize> sizeCam(const CamDesign& cam, const SizingLimits& limits, bool optimiseOffset, int perDegree)
 {
     const std::optional<CamSize> centred = smallestAt(cam, limits, perDegree, SIZE_STEPS_PER_MM);
@@ -116,7 +120,7 @@ std::optional<CamSize> sizeCam(const CamDesign& cam, const SizingLimits& limits,
         return centred;
     // The best offset lies within the pitch circle of the cam without one; the radius it needs is searched on a
     // grid a hundred times finer than the answer's, so that the golden section sees a smooth slope.
-    const double reach = centred->baseRadius + (rollerKind(cam.follower) ? cam.rollerRadius : 0);
+    const double reach = centred->baseRadius + followerOf(cam).rollerRadius(cam);
     const RealFunction smaller = [&](double offset) {
         CamDesign moved = cam;
         moved.offset = offset;

@@ -32,15 +32,6 @@ constexpr double SIZE_STEPS_PER_MM = 1000;
 // No radius beyond the largest length a design may have is tried.
 constexpr double LARGEST_BASE_RADIUS_MM = MAX_LENGTH_MM;
 
-// Whether the cam meets one limit over the whole turn (checked at perDegree points a degree and refined).
-bool meetsLimit(const CamDesign& cam, SizingLimit limit, const SizingLimits& limits, int perDegree);
-
-// The smallest k / stepsPerUnit in [lowest, highest] (k whole) for which passes holds, passes being false below
-// some value and true above it: doubling from lowest brackets it, bisection narrows it, and the grid points on
-// either side are tried. Nothing when highest fails too.
-std::optional<double> smallestPassing(const std::function<bool(double)>& passes, double lowest, double highest,
-                                      double stepsPerUnit);
-
 // The smallest base radius (whole thousandths of a millimetre) meeting every limit that binds the cam's follower; with
 // optimiseOffset (translating knife or roller) also the offset that gives the smallest such radius. The cam's
 // own base radius is ignored. Nothing when no radius up to LARGEST_BASE_RADIUS_MM meets them.

@@ -9,6 +9,8 @@
 
 enum FollowerKind { KNIFE_FOLLOWER, ROLLER_FOLLOWER, FLAT_FOLLOWER, OSCILLATING_ROLLER_FOLLOWER, FOLLOWER_KIND_COUNT };
 enum TurnSense { CLOCKWISE, COUNTER_CLOCKWISE, TURN_SENSE_COUNT };
+// The kinds of cam (cams/cam_kind.h): the plate turning about its centre.
+enum CamKindId { DISK_CAM, CAM_KIND_COUNT };
 
 // A roller's track cut into the cam face (a grooved, positive-drive cam): the roller runs between two walls, the
 // pitch curve moved in and out by RF + clearance / 2, so that no spring holds it.
@@ -21,9 +23,10 @@ struct CamGroove {
 // Everything that defines the cam (the design object of the JSON report / --design file; the groove is given on
 // the command line beside it).
 struct CamDesign {
+    CamKindId kind = DISK_CAM;
     MotionProgram program;
     double baseRadius = 50;            // r0, mm
-    FollowerKind follower = KNIFE_FOLLOWER;
+    FollowerKind follower = KNIFE_FOLLOWER;  // what it takes and means: followers/follower.h
     double rollerRadius = 0;           // rf, mm (roller kinds)
     double offset = 0;                 // e, mm (translating followers)
     double pivotDistance = 0;          // D, mm (oscillating)
@@ -49,8 +52,5 @@ struct CamDimensions {
 // The translating knife (rollerRadius 0) or roller cam the shorthand describes, turning clockwise.
 CamDesign camDesignFor(const CamDimensions& dimensions);
 
-inline bool rollerKind(FollowerKind kind) { return kind == ROLLER_FOLLOWER || kind == OSCILLATING_ROLLER_FOLLOWER; }
 // The distance of either wall of a grooved cam's track from the pitch curve: RF + clearance / 2.
 inline double grooveHalfWidth(const CamDesign& cam) { return cam.rollerRadius + cam.groove->clearance / 2; }
-// rp: the pitch circle's radius, r0 + rf for a roller, r0 otherwise.
-inline double pitchRadius(const CamDesign& cam) { return cam.baseRadius + (rollerKind(cam.follower) ? cam.rollerRadius : 0); }

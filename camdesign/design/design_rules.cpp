@@ -7,35 +7,35 @@
 #include <algorithm>
 #include <cmath>
 
-#include "camdesign/geometry/cam_geometry.h"
 #include "camdesign/motion/scca_law.h"
 #include "camdesign/text/number_text.h"
 
-namespace {
-
-const double DEG_PER_RAD = 180 / PI;
-
-std::optional<Notice> fault(NoticeCode code, const std::string& key, int segment, std::vector<double> values = {})
+Notice ruleNotice(NoticeCode code, const std::string& key, int segment, std::vector<double> values)
 {
     return Notice{code, "", key, segment, std::move(values), {}};
 }
 
-bool lengthInRange(double value) { return value >= MIN_LENGTH_MM && value <= MAX_LENGTH_MM; }
-
-std::optional<Notice> lengthFault(const std::string& key, double value, bool signedLength, int segment = -1)
+std::optional<Notice> lengthFault(const std::string& key, double value, bool signedLength, int segment)
 {
-    if (lengthInRange(signedLength ? std::fabs(value) : value))
+    const double length = signedLength ? std::fabs(value) : value;
+    if (length >= MIN_LENGTH_MM && length <= MAX_LENGTH_MM)
         return std::nullopt;
-    return fault(signedLength ? NoticeCode::SIGNED_LENGTH_OUT_OF_RANGE : NoticeCode::LENGTH_OUT_OF_RANGE, key,
-                 segment, {value, MIN_LENGTH_MM, MAX_LENGTH_MM});
+    return ruleNotice(signedLength ? NoticeCode::SIGNED_LENGTH_OUT_OF_RANGE : NoticeCode::LENGTH_OUT_OF_RANGE, key,
+                      segment, {value, MIN_LENGTH_MM, MAX_LENGTH_MM});
+}
+
+namespace {
+
+std::optional<Notice> fault(NoticeCode code, const std::string& key, int segment, std::vector<double> values = {})
+{
+    return ruleNotice(code, key, segment, std::move(values));
 }
 
 // A poly's end lift and a cv's change within the follower's range; a poly after a poly leaves v0 and a0 to the
 // joint.
-std::optional<Notice> conditionsFault(const CamDesign& cam, int k)
+std::optional<Notice> conditionsFault(const CamDesign& cam, int k, bool swing)
 {
     const MotionSegment& segment = cam.program.segments[k];
-    const bool swing = cam.follower == OSCILLATING_ROLLER_FOLLOWER;
     const double most = swing ? MAX_SWING_DEG : MAX_LENGTH_MM;
     const NoticeCode range = swing ? NoticeCode::SWING_OUT_OF_RANGE : NoticeCode::LENGTH_OUT_OF_RANGE;
     if (segment.kind == CV_SEGMENT) {
@@ -59,10 +59,9 @@ std::optional<Notice> conditionsFault(const CamDesign& cam, int k)
 
 // Every poly's lift within zero (less the lift's tolerance) and the most the follower takes: at its ends, its
 // turning points (a polynomial may overshoot its ends) and its via points, which it meets only to a rounding.
-std::optional<Notice> polyLiftFault(const CamDesign& cam)
+std::optional<Notice> polyLiftFault(const CamDesign& cam, bool swing)
 {
     const MotionProgram& program = cam.program;
-    const bool swing = cam.follower == OSCILLATING_ROLLER_FOLLOWER;
     const double most = swing ? MAX_SWING_DEG : MAX_LENGTH_MM;
     const double below = programLiftTolerance(program);
     for (int k = 0; k < static_cast<int>(program.segments.size()); k++) {
@@ -90,11 +89,10 @@ std::optional<Notice> polyLiftFault(const CamDesign& cam)
 }
 
 // The velocity continuous at every joint where polys and cvs meet other segments (each poly solved).
-std::optional<Notice> velocityFault(const CamDesign& cam)
+std::optional<Notice> velocityFault(const CamDesign& cam, bool swing)
 {
     const MotionProgram& program = cam.program;
     const int count = static_cast<int>(program.segments.size());
-    const bool swing = cam.follower == OSCILLATING_ROLLER_FOLLOWER;
     // Rest-to-rest laws end at a velocity of a rounding of h / beta, a solved poly meets its neighbour's to a
     // rounding of the velocities: a jump is more than a share of the lift per radian and of the velocities meeting.
     const double lift = programLargestLift(program);
@@ -110,17 +108,16 @@ std::optional<Notice> velocityFault(const CamDesign& cam)
     return std::nullopt;
 }
 
-std::optional<Notice> segmentFault(const CamDesign& cam, int k)
+std::optional<Notice> segmentFault(const CamDesign& cam, int k, bool swing)
 {
     const MotionSegment& segment = cam.program.segments[k];
-    const bool swing = cam.follower == OSCILLATING_ROLLER_FOLLOWER;
     if (!(segment.angleDeg >= MIN_SEGMENT_DEG && segment.angleDeg <= 360 + TURN_TOLERANCE_DEG))
         return fault(NoticeCode::SEGMENT_ANGLE_OUT_OF_RANGE, segmentKey(k, "angle_deg"), k,
                      {segment.angleDeg, MIN_SEGMENT_DEG, 360});
     if (segment.kind == DWELL_SEGMENT)
         return std::nullopt;
     if (segment.kind == POLY_SEGMENT || segment.kind == CV_SEGMENT)
-        return conditionsFault(cam, k);
+        return conditionsFault(cam, k, swing);
     if (swing && !(segment.lift >= MIN_SWING_DEG && segment.lift <= MAX_SWING_DEG))
         return fault(NoticeCode::SWING_OUT_OF_RANGE, segmentKey(k, "lift"), k,
                      {segment.lift, MIN_SWING_DEG, MAX_SWING_DEG});
@@ -138,12 +135,14 @@ std::optional<Notice> segmentFault(const CamDesign& cam, int k)
     return std::nullopt;
 }
 
-std::optional<Notice> programFault(const CamDesign& cam)
+} // namespace
+
+std::optional<Notice> programFault(const CamDesign& cam, bool swing)
 {
     const MotionProgram& program = cam.program;
     const int count = static_cast<int>(program.segments.size());
     for (int k = 0; k < count; k++)
-        if (std::optional<Notice> found = segmentFault(cam, k))
+        if (std::optional<Notice> found = segmentFault(cam, k, swing))
             return found;
     if (std::optional<Notice> refused = programPolyFault(program))
         return refused;
@@ -158,10 +157,10 @@ std::optional<Notice> programFault(const CamDesign& cam)
                 : level + (segment.kind == RETURN_SEGMENT ? -segment.lift : segment.lift);
         if (level < -tolerance)
             return fault(NoticeCode::BELOW_ZERO_LIFT, segmentKey(k, "lift"), k, {level});
-        if (cam.follower == OSCILLATING_ROLLER_FOLLOWER && level > MAX_SWING_DEG)
+        if (swing && level > MAX_SWING_DEG)
             return fault(NoticeCode::SWING_TOO_LARGE, segmentKey(k, "lift"), k, {level, MAX_SWING_DEG});
     }
-    if (std::optional<Notice> found = polyLiftFault(cam))
+    if (std::optional<Notice> found = polyLiftFault(cam, swing))
         return found;
     // Some segment lifts the follower: a rise, a cv or a poly (which may rise and fall within itself).
     if (!(programLargestLift(program) > 0))
@@ -171,60 +170,10 @@ std::optional<Notice> programFault(const CamDesign& cam)
         return fault(NoticeCode::OVER_ONE_TURN, "segments", -1, {total});
     if (std::fabs(level) > tolerance)
         return fault(NoticeCode::NOT_BACK_AT_ZERO, "segments", -1, {level});
-    return velocityFault(cam);
+    return velocityFault(cam, swing);
 }
-
-std::optional<Notice> followerFault(const CamDesign& cam, bool baseRadiusSought)
-{
-    const bool roller = rollerKind(cam.follower);
-    if (roller)
-        if (std::optional<Notice> found = lengthFault("roller_radius", cam.rollerRadius, false))
-            return found;
-    if (cam.follower != OSCILLATING_ROLLER_FOLLOWER) {
-        if (cam.offset != 0)
-            if (std::optional<Notice> found = lengthFault("offset", cam.offset, true))
-                return found;
-        // The knife or roller must stand on the base circle: |e| < rp. A flat face touches it anywhere; a radius
-        // still to be found is found large enough.
-        if (cam.follower != FLAT_FOLLOWER && !baseRadiusSought && std::fabs(cam.offset) >= pitchRadius(cam))
-            return fault(roller ? NoticeCode::OFFSET_OFF_PITCH_CIRCLE : NoticeCode::OFFSET_OFF_BASE_CIRCLE, "offset",
-                         -1, {pitchRadius(cam), cam.offset});
-        return std::nullopt;
-    }
-    if (cam.offset != 0)
-        return fault(NoticeCode::OFFSET_OF_OSCILLATING, "offset", -1);
-    if (std::optional<Notice> found = lengthFault("pivot_distance", cam.pivotDistance, true))
-        return found;
-    if (cam.pivotDistance == 0)
-        return fault(NoticeCode::PIVOT_AT_CENTRE, "pivot_distance", -1);
-    if (std::optional<Notice> found = lengthFault("arm_length", cam.armLength, false))
-        return found;
-    const double gamma = armAngleAtRest(cam), rp = pitchRadius(cam);
-    if (std::isnan(gamma))
-        return fault(NoticeCode::PIVOT_LEAVES_NO_PLACE, "pivot_distance", -1,
-                     {std::fabs(rp - cam.armLength), rp + cam.armLength, cam.pivotDistance});
-    const double highest = gamma * DEG_PER_RAD + programLargestLift(cam.program);
-    if (highest >= 180)
-        return fault(NoticeCode::ARM_PAST_180, "arm_length", -1, {gamma * DEG_PER_RAD, highest});
-    return std::nullopt;
-}
-
-} // namespace
 
 std::string segmentKey(int segment, const std::string& field)
 {
     return "segments[" + std::to_string(segment) + "]" + (field.empty() ? "" : "." + field);
-}
-
-std::optional<Notice> designFault(const CamDesign& cam, bool baseRadiusSought)
-{
-    if (!baseRadiusSought)
-        if (std::optional<Notice> found = lengthFault("base_radius", cam.baseRadius, false))
-            return found;
-    if (!(cam.maxPressureAngleDeg >= MIN_PRESSURE_LIMIT_DEG && cam.maxPressureAngleDeg <= MAX_PRESSURE_LIMIT_DEG))
-        return fault(NoticeCode::PRESSURE_LIMIT_OUT_OF_RANGE, "max_pressure_angle_limit_deg", -1,
-                     {cam.maxPressureAngleDeg, MIN_PRESSURE_LIMIT_DEG, MAX_PRESSURE_LIMIT_DEG});
-    if (std::optional<Notice> found = programFault(cam))
-        return found;
-    return followerFault(cam, baseRadiusSought);
 }

@@ -1,6 +1,6 @@
-// What a cam design must satisfy before anything is computed from it: every length, angle and lift within its
-// range, a motion program that stays at or above zero lift and returns to it, a follower that can stand on the
-// cam. Lengths in mm, angles in degrees.
+// The ranges a design's numbers keep and the rules of its motion program (at or above zero lift, back to it, the
+// velocity continuous); the follower's rules are its own (followers/), the whole design's its cam kind's (cams/).
+// Lengths in mm, angles in degrees.
 #pragma once
 
 #include <optional>
@@ -19,12 +19,16 @@ constexpr double MAX_PRESSURE_LIMIT_DEG = 89;
 // The segments' angles may add up to this much over 360 degrees: a sum of decimals is rarely exact.
 constexpr double TURN_TOLERANCE_DEG = 1e-9;
 
-// The first rule a design breaks, as a notice naming its design key ("base_radius", "roller_radius", "offset",
-// "pivot_distance", "arm_length", "max_pressure_angle_limit_deg", a segment's "segments[K].angle_deg", ".lift",
-// ".law", ".points", or "segments" for the program as a whole), the segment K (-1 for none) and the numbers.
-// With baseRadiusSought the base radius is left to a search (camprofile size): neither its own range nor the
-// offset's bound by it is checked.
-std::optional<Notice> designFault(const CamDesign& cam, bool baseRadiusSought = false);
+// The first rule the motion program breaks, as a notice naming its design key (a segment's
+// "segments[K].angle_deg", ".lift", ".law", ".points", or "segments" for the program as a whole), the segment K
+// and the numbers; `swing`: the lift is an arm's swing in degrees (within MAX_SWING_DEG), else a length in mm.
+// The cam kind's rules (designFault) check the rest of the design around it.
+std::optional<Notice> programFault(const CamDesign& cam, bool swing);
+
+// A notice of a broken rule naming the design key, the segment (-1 for none) and the numbers.
+Notice ruleNotice(NoticeCode code, const std::string& key, int segment, std::vector<double> values = {});
+// A length (signedLength: its size) outside MIN_LENGTH_MM ... MAX_LENGTH_MM, refused under the key; else nothing.
+std::optional<Notice> lengthFault(const std::string& key, double value, bool signedLength, int segment = -1);
 
 // The design key of a segment's field: "segments[2].lift".
 std::string segmentKey(int segment, const std::string& field);

@@ -9,11 +9,10 @@
 #include <cmath>
 #include <functional>
 
-#include "camdesign/analysis/turn_scan.h"
+#include "camdesign/geometry/turn_points.h"
 
 namespace {
 
-constexpr double M_PER_MM = 1e-3, RAD_PER_DEG = PI / 180;
 // F counts as >= 0 at the jump speed down to this fraction of the forces involved (rounding only).
 constexpr double FORCE_ROUNDING = 1e-9;
 
@@ -57,27 +56,10 @@ struct Turn {
     }
 };
 
-bool swings(FollowerKind follower) { return follower == OSCILLATING_ROLLER_FOLLOWER; }
-
-// The follower's own coordinate per unit of the program's lift: metres per mm, or the arm's radians per degree.
-double liftScale(FollowerKind follower) { return swings(follower) ? RAD_PER_DEG : M_PER_MM; }
-
-// The moving inertia: the follower's mass (kg) or the arm's moment of inertia about its pivot (kg·m²).
-double inertiaOf(const CamRunning& running, FollowerKind follower)
-{
-    return swings(follower) ? running.armInertia : running.massKg;
-}
-
-// The spring's rate per unit of the program's lift: N/mm, or the torsional N·m/rad times rad/degree.
-double springPerLift(const CamRunning& running, FollowerKind follower)
-{
-    return swings(follower) ? running.springRate * RAD_PER_DEG : running.springRate;
-}
-
 // What presses the follower on the cam besides its inertia: k s + F0 + F_load, N (k_t ψ + T0 + T_load, N·m).
-double holdingForce(const CamRunning& running, FollowerKind follower, const CamPoint& point)
+double holdingForce(const CamRunning& running, const Follower& follower, const CamPoint& point)
 {
-    return springPerLift(running, follower) * point.s + running.preload + running.load;
+    return follower.springPerLift(running) * point.s + running.preload + running.load;
 }
 
 // The highest ω² at which F = m s'' ω² + k s + F0 + F_load stays >= 0 all round. Each place of deceleration
@@ -86,9 +68,9 @@ double holdingForce(const CamRunning& running, FollowerKind follower, const CamP
 double jumpOmegaSquared(const Turn& turn)
 {
     const CamRunning& running = turn.running;
-    const FollowerKind follower = turn.cam.follower;
-    const double m = inertiaOf(running, follower) * liftScale(follower);
-    const double k = springPerLift(running, follower);
+    const Follower& follower = followerOf(turn.cam);
+    const double m = follower.inertia(running) * follower.liftScale();
+    const double k = follower.springPerLift(running);
     // Decelerating with nothing to hold it: no speed at all.
     const AngleExtreme unheld = turn.largest([&](const CamPoint& p, const FollowerAtSpeed&) {
         return p.dds < 0 ? -holdingForce(running, follower, p) : -HUGE_VAL;
@@ -111,6 +93,22 @@ double jumpOmegaSquared(const Turn& turn)
         return m * p.dds * omega2 + holdingForce(running, follower, p);
     });
     return lowest.value >= -FORCE_ROUNDING * size ? omega2 : 0;
+}
+
+// Hertz line contact between the working contour and a roller or a flat face at one angle:
+// p = sqrt(F_n E* / (π w R')), 1/R' = 1/ρ_cam + 1/RF. Nothing where no stress applies: a knife edge, no cam
+// width, no pressing force, or a contour that cannot carry the follower there (1/R' <= 0: undercut or cusp).
+std::optional<double> contactStressAt(const CamRunning& running, const CamDesign& cam, const CamPoint& point,
+                                      double contactForce)
+{
+    const Follower& follower = followerOf(cam);
+    if (running.camWidth <= 0 || contactForce <= 0 || !follower.bearsStress())
+        return std::nullopt;
+    // R' from 1/R' = 1/ρ_cam + 1/RF, the follower's own.
+    const double relativeRadius = follower.contactRadius(cam, point);
+    if (!(relativeRadius > 0))
+        return std::nullopt;
+    return std::sqrt(contactForce * contactModulusMPa(running) / (PI * running.camWidth * relativeRadius));
 }
 
 // A grooved cam holds the roller both ways: where F changes sign it crosses to the other wall, and each wall
@@ -139,7 +137,7 @@ CamDynamics::Forces forcesOverTheTurn(const Turn& turn, std::vector<Notice>& war
     const auto contactForce = [](const CamPoint&, const FollowerAtSpeed& f) { return f.contactForce; };
     const auto force = [](const CamPoint&, const FollowerAtSpeed& f) { return f.force; };
     const auto torque = [](const CamPoint&, const FollowerAtSpeed& f) { return f.torque; };
-    const bool arm = swings(turn.cam.follower);
+    const bool arm = followerOf(turn.cam).swings();
     if (arm) {
         forces.maxArmTorque = turn.largest(force);
         forces.minArmTorque = turn.smallest(force);
@@ -162,7 +160,7 @@ CamDynamics::Forces forcesOverTheTurn(const Turn& turn, std::vector<Notice>& war
         return forces;
     }
 
-    if (running.camWidth > 0 && turn.cam.follower != KNIFE_FOLLOWER) {
+    if (running.camWidth > 0 && followerOf(turn.cam).bearsStress()) {
         // Where the contour cannot carry the follower (undercut, cusp) the stress has no meaning, nor a largest value.
         const AngleExtreme uncarried = turn.largest([&](const CamPoint& p, const FollowerAtSpeed& f) {
             return f.contactForce > 0 && !contactStressAt(running, turn.cam, p, f.contactForce) ? 1.0 : 0.0;
@@ -191,44 +189,22 @@ CamDynamics::Forces forcesOverTheTurn(const Turn& turn, std::vector<Notice>& war
 
 double angularSpeed(const CamRunning& running) { return 2 * PI * running.speedRpm / 60; }
 
-FollowerAtSpeed followerAtSpeed(const CamRunning& running, FollowerKind follower, const CamPoint& point)
+FollowerAtSpeed followerAtSpeed(const CamRunning& running, FollowerKind kind, const CamPoint& point)
 {
-    const double omega = angularSpeed(running), scale = liftScale(follower);
+    const Follower& follower = followerOf(kind);
+    const double omega = angularSpeed(running), scale = follower.liftScale();
     FollowerAtSpeed f;
     f.velocity = point.ds * scale * omega;
     f.acceleration = point.dds * scale * omega * omega;
     f.jerk = point.ddds * scale * omega * omega * omega;
-    f.force = inertiaOf(running, follower) * f.acceleration + holdingForce(running, follower, point);
-    if (swings(follower)) {
-        // The torque about the pivot comes from the push along the normal alone: its arm there, in metres.
-        f.contactForce = f.force / (point.pivotArm * M_PER_MM);
-        f.torque = f.contactForce * point.centreArm * M_PER_MM;
-        return f;
-    }
-    // The contact normal leans by the pressure angle from the line of motion (0 for a flat face).
-    f.contactForce = f.force / std::cos(point.pressureAngleDeg * PI / 180);
-    f.torque = f.force * point.ds * M_PER_MM;
+    f.force = follower.inertia(running) * f.acceleration + holdingForce(running, follower, point);
+    follower.loadsOf(f.force, point, f.contactForce, f.torque);
     return f;
 }
 
 double contactModulusMPa(const CamRunning& running)
 {
     return running.youngsModulusGPa * 1000 / (2 * (1 - running.poisson * running.poisson));
-}
-
-std::optional<double> contactStressAt(const CamRunning& running, const CamDesign& cam, const CamPoint& point,
-                                      double contactForce)
-{
-    if (running.camWidth <= 0 || contactForce <= 0 || cam.follower == KNIFE_FOLLOWER)
-        return std::nullopt;
-    // R' from 1/R' = 1/ρ_cam + 1/RF. A roller's contour lies RF inside its pitch curve, ρ_cam = 1/κ - RF, so
-    // R' = RF (1 - RF κ): finite also where the pitch curve is straight. A flat face has 1/RF = 0, R' = ρ_cam.
-    const double rf = cam.rollerRadius;
-    const double relativeRadius =
-        cam.follower == FLAT_FOLLOWER ? point.contourRadius : rf * (1 - rf * point.pitchCurvature);
-    if (!(relativeRadius > 0))
-        return std::nullopt;
-    return std::sqrt(contactForce * contactModulusMPa(running) / (PI * running.camWidth * relativeRadius));
 }
 
 std::optional<double> wallStressAt(const CamRunning& running, const CamDesign& cam, const CamPoint& point,
@@ -246,17 +222,12 @@ std::optional<double> wallStressAt(const CamRunning& running, const CamDesign& c
     return std::sqrt(std::fabs(contactForce) * contactModulusMPa(running) / (PI * running.camWidth * relativeRadius));
 }
 
-CamDynamics camDynamics(const CamDesign& cam, const CamRunning& running, int perDegree)
-{
-    return camDynamics(TurnPoints(cam, scanAngles(cam, perDegree)), running);
-}
-
 CamDynamics camDynamics(const TurnPoints& points, const CamRunning& running)
 {
     const Turn turn(points, running);
     const CamDesign& cam = points.cam;
     CamDynamics dynamics;
-    dynamics.angular = swings(cam.follower);
+    dynamics.angular = followerOf(cam).swings();
     const auto speed = [](const CamPoint&, const FollowerAtSpeed& f) { return std::fabs(f.velocity); };
     const auto acceleration = [](const CamPoint&, const FollowerAtSpeed& f) { return f.acceleration; };
     const auto jerk = [](const CamPoint&, const FollowerAtSpeed& f) { return std::fabs(f.jerk); };
@@ -265,7 +236,7 @@ CamDynamics camDynamics(const TurnPoints& points, const CamRunning& running)
     dynamics.minAcceleration = turn.smallest(acceleration).value;
     dynamics.maxJerk = turn.largest(jerk).value;
     dynamics.jerkInfinite = !infiniteJerkAngles(cam.program).empty();
-    if (inertiaOf(running, cam.follower) > 0)
+    if (followerOf(cam).inertia(running) > 0)
         dynamics.forces = forcesOverTheTurn(turn, dynamics.warnings);
     return dynamics;
 }

@@ -7,8 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "camdesign/analysis/cam_check.h"
-#include "camdesign/analysis/turn_scan.h"
+#include "camdesign/geometry/turn_points.h"
 #include "camdesign/design/cam_design.h"
 #include "camdesign/design/cam_running.h"
 
@@ -32,12 +31,6 @@ FollowerAtSpeed followerAtSpeed(const CamRunning& running, FollowerKind follower
 
 // E* of two bodies of the running material: 1/E* = 2 (1 - ν²) / E, in MPa.
 double contactModulusMPa(const CamRunning& running);
-
-// Hertz line contact between the working contour and a roller or a flat face at one angle:
-// p = sqrt(F_n E* / (π w R')), 1/R' = 1/ρ_cam + 1/RF. Nothing where no stress applies: a knife edge, no cam
-// width, no pressing force, or a contour that cannot carry the follower there (1/R' <= 0: undercut or cusp).
-std::optional<double> contactStressAt(const CamRunning& running, const CamDesign& cam, const CamPoint& point,
-                                      double contactForce);
 
 // Hertz line contact between a grooved cam's roller and the wall that carries it: the inner wall where F_n > 0
 // (ρ = 1/κ - w), the outer wall where F_n < 0 (seen from the roller ρ = -(1/κ + w)); w the track's half width.
@@ -77,5 +70,3 @@ struct CamDynamics {
 // The running figures over the turn's points (scanAngles' grid), each extreme and stretch end refined between
 // them.
 CamDynamics camDynamics(const TurnPoints& turn, const CamRunning& running);
-// The same, sampling the turn at perDegree points a degree (at least ten), every segment bound and law joint.
-CamDynamics camDynamics(const CamDesign& cam, const CamRunning& running, int perDegree);

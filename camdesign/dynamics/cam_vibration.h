@@ -5,8 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "camdesign/analysis/cam_check.h"
-#include "camdesign/analysis/turn_scan.h"
+#include "camdesign/geometry/turn_points.h"
 #include "camdesign/design/cam_running.h"
 #include "camdesign/dynamics/one_mass.h"
 #include "camdesign/text/notice.h"

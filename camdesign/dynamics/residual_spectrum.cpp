@@ -6,7 +6,7 @@
 #include <cmath>
 #include <complex>
 
-#include "camdesign/analysis/turn_scan.h"
+#include "camdesign/sampling/turn_scan.h"
 
 namespace {
 

@@ -178,16 +178,6 @@ void arcCentre(const ArcPiece& arc, double& cx, double& cy)
     cy = (arc.y0 + arc.y1) / 2 + h * (arc.x1 - arc.x0);
 }
 
-void arcPointAt(const ArcPiece& arc, double fraction, double& x, double& y)
-{
-    // The chord to the point leaves the start at half the sweep so far, measured from the start tangent.
-    const double dx = arc.x1 - arc.x0, dy = arc.y1 - arc.y0;
-    const double half = arc.sweep / 2, turn = -half + fraction * half;
-    const double scale = isLine(arc) ? fraction : std::sin(fraction * half) / std::sin(half);
-    x = arc.x0 + scale * (dx * std::cos(turn) - dy * std::sin(turn));
-    y = arc.y0 + scale * (dx * std::sin(turn) + dy * std::cos(turn));
-}
-
 ArcPiece reversedArc(const ArcPiece& arc) { return {arc.x1, arc.y1, arc.x0, arc.y0, -arc.sweep}; }
 
 ArcFit fitArcs(const CurveFunction& curve, const std::vector<double>& knots, double tolerance)

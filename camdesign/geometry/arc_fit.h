@@ -41,9 +41,8 @@ ArcFit fitArcs(const CurveFunction& curve, const std::vector<double>& knots, dou
 // the offset folds over; callers check that before fitting.
 CurveFunction offsetCurve(const CurveFunction& curve, double distance);
 
-// The arc's radius (infinite for a line), centre, and point at a fraction 0..1 of its sweep.
+// The arc's radius (infinite for a line) and centre.
 double arcRadius(const ArcPiece& arc);
 void arcCentre(const ArcPiece& arc, double& cx, double& cy);
-void arcPointAt(const ArcPiece& arc, double fraction, double& x, double& y);
 // The same arc run the other way.
 ArcPiece reversedArc(const ArcPiece& arc);

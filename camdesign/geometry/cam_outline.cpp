@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "camdesign/analysis/angle_search.h"
-#include "camdesign/analysis/turn_scan.h"
+#include "camdesign/search/angle_search.h"
+#include "camdesign/sampling/turn_scan.h"
 
 double camAngleAt(const CamDesign& cam, double t) { return cam.turn == CLOCKWISE ? t : 360 - t; }
 
@@ -20,7 +20,7 @@ CurveFunction camCurve(const CamDesign& cam, CamCurveKind kind)
                                1 / p.contourRadius};
         // A roller's contour is its pitch curve moved in by rf, whose tangent is the pitch curve's times
         // (1 - rf k): divided out, it holds where an undercut turns the contour back as well.
-        const double stretch = 1 - (rollerKind(cam.follower) ? cam.rollerRadius : 0) * p.pitchCurvature;
+        const double stretch = 1 - followerOf(cam).rollerRadius(cam) * p.pitchCurvature;
         return CurveSample{p.pitchX, p.pitchY, sense * p.contourTangentX / stretch,
                            sense * p.contourTangentY / stretch, p.pitchCurvature};
     };

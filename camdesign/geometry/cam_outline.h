@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "camdesign/geometry/arc_fit.h"
-#include "camdesign/analysis/cam_check.h"
+#include "camdesign/geometry/cam_geometry.h"
 
 enum CamCurveKind { WORKING_CONTOUR, PITCH_CURVE };
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "camdesign/analysis/angle_search.h"
+#include "camdesign/search/angle_search.h"
 
 // Samples per segment: the grid alone lands within (2 pi h)^2 / 8, about 1e-7 relative, of a smooth peak.
 constexpr int SEGMENT_SAMPLES = 2000;

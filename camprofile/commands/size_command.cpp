@@ -11,6 +11,7 @@
 #include "camdesign/analysis/cam_analysis.h"
 #include "camdesign/analysis/cam_sizing.h"
 #include "camdesign/design/design_rules.h"
+#include "camdesign/followers/follower.h"
 #include "camdesign/text/number_text.h"
 #include "camprofile/commands/commands.h"
 #include "camprofile/input/cam_options.h"
@@ -37,9 +38,10 @@ const char* const BINDING_TEXTS[] = {"the pressure angle", "the pitch curve's sm
 
 SizingLimits limitsFrom(const CLI::App& command, const CamDesign& cam, const SizeOptions& options)
 {
-    if (cam.follower == OSCILLATING_ROLLER_FOLLOWER)
+    const Follower& follower = followerOf(cam);
+    if (follower.swings())
         refuse(NoticeCode::OSCILLATING_NOT_SIZED, "--follower");
-    const bool roller = cam.follower == ROLLER_FOLLOWER, flat = cam.follower == FLAT_FOLLOWER;
+    const bool roller = follower.roller(), flat = follower.flatFace();
     if (!roller && command.count("--min-radius-factor"))
         refuse(NoticeCode::SIZE_LIMIT_OF_ROLLER, "--min-radius-factor");
     if (!flat && command.count("--min-radius"))
@@ -61,7 +63,7 @@ void runSize(const CLI::App& command, const CamRequest& request, const SizeOptio
     if (!size) {
         std::cerr << "camprofile: no base radius up to " << static_cast<long>(LARGEST_BASE_RADIUS_MM)
                   << " mm meets the limits: even there the "
-                  << (request.design.follower == FLAT_FOLLOWER ? "contour's radius of curvature stays below "
+                  << (followerOf(request.design).flatFace() ? "contour's radius of curvature stays below "
                                                                  "--min-radius"
                                                                : "pressure angle or the pitch curve's bend stays "
                                                                  "beyond its limit")

@@ -10,7 +10,7 @@
 
 #include "camdesign/motion/scca_law.h"
 #include "camdesign/text/number_text.h"
-#include "camdesign/text/picture_words.h"
+#include "camdesign/design/picture_words.h"
 #include "camprofile/input/refusal.h"
 
 namespace {

@@ -10,7 +10,9 @@
 #include <sstream>
 #include <tuple>
 
+#include "camdesign/cams/cam_kind.h"
 #include "camdesign/design/design_rules.h"
+#include "camdesign/followers/follower.h"
 #include "camdesign/text/english.h"
 #include "camprofile/input/arguments.h"
 #include "camprofile/input/design_file.h"
@@ -48,6 +50,21 @@ const std::pair<const char*, const char*> FIELD_OPTIONS[] = {
     {"max_pressure_angle_limit_deg", "--max-pressure-angle"}};
 
 bool given(const CLI::App& command, const char* name) { return command.count(name) > 0; }
+
+// Each follower dimension's option, its text, its value where a follower that takes it is not given it, and the
+// refusal of the option by a follower that refuses it; indexed by FollowerDimension.
+struct DimensionOption {
+    const char* option;
+    std::string CamOptions::*text;
+    double unless;
+    NoticeCode refused;
+};
+const DimensionOption DIMENSION_OPTIONS[FOLLOWER_DIMENSION_COUNT] = {
+    {"--roller-radius", &CamOptions::rollerRadius, DEFAULT_ROLLER_RADIUS, NoticeCode::ROLLER_RADIUS_WITHOUT_ROLLER},
+    {"--offset", &CamOptions::offset, 0, NoticeCode::OFFSET_OPTION_OF_OSCILLATING},
+    {"--pivot-distance", &CamOptions::pivotDistance, 0, NoticeCode::ARM_OPTION_WITHOUT_OSCILLATING},
+    {"--arm-length", &CamOptions::armLength, 0, NoticeCode::ARM_OPTION_WITHOUT_OSCILLATING},
+};
 
 // A name CLI11 has already checked against the table.
 FollowerKind followerKind(const std::string& name)
@@ -139,7 +156,7 @@ void addGroove(const CLI::App& command, const CamOptions& options, CamDesign& ca
                 refuse(NoticeCode::GROOVE_OPTION_WITHOUT_GROOVE, name);
         return;
     }
-    if (!rollerKind(cam.follower))
+    if (!followerOf(cam).roller())
         refuse(NoticeCode::GROOVE_NEEDS_ROLLER, "--groove", {FOLLOWER_WORDS[cam.follower]});
     // A design file's spring is named by its key.
     const bool file = given(command, "--design");
@@ -197,15 +214,13 @@ CamRequest requestFromOptions(const CLI::App& command, const CamOptions& options
 
     CamDesign& cam = request.design;
     cam.follower = followerKind(options.follower);
-    const bool roller = rollerKind(cam.follower), oscillating = cam.follower == OSCILLATING_ROLLER_FOLLOWER;
-    if (!roller && given(command, "--roller-radius"))
-        refuse(NoticeCode::ROLLER_RADIUS_WITHOUT_ROLLER, "--roller-radius");
-    if (oscillating && given(command, "--offset"))
-        refuse(NoticeCode::OFFSET_OPTION_OF_OSCILLATING, "--offset");
-    for (const char* name : {"--pivot-distance", "--arm-length"}) {
-        if (!oscillating && given(command, name))
-            refuse(NoticeCode::ARM_OPTION_WITHOUT_OSCILLATING, name);
-        if (oscillating && !given(command, name))
+    const Follower& follower = followerOf(cam);
+    for (int d = 0; d < FOLLOWER_DIMENSION_COUNT; d++) {
+        const DimensionUse use = follower.uses(static_cast<FollowerDimension>(d));
+        const char* name = DIMENSION_OPTIONS[d].option;
+        if (use == REFUSES && given(command, name))
+            refuse(DIMENSION_OPTIONS[d].refused, name);
+        if (use == NEEDS && !given(command, name))
             refuse(NoticeCode::ARM_OPTION_NEEDED, name);
     }
     if (segments) {
@@ -216,15 +231,12 @@ CamRequest requestFromOptions(const CLI::App& command, const CamOptions& options
         cam.program = camDesignFor(*request.shorthand).program;
     }
     cam.baseRadius = finiteNumberFromArgument(options.baseRadius, "--base-radius");
-    if (roller)
-        cam.rollerRadius = options.rollerRadius.empty()
-                               ? DEFAULT_ROLLER_RADIUS
-                               : finiteNumberFromArgument(options.rollerRadius, "--roller-radius");
-    if (!oscillating)
-        cam.offset = finiteNumberFromArgument(options.offset, "--offset");
-    else {
-        cam.pivotDistance = finiteNumberFromArgument(options.pivotDistance, "--pivot-distance");
-        cam.armLength = finiteNumberFromArgument(options.armLength, "--arm-length");
+    for (int d = 0; d < FOLLOWER_DIMENSION_COUNT; d++) {
+        const DimensionOption& dimension = DIMENSION_OPTIONS[d];
+        const std::string& text = options.*dimension.text;
+        if (follower.takes(static_cast<FollowerDimension>(d)))
+            cam.*FOLLOWER_DIMENSIONS[d].field =
+                text.empty() ? dimension.unless : finiteNumberFromArgument(text, dimension.option);
     }
     cam.turn = static_cast<TurnSense>(wordIndex(TURN_WORDS, TURN_SENSE_COUNT, options.turn).value_or(CLOCKWISE));
     cam.maxPressureAngleDeg = finiteNumberFromArgument(options.maxPressureAngle, "--max-pressure-angle");

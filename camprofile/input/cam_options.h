@@ -7,7 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "camdesign/text/picture_words.h"
+#include "camdesign/design/picture_words.h"
 #include "camdesign/design/cam_design.h"
 
 // What one run of `camprofile cam` is asked for.

@@ -9,8 +9,10 @@
 #include <cstring>
 #include <set>
 
+#include "camdesign/cams/cam_kind.h"
 #include "camdesign/design/design_rules.h"
 #include "camprofile/input/arguments.h"
+#include "camdesign/followers/follower.h"
 #include "camprofile/input/cam_options.h"
 #include "camprofile/input/refusal.h"
 #include "camprofile/input/running_options.h"
@@ -276,7 +278,7 @@ const Json& designObject(const Json& whole)
 CamGroove grooveFrom(const Json& object, const CamDesign& cam)
 {
     requireKnownKeys(object, GROOVE_KEYS, "groove");
-    if (!rollerKind(cam.follower))
+    if (!followerOf(cam).roller())
         refuseKey(NoticeCode::GROOVE_NEEDS_ROLLER, "groove", {FOLLOWER_WORDS[cam.follower]});
     CamGroove groove;
     const struct { const char* key; double CamGroove::*field; double lowest, highest; } numbers[] = {
@@ -308,20 +310,22 @@ CamDesign designFrom(const Json& object, bool baseRadiusSought)
     cam.baseRadius = numberAt(object, "base_radius", "base_radius", cam.baseRadius);
     cam.follower = static_cast<FollowerKind>(
         choiceAt(object, "follower", "follower", FOLLOWER_WORDS, FOLLOWER_KIND_COUNT, KNIFE_FOLLOWER));
-    const bool roller = rollerKind(cam.follower), oscillating = cam.follower == OSCILLATING_ROLLER_FOLLOWER;
-    const struct { const char* key; bool belongs; } keys[] = {
-        {"roller_radius", roller}, {"offset", !oscillating}, {"pivot_distance", oscillating},
-        {"arm_length", oscillating}};
-    for (const auto& key : keys) {
-        if (!key.belongs && present(object, key.key))
-            refuseKey(NoticeCode::KEY_NOT_OF_FOLLOWER, key.key, {FOLLOWER_WORDS[cam.follower]});
-        if (key.belongs && oscillating && !present(object, key.key) && key.key != std::string("roller_radius"))
-            refuseKey(NoticeCode::KEY_NEEDED_BY_OSCILLATING, key.key);
+    const Follower& follower = followerOf(cam);
+    for (int d = 0; d < FOLLOWER_DIMENSION_COUNT; d++) {
+        const DimensionUse use = follower.uses(static_cast<FollowerDimension>(d));
+        const char* key = FOLLOWER_DIMENSIONS[d].key;
+        if (use == REFUSES && present(object, key))
+            refuseKey(NoticeCode::KEY_NOT_OF_FOLLOWER, key, {FOLLOWER_WORDS[cam.follower]});
+        if (use == NEEDS && !present(object, key))
+            refuseKey(NoticeCode::KEY_NEEDED_BY_OSCILLATING, key);
     }
-    cam.rollerRadius = roller ? numberAt(object, "roller_radius", "roller_radius", DEFAULT_ROLLER_RADIUS) : 0;
-    cam.offset = numberAt(object, "offset", "offset", 0);
-    cam.pivotDistance = numberAt(object, "pivot_distance", "pivot_distance", 0);
-    cam.armLength = numberAt(object, "arm_length", "arm_length", 0);
+    // A key the follower takes and the file leaves out: the command line's default (a roller's radius), else 0.
+    for (int d = 0; d < FOLLOWER_DIMENSION_COUNT; d++) {
+        const char* key = FOLLOWER_DIMENSIONS[d].key;
+        const double unless = d == ROLLER_RADIUS ? DEFAULT_ROLLER_RADIUS : 0;
+        if (follower.takes(static_cast<FollowerDimension>(d)))
+            cam.*FOLLOWER_DIMENSIONS[d].field = numberAt(object, key, key, unless);
+    }
     cam.turn = static_cast<TurnSense>(choiceAt(object, "turn", "turn", TURN_WORDS, TURN_SENSE_COUNT, CLOCKWISE));
     cam.maxPressureAngleDeg =
         numberAt(object, "max_pressure_angle_limit_deg", "max_pressure_angle_limit_deg", cam.maxPressureAngleDeg);
@@ -369,14 +373,15 @@ nlohmann::ordered_json designJson(const CamDesign& cam)
         }
         segments.push_back(entry);
     }
-    const bool oscillating = cam.follower == OSCILLATING_ROLLER_FOLLOWER;
+    const Follower& follower = followerOf(cam);
     design["segments"] = segments;
     design["base_radius"] = cam.baseRadius;
     design["follower"] = FOLLOWER_WORDS[cam.follower];
-    design["roller_radius"] = rollerKind(cam.follower) ? Json(cam.rollerRadius) : Json();
-    design["offset"] = oscillating ? Json() : Json(cam.offset);
-    design["pivot_distance"] = oscillating ? Json(cam.pivotDistance) : Json();
-    design["arm_length"] = oscillating ? Json(cam.armLength) : Json();
+    // Every dimension's key, null where the follower has no such dimension.
+    for (int d = 0; d < FOLLOWER_DIMENSION_COUNT; d++)
+        design[FOLLOWER_DIMENSIONS[d].key] = follower.takes(static_cast<FollowerDimension>(d))
+                                                 ? Json(cam.*FOLLOWER_DIMENSIONS[d].field)
+                                                 : Json();
     design["turn"] = TURN_WORDS[cam.turn];
     design["max_pressure_angle_limit_deg"] = cam.maxPressureAngleDeg;
     design["running"] = runningJson(cam.running, cam.follower);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "camdesign/followers/follower.h"
 #include "camdesign/text/english.h"
 #include "camprofile/input/arguments.h"
 #include "camdesign/text/number_text.h"
@@ -58,7 +59,7 @@ const RunningInput RUNNING_INPUTS[RUNNING_INPUT_COUNT] = {
 };
 enum { SPEED, MASS, SPRING, PRELOAD, LOAD, WIDTH, MODULUS, POISSON, STIFFNESS, DAMPING, ARM_INERTIA };
 
-bool arm(FollowerKind follower) { return follower == OSCILLATING_ROLLER_FOLLOWER; }
+bool arm(FollowerKind follower) { return followerOf(follower).swings(); }
 
 // The input's key in the design file of a cam with this follower.
 const char* keyOf(const RunningInput& input, FollowerKind follower)
@@ -118,7 +119,7 @@ std::optional<Notice> runningFault(const RunningGiven& in, FollowerKind follower
         return runningNotice(in, STIFFNESS, NoticeCode::STIFFNESS_NEEDS_MASS, {in.names[MASS]});
     if (in.given[DAMPING] && !in.given[STIFFNESS])
         return runningNotice(in, DAMPING, NoticeCode::DAMPING_NEEDS_STIFFNESS, {in.names[STIFFNESS]});
-    if (in.given[WIDTH] && follower == KNIFE_FOLLOWER)
+    if (in.given[WIDTH] && !followerOf(follower).bearsStress())
         return runningNotice(in, WIDTH, NoticeCode::CAM_WIDTH_OF_KNIFE);
     for (int i : {MODULUS, POISSON})
         if (in.given[i] && !in.given[WIDTH])
@@ -149,14 +150,6 @@ void addRunningOptions(CLI::App& command, RunningTexts& texts)
                                englishRange(input.low, input.high, input.lowIncluded, highIncluded(input)))
             ->type_name(input.typeName);
     }
-}
-
-bool anyRunningOption(const RunningTexts& texts)
-{
-    for (const std::string& text : texts.values)
-        if (!text.empty())
-            return true;
-    return false;
 }
 
 std::optional<CamRunning> runningFromOptions(const RunningTexts& texts, FollowerKind follower)

@@ -19,8 +19,6 @@ struct RunningTexts {
 // Adds --speed, --mass, --spring-rate, --preload, --load, --cam-width, --youngs-modulus, --poisson, --stiffness,
 // --damping and --arm-inertia.
 void addRunningOptions(CLI::App& command, RunningTexts& texts);
-// Whether any of them was given.
-bool anyRunningOption(const RunningTexts& texts);
 
 // The running inputs, or nothing when none was given. Throws Refusal naming the option for a value out of its
 // range, for a dynamics option without --speed, for --mass beside the oscillating arm and --arm-inertia beside a

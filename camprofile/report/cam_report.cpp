@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "camdesign/design/vocabulary.h"
+#include "camdesign/followers/follower.h"
 #include "camdesign/text/english.h"
 #include "camdesign/text/number_text.h"
 #include "camprofile/input/arguments.h"
@@ -38,19 +39,18 @@ Json stretchArray(const std::vector<AngleStretch>& stretches)
     return list;
 }
 
+// The follower by its title and the dimensions it has beside the offset.
 std::string followerText(const CamDesign& cam)
 {
-    switch (cam.follower) {
-    case ROLLER_FOLLOWER:
-        return "roller follower of radius " + fixedText(cam.rollerRadius, 3) + " mm";
-    case FLAT_FOLLOWER:
-        return "flat-faced follower";
-    case OSCILLATING_ROLLER_FOLLOWER:
-        return "oscillating roller follower of radius " + fixedText(cam.rollerRadius, 3) + " mm, pivot at (" +
-               fixedText(cam.pivotDistance, 3) + ", 0) mm, arm " + fixedText(cam.armLength, 3) + " mm";
-    default:
-        return "knife-edge follower";
-    }
+    const Follower& follower = followerOf(cam);
+    std::string text = std::string(FOLLOWER_TITLES[cam.follower]) + " follower";
+    if (follower.roller())
+        text += " of radius " + fixedText(cam.rollerRadius, 3) + " mm";
+    if (follower.takes(PIVOT_DISTANCE))
+        text += ", pivot at (" + fixedText(cam.pivotDistance, 3) + ", 0) mm";
+    if (follower.takes(ARM_LENGTH))
+        text += ", arm " + fixedText(cam.armLength, 3) + " mm";
+    return text;
 }
 
 // The text filled with spaces to `width` characters: before it for a positive width, after it for a negative one.
@@ -64,7 +64,7 @@ std::string padded(const std::string& text, int width)
 std::string segmentLines(const CamDesign& cam, const CamCheck& check)
 {
     const MotionProgram& program = cam.program;
-    const std::string unit = cam.follower == OSCILLATING_ROLLER_FOLLOWER ? "°" : " mm";
+    const std::string unit = followerOf(cam).swings() ? "°" : " mm";
     std::string text;
     for (size_t k = 0; k < program.segments.size(); k++) {
         const MotionSegment& segment = program.segments[k];
@@ -87,7 +87,7 @@ std::string segmentLines(const CamDesign& cam, const CamCheck& check)
                     ")";
         else
             text += ", at " + fixedText(segmentStartLift(program, index), 3) + unit;
-        if (cam.follower != FLAT_FOLLOWER)
+        if (!followerOf(cam).flatFace())
             text += ", pressure angle up to " + fixedText(check.segmentMaxPressureAngle[k].value, 3) + "° at " +
                     fixedText(check.segmentMaxPressureAngle[k].atDeg, 2) + "°";
         text += '\n';
@@ -145,7 +145,7 @@ Json valueIf(bool applies, double value) { return applies ? Json(value) : Json()
 // The joint table: where segments meet (and the turn closes), the lift, and v, a, j just before and after.
 std::string jointLines(const CamDesign& cam, const std::vector<ProgramJoint>& joints)
 {
-    const std::string unit = cam.follower == OSCILLATING_ROLLER_FOLLOWER ? "°" : "mm";
+    const std::string unit = followerOf(cam).swings() ? "°" : "mm";
     std::string text = "Joints (s in " + unit + "; v, a, j per radian, " + unit + "/rad, " + unit + "/rad², " + unit +
                        "/rad³; j infinite where a jumps):\n" +
                        "      at        s   v before    v after   a before    a after   j before    j after\n";
@@ -208,7 +208,8 @@ std::string camReportText(const CamRequest& request, const CamAnalysis& analysis
     const CamDesign& cam = analysis.design();
     const CamCheck& check = analysis.check;
     const std::optional<CamDynamics>& dynamics = analysis.dynamics;
-    const bool oscillating = cam.follower == OSCILLATING_ROLLER_FOLLOWER;
+    const Follower& follower = followerOf(cam);
+    const bool oscillating = follower.swings();
     std::string text;
     if (request.shorthand) {
         const CamDimensions& d = *request.shorthand;
@@ -226,7 +227,7 @@ std::string camReportText(const CamRequest& request, const CamAnalysis& analysis
     }
     text += std::string("  turning ") + TURN_TITLES[cam.turn] +
             ", pressure angle limit " + fixedText(cam.maxPressureAngleDeg, 2) + "°\n";
-    if (cam.follower != FLAT_FOLLOWER)
+    if (!follower.flatFace())
         text += "Largest pressure angle: rise " + fixedText(check.riseMaxPressureAngleDeg, 3) + "° at " +
                 fixedText(check.riseMaxPressureAngleAtDeg, 2) + "°, return " +
                 fixedText(check.returnMaxPressureAngleDeg, 3) + "° at " +
@@ -235,7 +236,7 @@ std::string camReportText(const CamRequest& request, const CamAnalysis& analysis
                 "°\nConcave (pitch curve): " + stretchList(check.concave) + '\n';
     else
         text += "Pressure angle: 0° throughout (flat face)\n" + flatLines(check);
-    if (rollerKind(cam.follower))
+    if (follower.roller())
         text += "Undercut: " + stretchList(check.undercut) + '\n';
     if (const std::optional<AngleExtreme>& concave = check.minConcaveRadius)
         text += "Smallest concave radius of the contour: " + fixedText(concave->value, 3) + " mm at " +
@@ -259,7 +260,8 @@ std::string camReportJson(const CamRequest& request, const CamAnalysis& analysis
     const CamCheck& check = analysis.check;
     const std::optional<CamDynamics>& dynamics = analysis.dynamics;
     const std::optional<CamDimensions>& d = request.shorthand;
-    const bool flat = cam.follower == FLAT_FOLLOWER, oscillating = cam.follower == OSCILLATING_ROLLER_FOLLOWER;
+    const Follower& follower = followerOf(cam);
+    const bool flat = follower.flatFace();
     Json report;
     report["law"] = d ? Json(d->law.id) : Json();
     report["base_radius"] = cam.baseRadius;
@@ -269,10 +271,9 @@ std::string camReportJson(const CamRequest& request, const CamAnalysis& analysis
     report["return_deg"] = d ? Json(d->returnDeg) : Json();
     report["rest_deg"] = d ? Json(std::max(0.0, 360 - d->riseDeg - d->dwellDeg - d->returnDeg)) : Json();
     report["follower"] = FOLLOWER_WORDS[cam.follower];
-    report["roller_radius"] = rollerKind(cam.follower) ? cam.rollerRadius : 0.0;
-    report["offset"] = valueIf(!oscillating, cam.offset);
-    report["pivot_distance"] = valueIf(oscillating, cam.pivotDistance);
-    report["arm_length"] = valueIf(oscillating, cam.armLength);
+    report["roller_radius"] = follower.rollerRadius(cam);
+    for (FollowerDimension d : {OFFSET, PIVOT_DISTANCE, ARM_LENGTH})
+        report[FOLLOWER_DIMENSIONS[d].key] = valueIf(follower.takes(d), cam.*FOLLOWER_DIMENSIONS[d].field);
     report["turn"] = TURN_WORDS[cam.turn];
     report["max_pressure_angle_limit_deg"] = cam.maxPressureAngleDeg;
     report["segments"] = segmentsJson(cam, check);

@@ -164,7 +164,7 @@ nlohmann::ordered_json dynamicsJson(const std::optional<CamRunning>& running,
 
 std::string dynamicsCsvHeader(FollowerKind follower)
 {
-    return follower == OSCILLATING_ROLLER_FOLLOWER
+    return followerOf(follower).swings()
                ? ",angular_velocity_rad_s,angular_acceleration_rad_s2,angular_jerk_rad_s3,contact_force_N,torque_Nm"
                : ",velocity_m_s,acceleration_m_s2,jerk_m_s3,contact_force_N,torque_Nm";
 }
@@ -173,7 +173,7 @@ std::optional<std::string> dynamicsCsvColumns(const CamRunning& running, Followe
                                               const CamPoint& point)
 {
     const FollowerAtSpeed f = followerAtSpeed(running, follower, point);
-    const bool forces = (follower == OSCILLATING_ROLLER_FOLLOWER ? running.armInertia : running.massKg) > 0;
+    const bool forces = followerOf(follower).inertia(running) > 0;
     const double values[5] = {f.velocity, f.acceleration, f.jerk, f.contactForce, f.torque};
     std::string columns;
     for (int k = 0; k < 5; k++) {

@@ -16,7 +16,7 @@
 
 #include "camdesign/design/vocabulary.h"
 #include "camdesign/geometry/cam_geometry.h"
-#include "camdesign/analysis/turn_scan.h"
+#include "camdesign/geometry/turn_points.h"
 #include "camprofile/writers/cam_files.h"
 #include "camprofile/input/design_file.h"
 #include "camdesign/motion/segment_law.h"

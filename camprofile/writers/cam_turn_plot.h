@@ -6,7 +6,7 @@
 #include <string>
 
 #include "camdesign/analysis/cam_analysis.h"
-#include "camdesign/text/picture_words.h"
+#include "camdesign/design/picture_words.h"
 
 // The SVG page of the turn plot, at four points a degree and on both sides of every segment bound and law joint,
 // asked of the analysis' points; with running inputs at speed (the jump stretches shaded). Nothing where a value

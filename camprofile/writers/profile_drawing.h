@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "camdesign/geometry/arc_fit.h"
-#include "camdesign/text/picture_words.h"
+#include "camdesign/design/picture_words.h"
 #include "camprofile/writers/profile_marks.h"
 
 struct ProfileDrawing {

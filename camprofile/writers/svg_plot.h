@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "camdesign/motion/law_characteristics.h"
-#include "camdesign/text/picture_words.h"
+#include "camdesign/design/picture_words.h"
 #include "curves/motion_laws.h"
 
 // One law as plotted: samples in ascending T, where a joint appears twice (the end of one segment and the

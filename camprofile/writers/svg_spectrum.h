@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "camdesign/text/picture_words.h"
+#include "camdesign/design/picture_words.h"
 
 // One law's residual amplitudes A/h at the ratios of the page.
 struct SpectrumCurve {

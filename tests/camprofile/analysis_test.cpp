@@ -11,7 +11,7 @@
 #include <regex>
 #include <sstream>
 
-#include "camdesign/analysis/turn_scan.h"
+#include "camdesign/sampling/turn_scan.h"
 #include "camdesign/geometry/cam_outline.h"
 #include "camdesign/text/number_text.h"
 #include "run_command.h"

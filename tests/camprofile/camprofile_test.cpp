@@ -15,7 +15,7 @@
 #include "app/app_state.h"
 #include "camdesign/motion/law_characteristics.h"
 #include "camdesign/text/number_text.h"
-#include "camdesign/text/picture_words.h"
+#include "camdesign/design/picture_words.h"
 #include "camprofile/writers/svg_chart.h"
 #include "curves/law_names.h"
 #include "curves/motion_tables.h"

@@ -13,7 +13,9 @@
 #include <random>
 #include <nlohmann/json.hpp>
 
+#include "camdesign/cams/cam_kind.h"
 #include "camdesign/design/design_rules.h"
+#include "camdesign/followers/follower.h"
 #include "camdesign/design/vocabulary.h"
 #include "run_command.h"
 

@@ -52,10 +52,16 @@ void onAnArm(CamDesign& cam, CamRunning& running, double side = 1)
     std::swap(running.armInertia, running.massKg);
 }
 
+// The running figures over the turn sampled at perDegree points a degree, as the analysis samples it.
+CamDynamics dynamicsOf(const CamDesign& cam, const CamRunning& running, int perDegree)
+{
+    return camDynamics(TurnPoints(cam, scanAngles(cam, perDegree)), running);
+}
+
 bool jumps(const CamDesign& cam, CamRunning running, double rpm)
 {
     running.speedRpm = rpm;
-    return !camDynamics(cam, running, 10).forces->jumpStretches.empty();
+    return !dynamicsOf(cam, running, 10).forces->jumpStretches.empty();
 }
 
 } // namespace
@@ -68,7 +74,7 @@ TEST(CamDynamics, CycloidKinematicsMatchTheLawsClosedForms)
         {20, 90, 90, 600, KNIFE_FOLLOWER}, {12, 120, 60, 1500, ROLLER_FOLLOWER}, {8, 40, 100, 250, FLAT_FOLLOWER}};
     for (const auto& c : cases) {
         const CamDesign cam = camFor(CYCLOID, c.lift, c.rise, 60, c.back, c.follower, c.follower == ROLLER_FOLLOWER ? 10 : 0);
-        const CamDynamics d = camDynamics(cam, runningAt(c.rpm, 0, 0, 0, 0), 10);
+        const CamDynamics d = dynamicsOf(cam, runningAt(c.rpm, 0, 0, 0, 0), 10);
         const double h = c.lift * 1e-3, beta = std::min(c.rise, c.back) * PI / 180, w = 2 * PI * c.rpm / 60;
         EXPECT_NEAR(d.maxVelocity, 2 * h * w / beta, 1e-9 * d.maxVelocity) << c.lift;
         EXPECT_NEAR(d.maxAcceleration, 2 * PI * h * w * w / (beta * beta), 1e-9 * d.maxAcceleration) << c.lift;
@@ -77,7 +83,7 @@ TEST(CamDynamics, CycloidKinematicsMatchTheLawsClosedForms)
         EXPECT_FALSE(d.jerkInfinite);
         EXPECT_FALSE(d.forces.has_value()) << "no mass, no forces";
     }
-    EXPECT_TRUE(camDynamics(camFor(HARMONIC, 10, 90, 0, 90), runningAt(100, 0, 0, 0, 0), 10).jerkInfinite);
+    EXPECT_TRUE(dynamicsOf(camFor(HARMONIC, 10, 90, 0, 90), runningAt(100, 0, 0, 0, 0), 10).jerkInfinite);
 }
 
 // Without a spring F = m a + F0 + F_load, lowest where the cycloid decelerates most, a = -2π h ω² / β²:
@@ -92,7 +98,7 @@ TEST(CamDynamics, JumpSpeedOfACycloidWithoutSpringIsTheClosedForm)
         const double h = c.lift * 1e-3, beta = c.beta * PI / 180, held = c.preload + c.load;
         const double expected = 60 / (2 * PI) * std::sqrt(held * beta * beta / (2 * PI * c.mass * h));
         const CamRunning running = runningAt(1.3 * expected, c.mass, 0, c.preload, c.load);
-        const CamDynamics::Forces f = *camDynamics(cam, running, 10).forces;
+        const CamDynamics::Forces f = *dynamicsOf(cam, running, 10).forces;
         EXPECT_NEAR(f.jumpSpeedRpm, expected, 1e-9 * expected) << c.lift;
         const double w = 2 * PI * running.speedRpm / 60;
         EXPECT_NEAR(f.requiredPreload, c.mass * 2 * PI * h * w * w / (beta * beta) - c.load, 1e-9 * c.mass * w * w)
@@ -102,7 +108,7 @@ TEST(CamDynamics, JumpSpeedOfACycloidWithoutSpringIsTheClosedForm)
     // Nothing holds the follower on at the base circle (F0 + F_load <= 0): no speed is safe, also where the spring
     // holds it wherever it decelerates (there s >= h/2, so k s + F0 + F_load = 2 * 5 - 5 > 0).
     for (const CamRunning& unheld : {runningAt(100, 1, 0, 5, -5), runningAt(100, 1, 2, 0, -5)})
-        EXPECT_EQ(camDynamics(camFor(CYCLOID, 10, 90, 0, 90), unheld, 10).forces->jumpSpeedRpm, 0);
+        EXPECT_EQ(dynamicsOf(camFor(CYCLOID, 10, 90, 0, 90), unheld, 10).forces->jumpSpeedRpm, 0);
 }
 
 // With a spring the tightest place moves off the deceleration's peak and has no simple closed form: the reported
@@ -119,13 +125,13 @@ TEST(CamDynamics, WithASpringJumpBeginsAtTheReportedSpeedAndPreload)
         CamRunning running = runningAt(1000, c.mass, c.spring, c.preload, c.load);
         if (c.arm)
             onAnArm(cam, running);
-        const CamDynamics::Forces f = *camDynamics(cam, running, 10).forces;
+        const CamDynamics::Forces f = *dynamicsOf(cam, running, 10).forces;
         ASSERT_GT(f.jumpSpeedRpm, 0) << "law " << c.law;
         EXPECT_FALSE(jumps(cam, running, 0.999 * f.jumpSpeedRpm)) << "law " << c.law;
         EXPECT_TRUE(jumps(cam, running, 1.001 * f.jumpSpeedRpm)) << "law " << c.law;
         CamRunning preloaded = running;
         preloaded.speedRpm = 1.2 * f.jumpSpeedRpm;
-        const double needed = camDynamics(cam, preloaded, 10).forces->requiredPreload;
+        const double needed = dynamicsOf(cam, preloaded, 10).forces->requiredPreload;
         preloaded.preload = needed + 1e-6;
         EXPECT_FALSE(jumps(cam, preloaded, preloaded.speedRpm)) << "law " << c.law;
         preloaded.preload = needed - 1e-3;
@@ -203,7 +209,7 @@ TEST(CamDynamics, HertzStressAtItsReportedAngleMatchesAHandComputation)
             cam.groove = CamGroove{};
         const double spring = grooved ? 0 : 4, preload = grooved ? 0 : 60;
         const CamRunning running = runningAt(700, 0.4, spring, preload, 0, c.width);
-        const CamDynamics::Forces forces = *camDynamics(cam, running, 10).forces;
+        const CamDynamics::Forces forces = *dynamicsOf(cam, running, 10).forces;
         const std::optional<AngleExtreme> found = grooved ? forces.groove->innerWallStress : forces.maxContactStress;
         if (grooved) {
             ASSERT_EQ(forces.groove->wallCrossovers.size(), c.crossovers.size());
@@ -261,7 +267,7 @@ TEST(CamDynamicsCommand, ReportTableAndPlotAtTwoSpeeds)
     for (const char* key : keys)
         EXPECT_TRUE(d.contains(key) && !d[key].is_null()) << key;
     const CamRunning running = runningAt(400, 0.6, 2.5, 35, 4, 8);
-    const CamDynamics expected = camDynamics(design, running, 2);
+    const CamDynamics expected = dynamicsOf(design, running, 2);
     EXPECT_EQ(d["jump_speed_rpm"].get<double>(), expected.forces->jumpSpeedRpm);
     EXPECT_EQ(d["max_contact_stress_MPa"].get<double>(), expected.forces->maxContactStress->value);
     EXPECT_EQ(d["max_torque_Nm"].get<double>(), expected.forces->maxTorque.value);

@@ -276,3 +276,47 @@ TEST(HostileInput, JsonErrorNamesOptionKeyAndSegment)
         EXPECT_EQ(error, c.expected) << c.args;
     }
 }
+
+// Each follower takes, refuses or needs each dimension alike on the command line and in a design file, as the
+// options' help and the manual say: a roller's radius for the two rollers only, the offset for the translating
+// followers only, the pivot and the arm for the oscillating roller only, which needs both.
+TEST(HostileInput, EachFollowerTakesOnlyItsOwnDimensions)
+{
+    const char* const followers[] = {"knife", "roller", "flat", "oscillating-roller"};
+    const struct { const char* option; const char* key; const char* value; const char* refused; } dimensions[] = {
+        {"--roller-radius", "roller_radius", "10", "roller_radius_without_roller"},
+        {"--offset", "offset", "5", "offset_option_of_oscillating"},
+        {"--pivot-distance", "pivot_distance", "110", "arm_option_without_oscillating"},
+        {"--arm-length", "arm_length", "80", "arm_option_without_oscillating"}};
+    // A row per follower, a column per dimension: T takes it, R refuses it, N needs it.
+    const char* const uses[] = {"RTRR", "TTRR", "RTRR", "TRNN"};
+    const std::string file = scratch("-dimensions.json");
+    // The refusal's code, or "" for a cam accepted.
+    const auto code = [](const Outcome& outcome) {
+        return outcome.status == 0 ? std::string()
+                                   : nlohmann::json::parse(outcome.err, nullptr, false)["error"]["code"].dump();
+    };
+    for (int f = 0; f < 4; f++)
+        for (int d = 0; d < 4; d++)
+            for (bool given : {true, false}) {
+                const char use = uses[f][d];
+                if (!given && use != 'N')
+                    continue;
+                const std::string follower = followers[f];
+                std::string args = "cam cycloid --base-radius 40 --lift 20 --json --follower " + follower;
+                std::string keys = R"(, "follower": ")" + follower + '"';
+                for (int other = 0; other < 4; other++)
+                    if (other == d ? given : uses[f][other] == 'N') {
+                        args += std::string(" ") + dimensions[other].option + " " + dimensions[other].value;
+                        keys += std::string(", \"") + dimensions[other].key + "\": " + dimensions[other].value;
+                    }
+                std::ofstream(file) << design(keys);
+                const std::string what = follower + " " + dimensions[d].key + (given ? "" : ", left out");
+                const std::string option = !given ? "\"arm_option_needed\""
+                                           : use == 'R' ? '"' + std::string(dimensions[d].refused) + '"' : "";
+                const std::string key = !given ? "\"key_needed_by_oscillating\""
+                                        : use == 'R' ? "\"key_not_of_follower\"" : "";
+                EXPECT_EQ(code(camprofile(args)), option) << what;
+                EXPECT_EQ(code(camprofile("cam --json --design " + file)), key) << what;
+            }
+}

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "camdesign/design/design_rules.h"
+#include "camdesign/cams/cam_kind.h"
 #include "camdesign/text/english.h"
 #include "camprofile/input/cam_options.h"
 #include "camprofile/input/design_file.h"

@@ -4,8 +4,20 @@
 
 #include <vector>
 
-#include "camdesign/analysis/angle_search.h"
-#include "camdesign/analysis/cam_check.h"
+#include "camdesign/motion/motion_program.h"
+#include "camdesign/search/angle_search.h"
+
+// From fromDeg to toDeg in the direction of growing theta; a stretch through 0 degrees has fromDeg > toDeg.
+struct AngleStretch {
+    double fromDeg;
+    double toDeg;
+};
+
+// A value and the cam angle where it is reached.
+struct AngleExtreme {
+    double value;
+    double atDeg;
+};
 
 // Refinement stops when the bracket is this narrow: far below what any report prints.
 constexpr double ANGLE_TOLERANCE_DEG = 1e-10;
@@ -14,21 +26,6 @@ constexpr double ANGLE_TOLERANCE_DEG = 1e-10;
 constexpr int MIN_SEGMENT_SAMPLES = 16;
 // Two places whose values agree within this share are equal: the smallest angle of them is the one reported.
 constexpr double EQUAL_VALUE_SHARE = 1e-9;
-
-// The cam's points at a list of angles, each computed once: the check and the dynamics scan a dozen figures over
-// the same angles, and only the refinements between the samples need new points.
-struct TurnPoints {
-    CamDesign cam;
-    std::vector<double> angles;     // ascending, degrees
-    std::vector<CamPoint> points;   // points[i] = camPointAt(cam, angles[i])
-    mutable size_t next = 0;        // the index after the last one found: a scan asks in ascending order
-
-    TurnPoints(const CamDesign& cam, std::vector<double> ascendingAngles);
-    // The index of theta among the angles, or -1 when it is not one of them.
-    long indexOf(double theta) const;
-    // The cam's point at theta: the stored one where theta is listed, else computed.
-    CamPoint at(double theta) const;
-};
 
 // What a grid holds beside its regular angles j / perDegree and the program's breaks.
 enum GridExtras {
@@ -39,9 +36,6 @@ enum GridExtras {
 // The turn's one grid over [0, 360], ascending: j / perDegree, every segment bound and law joint (where the lift's
 // second derivative can jump and an extreme can sit on a kink), and the extras asked for.
 std::vector<double> turnGrid(const MotionProgram& program, int perDegree, GridExtras extras);
-// The analysis' grid: turnGrid at perDegree a degree but never under ten, every segment sampled MIN_SEGMENT_SAMPLES
-// times at least, so that the check does not depend on the table's density beyond the refinement's tolerance.
-std::vector<double> scanAngles(const CamDesign& cam, int perDegree);
 // Whether a exceeds b by more than EQUAL_VALUE_SHARE of their size: a later place must, to be reported instead.
 bool clearlyAbove(double a, double b);
 

@@ -1,5 +1,5 @@
 // The pictures' words in English and Japanese: one table a language, the Japanese in the field's usual terms.
-#include "camdesign/text/picture_words.h"
+#include "camdesign/design/picture_words.h"
 
 #include "camdesign/motion/segment_law.h"
 

@@ -1,5 +1,5 @@
 // Golden-section search and bisection, shared by the laws' characteristic values, the cam check and its users.
-#include "camdesign/analysis/angle_search.h"
+#include "camdesign/search/angle_search.h"
 
 #include <cmath>
 

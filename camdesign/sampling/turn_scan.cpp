@@ -1,6 +1,6 @@
 // Sampling a function of the cam angle over the turn, then refining each peak and each sign change between the
 // samples: the check's and the dynamics' one way to find extremes and stretches. Angles in degrees.
-#include "camdesign/analysis/turn_scan.h"
+#include "camdesign/sampling/turn_scan.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,31 +54,6 @@ Sample highest(const std::vector<Sample>& samples)
 
 } // namespace
 
-TurnPoints::TurnPoints(const CamDesign& cam, std::vector<double> ascendingAngles)
-    : cam(cam), angles(std::move(ascendingAngles))
-{
-    points.reserve(angles.size());
-    for (double theta : angles)
-        points.push_back(camPointAt(cam, theta));
-}
-
-long TurnPoints::indexOf(double theta) const
-{
-    if (next < angles.size() && angles[next] == theta)
-        return static_cast<long>(next++);
-    const auto found = std::lower_bound(angles.begin(), angles.end(), theta);
-    if (found == angles.end() || *found != theta)
-        return -1;
-    next = static_cast<size_t>(found - angles.begin()) + 1;
-    return static_cast<long>(found - angles.begin());
-}
-
-CamPoint TurnPoints::at(double theta) const
-{
-    const long i = indexOf(theta);
-    return i >= 0 ? points[static_cast<size_t>(i)] : camPointAt(cam, theta);
-}
-
 bool clearlyAbove(double a, double b)
 {
     // An infinite value stands for "nothing here" (a scan's -HUGE_VAL): never equal to a finite one.
@@ -114,12 +89,6 @@ std::vector<double> turnGrid(const MotionProgram& program, int perDegree, GridEx
     std::sort(angles.begin(), angles.end());
     angles.erase(std::unique(angles.begin(), angles.end()), angles.end());
     return angles;
-}
-
-std::vector<double> scanAngles(const CamDesign& cam, int perDegree)
-{
-    // Never coarser than 0.1°, whatever the table's K.
-    return turnGrid(cam.program, std::max(perDegree, 10), SEGMENT_SAMPLES);
 }
 
 Sample largestOver(const RealFunction& f, const std::vector<double>& angles, double from, double to)

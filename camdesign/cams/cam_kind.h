@@ -1,0 +1,39 @@
+// A kind of cam behind one interface: what a point of it is at a cam angle and the rules its whole design must
+// meet. The disk is the one kind today (disk_cam.cpp); a table indexed by CamKindId finds it. Angles in degrees.
+//
+// The seam a second kind (a barrel) fills: its row here gives its point (on a barrel: the groove's centre line on
+// the cylinder, x along the axis, the turn unrolled) and its rules; the figures the check takes from a point
+// (pressure angle, the pitch curve's curvature, the contour's radius) are the same fields of CamPoint; its outline
+// and solid come beside the disk's camCurve (geometry/cam_outline.h) and camSolid (geometry/cam_solid.h), and its
+// shop files beside the disk's, each chosen by the design's kind as the point is here.
+#pragma once
+
+#include <optional>
+
+#include "camdesign/design/cam_design.h"
+#include "camdesign/followers/cam_point.h"
+#include "camdesign/text/notice.h"
+
+struct CamKind {
+    // Its word in the design file and the reports: "disk".
+    const char* word;
+    // Everything known about the cam at theta (degrees from theta = 0 of the program): the lift and its
+    // derivatives, the follower's pitch point and contact, pressure angle, curvature and moment arms.
+    CamPoint (*pointAt)(const CamDesign& cam, double thetaDeg);
+    // The first rule the design breaks: its own numbers, the motion program, then the follower on the cam. With
+    // baseRadiusSought the base radius is left to a search (camprofile size): neither its own range nor the
+    // bounds it sets are checked.
+    std::optional<Notice> (*fault)(const CamDesign& cam, bool baseRadiusSought);
+};
+
+// The kind of a design.
+const CamKind& camKindOf(const CamDesign& cam);
+
+// The design's first broken rule, by its kind's rules: a notice naming its design key ("base_radius",
+// "roller_radius", "offset", "pivot_distance", "arm_length", "max_pressure_angle_limit_deg", a segment's
+// "segments[K].angle_deg", ".lift", ".law", ".points", or "segments" for the program as a whole), the segment K
+// (-1 for none) and the numbers.
+inline std::optional<Notice> designFault(const CamDesign& cam, bool baseRadiusSought = false)
+{
+    return camKindOf(cam).fault(cam, baseRadiusSought);
+}

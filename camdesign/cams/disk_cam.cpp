@@ -1,0 +1,55 @@
+// The disk cam: a plate turning about its centre with the follower standing above it. Its point at an angle is its
+// follower's on the clockwise cam, mirrored x -> -x for a counter-clockwise one; its rules are the base radius's,
+// the pressure angle limit's, the program's and the follower's. Lengths in mm, angles in degrees.
+#include <cmath>
+
+#include "camdesign/cams/cam_kind.h"
+#include "camdesign/design/design_rules.h"
+#include "camdesign/followers/follower.h"
+
+namespace {
+
+// A counter-clockwise cam is the clockwise cam with e -> -e and D -> -D, mirrored x -> -x: the x coordinates,
+// the signed pressure angle and the contact offset change sign.
+CamPoint diskPointAt(const CamDesign& cam, double thetaDeg)
+{
+    const Follower& follower = followerOf(cam);
+    const bool mirrored = cam.turn == COUNTER_CLOCKWISE;
+    const ProgramLift lift = programLiftAt(cam.program, thetaDeg);
+    const double turn = thetaDeg * (PI / 180), c = std::cos(turn), s = std::sin(turn);
+    CamPoint point = follower.pointAt(cam, lift, mirrored, c, s);
+    point.s = lift.s;
+    point.ds = lift.ds;
+    point.dds = lift.dds;
+    point.ddds = lift.ddds;
+    if (mirrored) {
+        point.pitchX = -point.pitchX;
+        point.contourX = -point.contourX;
+        point.contourTangentX = -point.contourTangentX;
+        if (follower.signedPressureAngle())
+            point.pressureAngleDeg = -point.pressureAngleDeg;
+    }
+    return point;
+}
+
+std::optional<Notice> diskFault(const CamDesign& cam, bool baseRadiusSought)
+{
+    if (!baseRadiusSought)
+        if (std::optional<Notice> found = lengthFault("base_radius", cam.baseRadius, false))
+            return found;
+    if (!(cam.maxPressureAngleDeg >= MIN_PRESSURE_LIMIT_DEG && cam.maxPressureAngleDeg <= MAX_PRESSURE_LIMIT_DEG))
+        return ruleNotice(NoticeCode::PRESSURE_LIMIT_OUT_OF_RANGE, "max_pressure_angle_limit_deg", -1,
+                          {cam.maxPressureAngleDeg, MIN_PRESSURE_LIMIT_DEG, MAX_PRESSURE_LIMIT_DEG});
+    const Follower& follower = followerOf(cam);
+    if (std::optional<Notice> found = programFault(cam, follower.swings()))
+        return found;
+    return follower.fault(cam, baseRadiusSought);
+}
+
+} // namespace
+
+const CamKind& diskCam()
+{
+    static const CamKind disk = {"disk", diskPointAt, diskFault};
+    return disk;
+}

@@ -1,0 +1,52 @@
+// Private to the followers: what the kinds share. The two ways a follower moves (along a line, about a pivot) with
+// their dynamics and rules, the pitch point of a follower whose reference point runs a path, and each kind's one
+// instance for the table. Lengths in mm, angles in radians inside.
+#pragma once
+
+#include "camdesign/followers/follower.h"
+
+namespace followers {
+
+struct Vec {
+    double x, y;
+};
+
+inline Vec rotated(Vec v, double c, double s) { return {v.x * c - v.y * s, v.x * s + v.y * c}; }
+
+// The follower's reference point (knife tip, roller centre), its derivatives per radian and the unit direction in
+// which it moves as the lift grows, in the follower's frame.
+struct FollowerPath {
+    Vec q, dq, ddq, motion;
+};
+
+// The point of a follower whose reference point runs `path`, rf inside it on the contour. On the cam at rest it is
+// P = R(theta) q, since the cam turns clockwise; then P' = R a, P'' = R b with a = J q + q', b = -q + 2 J q' + q''
+// (J turns by +90 degrees). armLength: the arm's, from its pivot to q (0 for a translating follower); unsignedAngle:
+// the pressure angle is the arm's, 0..90 degrees, else signed, positive where the normal leans towards +x.
+CamPoint pathPoint(const FollowerPath& path, double rf, double c, double s, double armLength = 0,
+                   bool unsignedAngle = false);
+
+// A follower moving along the line x = e: kinematics in metres, its mass, a spring along the line.
+class TranslatingFollower : public Follower {
+public:
+    bool swings() const override { return false; }
+    double liftScale() const override;
+    double inertia(const CamRunning& running) const override;
+    double springPerLift(const CamRunning& running) const override;
+    void loadsOf(double force, const CamPoint& point, double& contactForce, double& torque) const override;
+
+protected:
+    // The reference point at height sqrt(rp² - e²) + s on the line x = e.
+    static FollowerPath linePath(const CamDesign& cam, double e, const ProgramLift& lift);
+    // The offset's rules: its range, and where offCircle is given, that the follower stands on the base (pitch)
+    // circle.
+    static std::optional<Notice> offsetFault(const CamDesign& cam, bool baseRadiusSought,
+                                             std::optional<NoticeCode> offCircle);
+};
+
+// The roller's radius within the lengths a design may have.
+std::optional<Notice> rollerRadiusFault(const CamDesign& cam);
+
+// Each kind's one instance is defined in its own file and entered in followerOf's table (follower.cpp).
+
+} // namespace followers

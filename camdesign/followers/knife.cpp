@@ -1,0 +1,39 @@
+// The translating knife-edge follower: its tip on the line x = e is the pitch point and the contact at once, so
+// the contour is the pitch curve and no cam width bears a stress at its edge. Lengths in mm.
+#include <cmath>
+
+#include "camdesign/followers/follower_kinds.h"
+
+namespace followers {
+
+namespace {
+
+class Knife : public TranslatingFollower {
+public:
+    FollowerKind kind() const override { return KNIFE_FOLLOWER; }
+    DimensionUse uses(FollowerDimension dimension) const override { return dimension == OFFSET ? TAKES : REFUSES; }
+    bool bearsStress() const override { return false; }
+    bool signedPressureAngle() const override { return true; }
+
+    std::optional<Notice> fault(const CamDesign& cam, bool baseRadiusSought) const override
+    {
+        return offsetFault(cam, baseRadiusSought, NoticeCode::OFFSET_OFF_BASE_CIRCLE);
+    }
+
+    CamPoint pointAt(const CamDesign& cam, const ProgramLift& lift, bool mirrored, double c, double s) const override
+    {
+        return pathPoint(linePath(cam, mirrored ? -cam.offset : cam.offset, lift), 0, c, s);
+    }
+
+    double contactRadius(const CamDesign&, const CamPoint&) const override { return NAN; }
+};
+
+} // namespace
+
+const Follower& knifeFollower()
+{
+    static const Knife knife;
+    return knife;
+}
+
+} // namespace followers
