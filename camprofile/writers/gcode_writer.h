@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "camdesign/geometry/arc_fit.h"
+#include "camdesign/collect/outline_arcs.h"
 
 // How far the written path may stand from the arcs it is written from: coordinates and centres rounded to four
 // decimals (up to 0.00022 mm between them), and arcs whose bow is below 0.00001 mm written as lines. A path fitted
