@@ -18,6 +18,21 @@ bool inside(const AngleStretch& stretch, double theta)
                                             : theta >= stretch.fromDeg || theta <= stretch.toDeg;
 }
 
+DrawnArc drawn(const ArcPiece& arc)
+{
+    DrawnArc written{arc.x0, arc.y0, arc.x1, arc.y1, arc.sweep, arcRadius(arc), 0, 0};
+    arcCentre(arc, written.cx, written.cy);
+    return written;
+}
+
+std::vector<DrawnArc> drawnArcs(const std::vector<ArcPiece>& arcs)
+{
+    std::vector<DrawnArc> written;
+    for (const ArcPiece& arc : arcs)
+        written.push_back(drawn(arc));
+    return written;
+}
+
 // Arcs for the curve, or the reason none fit (a corner: a contour with a cusp on it) as a refusal.
 std::optional<Notice> fitted(std::vector<ArcPiece>& arcs, const CamDesign& cam, CamCurveKind kind, double offset,
                              double tolerance, const std::string& option)
@@ -28,6 +43,29 @@ std::optional<Notice> fitted(std::vector<ArcPiece>& arcs, const CamDesign& cam, 
     } catch (const std::runtime_error& e) {
         return Notice{NoticeCode::NO_ARCS_FIT, option, "", -1, {}, {e.what()}};
     }
+}
+
+std::optional<Notice> fittedDrawn(std::vector<DrawnArc>& arcs, const CamDesign& cam, CamCurveKind kind, double offset,
+                                  double tolerance, const std::string& option)
+{
+    std::vector<ArcPiece> pieces;
+    std::optional<Notice> refusal = fitted(pieces, cam, kind, offset, tolerance, option);
+    arcs = drawnArcs(pieces);
+    return refusal;
+}
+
+// A fitted counter-clockwise path as the cutter runs it, clockwise from its first point.
+std::optional<Notice> fittedPass(std::vector<CutPass>& passes, const CamDesign& cam, CamCurveKind kind, double offset,
+                                 double tolerance)
+{
+    std::vector<ArcPiece> pieces;
+    if (std::optional<Notice> refusal = fitted(pieces, cam, kind, offset, tolerance, "--toolpath"))
+        return refusal;
+    CutPass pass{pieces.front().x0, pieces.front().y0, {}};
+    for (auto arc = pieces.rbegin(); arc != pieces.rend(); ++arc)
+        pass.arcs.push_back(drawn(reversedArc(*arc)));
+    passes.push_back(std::move(pass));
+    return std::nullopt;
 }
 
 FollowerPose poseAtZero(const CamDesign& cam)
@@ -90,7 +128,7 @@ std::optional<ProfileOutline> contourOutline(const CamAnalysis& analysis, bool p
 
 std::optional<Notice> fitContour(ProfileOutline& outline, const CamDesign& cam, double tolerance)
 {
-    return fitted(outline.arcs, cam, WORKING_CONTOUR, 0, tolerance, "--profile");
+    return fittedDrawn(outline.arcs, cam, WORKING_CONTOUR, 0, tolerance, "--profile");
 }
 
 std::optional<Notice> fitGrooveWalls(ProfileOutline& outline, const CamAnalysis& analysis, double tolerance,
@@ -100,9 +138,9 @@ std::optional<Notice> fitGrooveWalls(ProfileOutline& outline, const CamAnalysis&
     if (std::optional<Notice> refusal = foldedWallRefusal(analysis, option))
         return refusal;
     const double w = grooveHalfWidth(cam);
-    if (std::optional<Notice> refusal = fitted(outline.innerWall, cam, PITCH_CURVE, -w, tolerance, option))
+    if (std::optional<Notice> refusal = fittedDrawn(outline.innerWall, cam, PITCH_CURVE, -w, tolerance, option))
         return refusal;
-    if (std::optional<Notice> refusal = fitted(outline.outerWall, cam, PITCH_CURVE, w, tolerance, option))
+    if (std::optional<Notice> refusal = fittedDrawn(outline.outerWall, cam, PITCH_CURVE, w, tolerance, option))
         return refusal;
     // The rim as the solid has it: beyond the farthest of the outer wall's points within the tolerance.
     double farthest = 0;
@@ -117,7 +155,7 @@ void fitPitchOverlay(ProfileOutline& outline, const CamDesign& cam, double toler
     if (outline.pitchX.empty())
         return;
     try {
-        outline.pitchArcs = fitCamCurve(cam, PITCH_CURVE, 0, tolerance).arcs;
+        outline.pitchArcs = drawnArcs(fitCamCurve(cam, PITCH_CURVE, 0, tolerance).arcs);
     } catch (const std::runtime_error&) {
         outline.pitchArcs.clear();
     }
@@ -128,7 +166,7 @@ std::optional<Notice> pitchOutline(std::optional<ProfileOutline>& outline, const
     if (cam.follower == FLAT_FOLLOWER)
         return Notice{NoticeCode::FLAT_HAS_NO_PITCH, "--pitch", "", -1, {}, {}};
     ProfileOutline pitch;
-    if (std::optional<Notice> refusal = fitted(pitch.arcs, cam, PITCH_CURVE, 0, tolerance, "--pitch"))
+    if (std::optional<Notice> refusal = fittedDrawn(pitch.arcs, cam, PITCH_CURVE, 0, tolerance, "--pitch"))
         return refusal;
     pitch.baseRadius = cam.baseRadius;
     const CamPoint zero = camPointAt(cam, 0);
@@ -152,8 +190,7 @@ std::optional<Notice> cutterPasses(std::optional<CutterPasses>& passes, const Ca
             return Notice{NoticeCode::CUTTER_TOO_LARGE, "--cutter-radius", "", -1,
                           {rc, concave->value, concave->atDeg}, {}};
         cut.halfWidth = 0;
-        cut.passes.emplace_back();
-        if (std::optional<Notice> refusal = fitted(cut.passes.back(), cam, WORKING_CONTOUR, rc, tolerance, "--toolpath"))
+        if (std::optional<Notice> refusal = fittedPass(cut.passes, cam, WORKING_CONTOUR, rc, tolerance))
             return refusal;
         start = offsetCurve(camCurve(cam, WORKING_CONTOUR), rc)(0);
     } else {
@@ -163,12 +200,9 @@ std::optional<Notice> cutterPasses(std::optional<CutterPasses>& passes, const Ca
         cut.halfWidth = w;
         if (rc > w)
             return Notice{NoticeCode::GROOVE_CUTTER_TOO_WIDE, "--cutter-radius", "", -1, {rc, w}, {}};
-        for (double offset : rc == w ? std::vector<double>{0} : std::vector<double>{rc - w, w - rc}) {
-            cut.passes.emplace_back();
-            if (std::optional<Notice> refusal =
-                    fitted(cut.passes.back(), cam, PITCH_CURVE, offset, tolerance, "--toolpath"))
+        for (double offset : rc == w ? std::vector<double>{0} : std::vector<double>{rc - w, w - rc})
+            if (std::optional<Notice> refusal = fittedPass(cut.passes, cam, PITCH_CURVE, offset, tolerance))
                 return refusal;
-        }
         start = camCurve(cam, PITCH_CURVE)(0);
     }
     const double speed = std::hypot(start.dx, start.dy);

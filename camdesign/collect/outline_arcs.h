@@ -7,9 +7,17 @@
 #include <vector>
 
 #include "camdesign/analysis/cam_analysis.h"
-#include "camdesign/geometry/arc_fit.h"
 #include "camdesign/geometry/cam_outline.h"
 #include "camdesign/text/notice.h"
+
+// An arc as the files write it: its ends, its sweep (radians, positive counter-clockwise; DXF's bulge is
+// tan(sweep / 4)), its radius (infinite for a line) and its centre.
+struct DrawnArc {
+    double x0, y0, x1, y1;
+    double sweep;
+    double radius;
+    double cx, cy;
+};
 
 // The follower at theta = 0, where the profile picture sketches it.
 struct FollowerPose {
@@ -27,23 +35,30 @@ struct FollowerPose {
 struct ProfileOutline {
     std::vector<double> x, y;    // one point a table row; the last joins back to the first; empty for the pitch curve
     std::vector<bool> crossing;  // per point: inside a stretch where the contour crosses itself
-    std::vector<ArcPiece> arcs;  // the same curve as fitted arcs, counter-clockwise, closed; empty where none fit
+    std::vector<DrawnArc> arcs;  // the same curve as fitted arcs, counter-clockwise, closed; empty where none fit
     double baseRadius = 0;
     double zeroX = 0, zeroY = 0;  // the curve's point at theta = 0, where the follower stands
     bool clockwise = true;        // the cam's turning sense
     // A grooved cam: its track's walls as arcs (counter-clockwise, closed) and the plate's rim radius; 0: no groove.
-    std::vector<ArcPiece> innerWall, outerWall;
+    std::vector<DrawnArc> innerWall, outerWall;
     double rimRadius = 0;
     // The picture's: a roller's pitch curve through the table's points (empty for knife and flat), as arcs where
     // they fit, and the follower at theta = 0.
     std::vector<double> pitchX, pitchY;
-    std::vector<ArcPiece> pitchArcs;
+    std::vector<DrawnArc> pitchArcs;
     std::optional<FollowerPose> follower;
 };
 
-// The cutter's passes round the cam, counter-clockwise as fitted, and the outward normal where the first starts.
+// One closed pass of the cutter's centre: where it starts (the fitted path's first point) and its arcs in the
+// order they are cut, clockwise round the cam (the fitted counter-clockwise path backwards, each arc turned round).
+struct CutPass {
+    double startX, startY;
+    std::vector<DrawnArc> arcs;
+};
+
+// The cutter's passes round the cam and the outward normal where the first starts.
 struct CutterPasses {
-    std::vector<std::vector<ArcPiece>> passes;
+    std::vector<CutPass> passes;
     double normalX, normalY;
     bool track;           // a grooved cam's track: a pass on the pitch curve, or one along each wall
     double cutterRadius;  // RC

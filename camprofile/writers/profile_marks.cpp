@@ -82,13 +82,13 @@ ProfileOverlay profileOverlay(const std::optional<FollowerPose>& pose)
     return overlay;
 }
 
-std::string svgArcPathData(const std::vector<ArcPiece>& arcs, int decimals)
+std::string svgArcPathData(const std::vector<DrawnArc>& arcs, int decimals)
 {
     // A counter-clockwise arc turns the positive way in the path's own coordinates: sweep flag 1.
     std::string d = "M " + mm(arcs.front().x0, decimals) + ' ' + mm(arcs.front().y0, decimals);
-    for (const ArcPiece& arc : arcs) {
+    for (const DrawnArc& arc : arcs) {
         const std::string end = mm(arc.x1, decimals) + ' ' + mm(arc.y1, decimals);
-        const double radius = arcRadius(arc);
+        const double radius = arc.radius;
         if (std::isfinite(radius))
             d += " A " + mm(radius, decimals) + ' ' + mm(radius, decimals) + " 0 0 " + (arc.sweep > 0 ? '1' : '0') +
                  ' ' + end;

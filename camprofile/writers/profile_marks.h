@@ -16,7 +16,7 @@ struct ProfileOverlay {
 ProfileOverlay profileOverlay(const std::optional<FollowerPose>& pose);
 // A closed curve of arcs (counter-clockwise, as fitted) as SVG path data in model millimetres, "M x y A ... Z",
 // every number to `decimals` places.
-std::string svgArcPathData(const std::vector<ArcPiece>& arcs, int decimals);
+std::string svgArcPathData(const std::vector<DrawnArc>& arcs, int decimals);
 // The outline's pitch curve (its arcs where fitted, else its points, to `decimals` places) and the follower as SVG
 // elements for the picture's flipped group (y upwards).
 std::string profileOverlaySvg(const ProfileOutline& outline, const ProfileOverlay& overlay, int decimals);

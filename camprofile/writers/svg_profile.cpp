@@ -41,7 +41,7 @@ void writeSvgProfile(std::ostream& out, const ProfileDrawing& drawing)
     for (size_t i = 0; i < drawing.pitchX.size(); i++)
         extend(drawing.pitchX[i], drawing.pitchY[i]);
     // An arc bulges at most a quarter of its chord beyond its ends (its sweep is below 180°).
-    for (const ArcPiece& arc : drawing.arcs) {
+    for (const DrawnArc& arc : drawing.arcs) {
         const double bow = std::hypot(arc.x1 - arc.x0, arc.y1 - arc.y0) / 4;
         extend(arc.x0 - bow, arc.y0 - bow);
         extend(arc.x0 + bow, arc.y0 + bow);
