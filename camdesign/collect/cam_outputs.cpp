@@ -2,6 +2,8 @@
 // dynamics, the first refusal returned as a coded notice.
 #include "camdesign/collect/cam_outputs.h"
 
+#include <utility>
+
 namespace {
 
 std::optional<Notice> collectProfile(CamOutputs& outputs, const CamAnalysis& analysis, const CamOutputsAsked& asked)
@@ -53,8 +55,10 @@ std::optional<Notice> collectShopFiles(CamOutputs& outputs, const CamAnalysis& a
 {
     const CamDesign& cam = analysis.design();
     const bool crosses = contourCrossesItself(analysis.check);
-    for (const auto& [wanted, option] : {std::pair{asked.cutterRadius.has_value(), "--toolpath"}, {asked.polar, "--polar"}})
-        if (wanted && crosses && !(cam.groove && option == std::string("--toolpath")))
+    // A grooved cam's track is cut along its walls, whatever its contour would do.
+    const bool toolpath = asked.cutterRadius.has_value();
+    for (const auto& [wanted, option] : {std::pair{toolpath && !cam.groove, "--toolpath"}, {asked.polar, "--polar"}})
+        if (wanted && crosses)
             return Notice{NoticeCode::CONTOUR_CROSSES_NO_CUT, option, "", -1, {}, {}};
     if (asked.cutterRadius) {
         if (cam.groove)

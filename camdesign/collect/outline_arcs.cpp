@@ -186,7 +186,8 @@ std::optional<Notice> cutterPasses(std::optional<CutterPasses>& passes, const Ca
     cut.track = cam.groove.has_value();
     CurveSample start;
     if (!cam.groove) {
-        if (const std::optional<AngleExtreme>& concave = analysis.check.minConcaveRadius; concave && rc > concave->value)
+        const std::optional<AngleExtreme>& concave = analysis.check.minConcaveRadius;
+        if (concave && rc > concave->value)
             return Notice{NoticeCode::CUTTER_TOO_LARGE, "--cutter-radius", "", -1,
                           {rc, concave->value, concave->atDeg}, {}};
         cut.halfWidth = 0;

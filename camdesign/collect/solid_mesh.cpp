@@ -51,8 +51,7 @@ std::optional<Notice> camSolid(std::optional<CamSolid>& solid, const CamAnalysis
                       {analysis.check.cusps.empty() ? 0.0 : 1.0}, {}};
     }
     // A grooved cam's outline is its outer wall (the rim beyond it), its bore's neighbour the inner wall.
-    const ClosedCurve contour = cam.groove ? grooveWall(cam, -1)
-                                           : camClosedCurve(cam, WORKING_CONTOUR, 0);
+    const ClosedCurve contour = cam.groove ? grooveWall(cam, -1) : camClosedCurve(cam, WORKING_CONTOUR, 0);
     const ClosedCurve outline = cam.groove ? grooveWall(cam, 1) : contour;
     // The farthest sampled point, with a margin for the stretch between samples, sets the float32 rounding, which
     // the facets' tolerance gives up as the toolpath's does for its decimals.

@@ -25,8 +25,8 @@ std::string camTableCsv(const TableColumns& table, FollowerKind follower)
     for (const std::vector<double>& row : table.rows) {
         for (size_t k = 0; k < row.size(); k++) {
             // Without a mass the force and torque are left empty.
-            const bool empty = !table.forces && k >= TABLE_CAM_COLUMNS + 3 && k < TABLE_CAM_COLUMNS + TABLE_SPEED_COLUMNS &&
-                               table.atSpeed;
+            const bool empty = table.atSpeed && !table.forces && k >= TABLE_CAM_COLUMNS + 3 &&
+                               k < TABLE_CAM_COLUMNS + TABLE_SPEED_COLUMNS;
             csv += (k ? "," : "") + (empty ? std::string() : shortestText(row[k]));
         }
         csv += '\n';
