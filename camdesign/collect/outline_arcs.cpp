@@ -68,15 +68,15 @@ std::optional<Notice> fittedPass(std::vector<CutPass>& passes, const CamDesign& 
     return std::nullopt;
 }
 
-FollowerPose poseAtZero(const CamDesign& cam)
+} // namespace
+
+FollowerPose followerPoseAt(const CamDesign& cam, double thetaDeg)
 {
-    const CamPoint zero = camPointAt(cam, 0);
+    const CamPoint point = camPointAt(cam, thetaDeg);
     const double pivot = cam.turn == CLOCKWISE ? cam.pivotDistance : -cam.pivotDistance;
-    return {cam.follower, cam.baseRadius, zero.pitchX, zero.pitchY, zero.contourX, zero.contactOffset,
+    return {cam.follower, cam.baseRadius, point.pitchX, point.pitchY, point.contourX, point.contactOffset,
             cam.rollerRadius, pivot};
 }
-
-} // namespace
 
 ClosedCurve grooveWall(const CamDesign& cam, double side)
 {
@@ -106,7 +106,7 @@ std::optional<ProfileOutline> contourOutline(const CamAnalysis& analysis, bool p
                 outline.pitchX.push_back(point.pitchX);
                 outline.pitchY.push_back(point.pitchY);
             }
-        outline.follower = poseAtZero(cam);
+        outline.follower = followerPoseAt(cam, 0);
     }
     const CamPoint zero = analysis.turn.at(0);
     outline.zeroX = zero.contourX, outline.zeroY = zero.contourY;

@@ -19,7 +19,7 @@ struct DrawnArc {
     double cx, cy;
 };
 
-// The follower at theta = 0, where the profile picture sketches it.
+// The follower where it stands at one cam angle (the profile picture sketches it at theta = 0), the cam at rest.
 struct FollowerPose {
     FollowerKind follower;
     double baseRadius;
@@ -65,6 +65,8 @@ struct CutterPasses {
     double halfWidth;     // a track's half width, RF + clearance / 2; 0 round the outside
 };
 
+// The follower of `cam` at cam angle thetaDeg.
+FollowerPose followerPoseAt(const CamDesign& cam, double thetaDeg);
 // The contour through the table's points, the check's crossing stretches marked; with `picture`, the pitch curve's
 // points and the follower too. Nothing when a point of the contour is not finite.
 std::optional<ProfileOutline> contourOutline(const CamAnalysis& analysis, bool picture);
