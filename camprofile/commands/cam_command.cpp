@@ -1,6 +1,7 @@
 // `camprofile cam`: a disk cam from a motion program, checked over the whole turn, its table and its profile as
-// files. The cam is analysed once; everything is formatted and checked before any file is opened. Lengths in mm,
-// angles in degrees.
+// files. Every option is checked before the cam is analysed, once; what the files need is collected once from that
+// analysis and only formatted here, and nothing is opened before everything is ready. Lengths in mm, angles in
+// degrees.
 #include <memory>
 #include <string>
 
