@@ -1,6 +1,7 @@
 #!/bin/bash
 # Runs two camprofile builds over the same designs and every output (report text, JSON, table, turn plot, profile
-# DXF and SVG, pitch curve, polar table, tool path) and compares what they write. The JSON may differ on purpose
+# DXF and SVG, pitch curve, polar table, tool path, solid STL with and without a bore, the pictures in Japanese;
+# grooved cams among the designs) and compares what they write. The JSON may differ on purpose
 # only in its warning_codes and joints keys (new) and in min_concave_radius(_at_deg), which may move in its last
 # digits (within 1e-9 relative, see DELIBERATE below); the text report (every run's stdout without --json) only by
 # its joint table (new, before the warnings); everything else must be byte-identical.
@@ -41,6 +42,11 @@ narrow-features      --segment rise,0.05,0.001,cycloid --segment dwell,10 --segm
 knife-k3             cycloid --base-radius 40 --lift 20 --per-degree 3
 roller-k25           modified-sine --follower roller --roller-radius 10 --base-radius 50 --lift 25 --per-degree 25 --tolerance 0.0001
 knife-limit          harmonic --base-radius 25 --lift 40 --rise 70 --return 70 --max-pressure-angle 35.5
+groove-cycloid       cycloid --follower roller --roller-radius 10 --base-radius 40 --lift 20 --groove --groove-clearance 0.5
+groove-filled        modified-sine --follower roller --roller-radius 3 --base-radius 30 --lift 12 --groove --turn ccw --rim 4
+groove-osc           --segment rise,120,20,cycloid --segment dwell,60 --segment return,120,20,cycloid --follower oscillating-roller --roller-radius 8 --pivot-distance 80 --arm-length 60 --base-radius 40 --groove --groove-clearance 1 --groove-depth 3
+groove-folded        harmonic --follower roller --roller-radius 30 --base-radius 12 --lift 40 --rise 50 --return 50 --groove
+groove-speed         cycloid --follower roller --roller-radius 10 --base-radius 40 --lift 20 --groove --speed 900 --cam-width 12
 LIST
 )
 
@@ -119,9 +125,12 @@ while read -r name args; do
     run_both "$name" pitch cam "$@" --pitch pitch.dxf
     run_both "$name" pitchsvg cam "$@" --pitch pitch.svg
     run_both "$name" toolpath cam "$@" --toolpath cut.nc --cutter-radius 3
+    run_both "$name" solid cam "$@" --solid s.stl
+    run_both "$name" bore cam "$@" --solid s.stl --bore 12 --thickness 6 --tolerance 0.01
+    run_both "$name" ja cam "$@" --profile profile.svg --plot p.svg --lang ja
     # size finds the base radius itself, and takes no oscillating follower.
     run_both "$name" size size $(sed -E 's/--base-radius [^ ]+//' <<<"$args") --json
-    for label in text json dxf svg pitch pitchsvg toolpath size; do
+    for label in text json dxf svg pitch pitchsvg toolpath solid bore ja size; do
         old="$WORK/old/$name/$label" new="$WORK/new/$name/$label"
         for file in $( (cd "$old" && ls; cd "$new" && ls) | sort -u); do
             if { [ $label = json ] || [ $label = size ]; } && [ "$file" = stdout ] && [ -s "$old/stdout" ]; then

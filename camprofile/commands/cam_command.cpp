@@ -1,64 +1,51 @@
 // `camprofile cam`: a disk cam from a motion program, checked over the whole turn, its table and its profile as
-// files. The cam is analysed once; everything is formatted and checked before any file is opened. Lengths in mm,
-// angles in degrees.
+// files. Every option is checked before the cam is analysed, once; what the files need is collected once from that
+// analysis and only formatted here, and nothing is opened before everything is ready. Lengths in mm, angles in
+// degrees.
 #include <memory>
 #include <string>
 
 #include "camdesign/analysis/cam_analysis.h"
+#include "camprofile/commands/cam_output_files.h"
 #include "camprofile/commands/commands.h"
-#include "camprofile/input/cam_options.h"
 #include "camprofile/input/refusal.h"
 #include "camprofile/report/cam_report.h"
 #include "camprofile/writers/cam_files.h"
 #include "camprofile/writers/cam_turn_plot.h"
 #include "camprofile/writers/shop_files.h"
 
-std::vector<ShopFile> camOutputFiles(const CamRequest& request, const CamAnalysis& analysis, const ShopOptions& shop)
+std::vector<OutputFile> camOutputFiles(const CamRequest& request, const ShopOptions& shop,
+                                       const CamOutputsAsked& asked, const CamAnalysis& analysis)
 {
+    const CamOutputs outputs = collectCamOutputs(analysis, asked);
+    if (outputs.refusal)
+        throw Refusal(*outputs.refusal);
     const CamDesign& cam = analysis.design();
-    const CamCheck& check = analysis.check;
-    const std::optional<ProfileFormat> format = profileFormatFor(request.profile);
-    if (!request.profile.empty() && !format)
-        throw Refusal(Notice{NoticeCode::OUTPUT_NOT_DRAWING, "--profile", "", -1, {}, {request.profile}});
-    if (!request.plot.empty() && profileFormatFor(request.plot) != SVG_PROFILE)
-        throw Refusal(Notice{NoticeCode::OUTPUT_NOT_SVG, "--plot", "", -1, {}, {request.plot}});
-
-    const double cusp = check.cusps.empty() ? 0 : 1;
-    if (contourCrossesItself(check) && format == DXF_PROFILE && !cam.groove)
-        throw Refusal(Notice{NoticeCode::CONTOUR_CROSSES_NO_DXF, "--profile", "", -1, {cusp}, {}});
-    if (!check.cusps.empty() && !request.table.empty())
-        throw Refusal(Notice{NoticeCode::CONTOUR_CROSSES_NO_TABLE, "--table", "", -1, {cusp}, {}});
-    std::vector<ShopFile> files;
-    std::optional<std::string> table, profile, plot;
-    if (!request.table.empty())
-        table = camTableCsv(analysis);
-    if (format)
-        if (std::optional<ProfileDrawing> drawing = camProfileDrawing(analysis)) {
-            // A contour that crosses itself has no arcs: its SVG shows the points and where they cross.
-            drawing->decimals = svgDecimalsFor(shop.tolerance);
-            drawing->words = &pictureWords(request.language);
-            if (cam.groove)
-                addGrooveWalls(*drawing, analysis, shop.tolerance);
-            else if (!contourCrossesItself(check))
-                addFittedContour(*drawing, cam, shop.tolerance);
-            if (format == SVG_PROFILE)
-                addFittedPitchCurve(*drawing, cam, shop.tolerance);
-            profile = profileFileText(*format, *drawing);
-        }
-    if (!request.plot.empty())
-        plot = camTurnPlotSvg(analysis, pictureWords(request.language));
-    const bool finite = analysis.finite && (request.table.empty() || table) && (!format || profile) &&
-                        (request.plot.empty() || plot);
-    if (!finite)
-        throw Refusal(Notice{NoticeCode::CAM_NOT_FINITE, "the cam", "", -1, {}, {}});
-    if (table)
-        files.push_back({request.table, *table, "--table"});
-    if (profile)
-        files.push_back({request.profile, *profile, "--profile"});
-    if (plot)
-        files.push_back({request.plot, *plot, "--plot"});
-    for (ShopFile& file : shopFiles(analysis, shop, pictureWords(request.language)))
-        files.push_back(std::move(file));
+    std::vector<OutputFile> files;
+    if (outputs.table)
+        files.push_back({request.table, camTableCsv(*outputs.table, cam.follower), "--table"});
+    if (outputs.profile) {
+        ProfileDrawing drawing(*outputs.profile);
+        drawing.decimals = svgDecimalsFor(shop.tolerance);
+        drawing.words = &pictureWords(request.language);
+        files.push_back({request.profile, profileFileText(*profileFormatFor(request.profile), drawing), "--profile"});
+    }
+    if (outputs.plot)
+        files.push_back({request.plot, camTurnPlotSvg(*outputs.plot, cam, pictureWords(request.language)), "--plot"});
+    if (outputs.toolpath)
+        files.push_back({shop.toolpath, toolpathText(*outputs.toolpath, cam, shop.tolerance, shop.feed), "--toolpath"});
+    if (outputs.pitch) {
+        ProfileDrawing drawing(*outputs.pitch);
+        drawing.contourLayer = "CAM_PITCH";
+        drawing.decimals = svgDecimalsFor(shop.tolerance);
+        drawing.words = &pictureWords(request.language);
+        drawing.title = &PictureWords::pitchTitle;
+        files.push_back({shop.pitch, profileFileText(*profileFormatFor(shop.pitch), drawing), "--pitch"});
+    }
+    if (outputs.polar)
+        files.push_back({shop.polar, polarText(*outputs.polar, analysis.perDegree), "--polar"});
+    if (outputs.solid)
+        files.push_back({shop.solid, solidText(*outputs.solid, cam), "--solid"});
     return files;
 }
 
@@ -66,8 +53,11 @@ namespace {
 
 void runCam(const CamRequest& request, const ShopOptionTexts& shopTexts)
 {
+    // Every option read and checked before the cam is analysed.
+    const ShopOptions shop = shopOptionsFrom(shopTexts);
+    const CamOutputsAsked asked = camOutputsAsked(request, shop);
     const CamAnalysis analysis = analyseCam(request.design, request.perDegree);
-    const std::vector<ShopFile> files = camOutputFiles(request, analysis, shopOptionsFrom(shopTexts));
+    const std::vector<OutputFile> files = camOutputFiles(request, shop, asked, analysis);
     const std::string report = request.json ? camReportJson(request, analysis) : camReportText(request, analysis);
     writeFilesAndReport(files, report);
 }

@@ -13,12 +13,11 @@
 #include "camdesign/design/design_rules.h"
 #include "camdesign/followers/follower.h"
 #include "camdesign/text/number_text.h"
+#include "camprofile/commands/cam_output_files.h"
 #include "camprofile/commands/commands.h"
 #include "camprofile/input/cam_options.h"
 #include "camprofile/input/refusal.h"
-#include "camprofile/input/shop_options.h"
 #include "camprofile/report/cam_report.h"
-#include "camprofile/writers/shop_files.h"
 
 // The status of a cam that no base radius up to LARGEST_BASE_RADIUS_MM makes meet the limits.
 constexpr int NO_CAM_MEETS_THE_LIMITS = 3;
@@ -59,6 +58,7 @@ void runSize(const CLI::App& command, const CamRequest& request, const SizeOptio
 {
     const SizingLimits limits = limitsFrom(command, request.design, options);
     const ShopOptions shop = shopOptionsFrom(options.shop);
+    const CamOutputsAsked asked = camOutputsAsked(request, shop);
     const std::optional<CamSize> size = sizeCam(request.design, limits, options.optimiseOffset, request.perDegree);
     if (!size) {
         std::cerr << "camprofile: no base radius up to " << static_cast<long>(LARGEST_BASE_RADIUS_MM)
@@ -76,7 +76,7 @@ void runSize(const CLI::App& command, const CamRequest& request, const SizeOptio
     if (sized.shorthand)
         sized.shorthand->baseRadius = size->baseRadius, sized.shorthand->offset = size->offset;
     const CamAnalysis analysis = analyseCam(sized.design, sized.perDegree);
-    const std::vector<ShopFile> files = camOutputFiles(sized, analysis, shop);
+    const std::vector<OutputFile> files = camOutputFiles(sized, shop, asked, analysis);
     std::string report;
     if (request.json) {
         nlohmann::ordered_json json;

@@ -5,10 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "camdesign/analysis/cam_analysis.h"
+#include "camdesign/collect/turn_series.h"
 #include "camdesign/design/picture_words.h"
 
-// The SVG page of the turn plot, at four points a degree and on both sides of every segment bound and law joint,
-// asked of the analysis' points; with running inputs at speed (the jump stretches shaded). Nothing where a value
-// is not finite. Its words in `words`' language.
-std::optional<std::string> camTurnPlotSvg(const CamAnalysis& analysis, const PictureWords& words);
+// The SVG page of the turn plot from the collected series of `cam`; with running inputs at speed (the jump
+// stretches shaded). Every value drawn must be finite. Its words in `words`' language.
+std::string camTurnPlotSvg(const TurnSeries& series, const CamDesign& cam, const PictureWords& words);

@@ -79,14 +79,20 @@ struct DxfBody {
         return own;
     }
 
-    void entity(const char* type, const char* layer, const char* subclass)
+    // An entity's head: its type, handle, owner, layer and subclass.
+    void head(const char* type, const std::string& owner, const char* layer, const char* subclass)
     {
         pair(out, 0, type);
         pair(out, 5, handle());
-        pair(out, 330, hex(modelSpace));
+        pair(out, 330, owner);
         pair(out, 100, "AcDbEntity");
         pair(out, 8, layer);
         pair(out, 100, subclass);
+    }
+
+    void entity(const char* type, const char* layer, const char* subclass)
+    {
+        head(type, hex(modelSpace), layer, subclass);
     }
 
     void line(const char* layer, double x1, double y1, double x2, double y2)
@@ -173,36 +179,26 @@ void blocks(DxfBody& body)
     const unsigned records[] = {body.modelSpace, body.modelSpace + 1};
     const char* names[] = {"*Model_Space", "*Paper_Space"};
     for (int i = 0; i < 2; i++) {
-        pair(out, 0, "BLOCK");
-        pair(out, 5, body.handle());
-        pair(out, 330, DxfBody::hex(records[i]));
-        pair(out, 100, "AcDbEntity");
-        pair(out, 8, "0");
-        pair(out, 100, "AcDbBlockBegin");
+        body.head("BLOCK", DxfBody::hex(records[i]), "0", "AcDbBlockBegin");
         pair(out, 2, names[i]);
         pair(out, 70, 0);
         point(out, 0, 0.0, 0.0);
         pair(out, 3, names[i]);
         pair(out, 1, "");
-        pair(out, 0, "ENDBLK");
-        pair(out, 5, body.handle());
-        pair(out, 330, DxfBody::hex(records[i]));
-        pair(out, 100, "AcDbEntity");
-        pair(out, 8, "0");
-        pair(out, 100, "AcDbBlockEnd");
+        body.head("ENDBLK", DxfBody::hex(records[i]), "0", "AcDbBlockEnd");
     }
     pair(out, 0, "ENDSEC");
 }
 
 // One vertex an arc, each with the bulge of the arc that leaves it; flag 70 = 1 closes the polyline.
-void closedPolyline(DxfBody& body, const char* layer, const std::vector<ArcPiece>& arcs)
+void closedPolyline(DxfBody& body, const char* layer, const std::vector<DrawnArc>& arcs)
 {
     std::ostream& out = body.out;
     body.entity("LWPOLYLINE", layer, "AcDbPolyline");
     pair(out, 90, static_cast<int>(arcs.size()));
     pair(out, 70, 1);
     pair(out, 43, 0.0);
-    for (const ArcPiece& arc : arcs) {
+    for (const DrawnArc& arc : arcs) {
         pair(out, 10, arc.x0);
         pair(out, 20, arc.y0);
         // The bulge to twelve decimals: with nine, an arc of 80 mm could come out 0.0000002 mm off its radius.
@@ -285,7 +281,7 @@ void writeDxfProfile(std::ostream& out, const ProfileDrawing& drawing)
 
     double extent = std::max(drawing.baseRadius, drawing.rimRadius);
     // An arc bows out by at most a quarter of its chord (its sweep is below 180°).
-    for (const ArcPiece& arc : drawing.arcs)
+    for (const DrawnArc& arc : drawing.arcs)
         extent = std::max(extent, std::max(std::fabs(arc.x0), std::fabs(arc.y0)) +
                                       std::hypot(arc.x1 - arc.x0, arc.y1 - arc.y0) / 4);
     pair(out, 0, "SECTION");

@@ -31,7 +31,7 @@ std::string commentText(std::string text)
     return text;
 }
 
-void writeArc(std::ostream& out, const ArcPiece& arc)
+void writeArc(std::ostream& out, const DrawnArc& arc)
 {
     const double chord = std::hypot(arc.x1 - arc.x0, arc.y1 - arc.y0);
     const std::string end = "X" + coordinate(arc.x1) + " Y" + coordinate(arc.y1);
@@ -39,19 +39,17 @@ void writeArc(std::ostream& out, const ArcPiece& arc)
         out << "G1 " << end << '\n';
         return;
     }
-    double cx, cy;
-    arcCentre(arc, cx, cy);
     // From the start as the controller holds it, so that the centre's own rounding is all that is added.
-    out << (arc.sweep < 0 ? "G2 " : "G3 ") << end << " I" << coordinate(cx - rounded(arc.x0)) << " J"
-        << coordinate(cy - rounded(arc.y0)) << '\n';
+    out << (arc.sweep < 0 ? "G2 " : "G3 ") << end << " I" << coordinate(arc.cx - rounded(arc.x0)) << " J"
+        << coordinate(arc.cy - rounded(arc.y0)) << '\n';
 }
 
 } // namespace
 
-void writeToolpathGcode(std::ostream& out, const std::vector<std::vector<ArcPiece>>& passes, double normalX,
+void writeToolpathGcode(std::ostream& out, const std::vector<CutPass>& passes, double normalX,
                         double normalY, const ToolpathJob& job)
 {
-    const double startX = passes.front().front().x0, startY = passes.front().front().y0;
+    const double startX = passes.front().startX, startY = passes.front().startY;
     const std::string approach = "X" + coordinate(startX + job.approach * normalX) + " Y" +
                                  coordinate(startY + job.approach * normalY);
     // The feed to a thousandth, without trailing zeros: F100, F12.5.
@@ -66,12 +64,11 @@ void writeToolpathGcode(std::ostream& out, const std::vector<std::vector<ArcPiec
         << "G0 " << approach << '\n'
         << "M3\n"
         << "G1 X" << coordinate(startX) << " Y" << coordinate(startY) << " F" << feedText << '\n';
-    // Clockwise round the cam: each fitted path backwards, each arc turned round.
     for (size_t k = 0; k < passes.size(); k++) {
         if (k > 0)
-            out << "G1 X" << coordinate(passes[k].front().x0) << " Y" << coordinate(passes[k].front().y0) << '\n';
-        for (auto arc = passes[k].rbegin(); arc != passes[k].rend(); ++arc)
-            writeArc(out, reversedArc(*arc));
+            out << "G1 X" << coordinate(passes[k].startX) << " Y" << coordinate(passes[k].startY) << '\n';
+        for (const DrawnArc& arc : passes[k].arcs)
+            writeArc(out, arc);
     }
     out << "G1 " << approach << '\n' << "M5\n" << "M30\n" << "%\n";
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "camdesign/geometry/arc_fit.h"
+#include "camdesign/collect/outline_arcs.h"
 
 // How far the written path may stand from the arcs it is written from: coordinates and centres rounded to four
 // decimals (up to 0.00022 mm between them), and arcs whose bow is below 0.00001 mm written as lines. A path fitted
@@ -21,9 +21,9 @@ struct ToolpathJob {
     double approach = GCODE_APPROACH_MM;  // from outside along the normal; 0: straight onto the path (a track)
 };
 
-// passes: the cutter centre's closed paths counter-clockwise round the cam, as fitted; each is cut clockwise from
-// its first point, the first reached by one straight move in along the outward normal (normalX, normalY) there,
-// each next one by a straight cut from where the last ended, and the last left the way the first was reached.
+// passes: the cutter centre's closed paths as cut, clockwise round the cam from each one's start; the first reached
+// by one straight move in along the outward normal (normalX, normalY) there, each next one by a straight cut from
+// where the last ended, and the last left the way the first was reached.
 // Spindle on (M3) before the approach, off (M5) at the end; no Z moves: the depth is the machinist's.
-void writeToolpathGcode(std::ostream& out, const std::vector<std::vector<ArcPiece>>& passes, double normalX,
+void writeToolpathGcode(std::ostream& out, const std::vector<CutPass>& passes, double normalX,
                         double normalY, const ToolpathJob& job);

@@ -6,26 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "camdesign/geometry/arc_fit.h"
+#include "camdesign/collect/outline_arcs.h"
 #include "camdesign/design/picture_words.h"
 #include "camprofile/writers/profile_marks.h"
 
-struct ProfileDrawing {
-    std::vector<double> x, y;    // the working contour, one point per sample; the last joins back to the first
-    std::vector<bool> crossing;  // per point: inside a stretch where the contour crosses itself
-    std::vector<ArcPiece> arcs;  // the same curve as fitted arcs, counter-clockwise, closed; drawn instead when given
-    double baseRadius;
-    double zeroX = 0, zeroY = 0;  // the curve's point at theta = 0, where the follower stands
-    bool clockwise = true;        // the cam's turning sense, shown by an arrow
+// A drawing of the collected outline: its curves, and how they are written.
+struct ProfileDrawing : ProfileOutline {
+    explicit ProfileDrawing(const ProfileOutline& outline) : ProfileOutline(outline) {}
     std::string contourLayer = "CAM_CONTOUR";
-    ProfileOverlay overlay;       // the SVG picture's pitch curve and follower at theta = 0; not in the DXF
     int decimals = 6;             // the SVG's places for the curves, enough for the arcs' tolerance
     const PictureWords* words = &pictureWords(ENGLISH_PICTURE);  // the SVG's words
     const char* PictureWords::*title = &PictureWords::profileTitle;  // which of them is the SVG's title
-    // A grooved cam: its track's walls as arcs (counter-clockwise, closed) and the plate's rim, a circle of this
-    // radius on the contour's layer, drawn instead of the contour.
-    std::vector<ArcPiece> innerWall, outerWall;
-    double rimRadius = 0;         // 0: no groove
 };
 
 // The layers of a grooved cam's walls in the DXF.

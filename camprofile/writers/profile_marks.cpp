@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "camdesign/geometry/cam_geometry.h"
 #include "camdesign/design/vocabulary.h"
 #include "camdesign/text/number_text.h"
 #include "camprofile/writers/svg_chart.h"
@@ -41,18 +40,14 @@ void cover(ProfileOverlay& overlay, double x, double y, double r = 0)
 
 } // namespace
 
-ProfileOverlay profileOverlay(const CamDesign& cam, const std::vector<CamPoint>& turn)
+ProfileOverlay profileOverlay(const std::optional<FollowerPose>& pose)
 {
     ProfileOverlay overlay;
-    if (rollerKind(cam.follower))
-        for (const CamPoint& point : turn) {
-            overlay.pitchX.push_back(point.pitchX);
-            overlay.pitchY.push_back(point.pitchY);
-        }
-    const CamPoint zero = camPointAt(cam, 0);
-    const double r0 = cam.baseRadius, px = zero.pitchX, py = zero.pitchY, stem = STEM_SHARE * r0;
+    if (!pose)
+        return overlay;
+    const double r0 = pose->baseRadius, px = pose->pitchX, py = pose->pitchY, stem = STEM_SHARE * r0;
     cover(overlay, 0, 0, r0);
-    switch (cam.follower) {
+    switch (pose->follower) {
     case KNIFE_FOLLOWER: {
         const double w = TIP_SHARE * r0;
         overlay.follower = "<path d=\"M " + mm(px) + " " + mm(py) + " L " + mm(px - w) + " " + mm(py + 2 * w) + " L " +
@@ -62,23 +57,23 @@ ProfileOverlay profileOverlay(const CamDesign& cam, const std::vector<CamPoint>&
         break;
     }
     case ROLLER_FOLLOWER:
-        overlay.follower = circle(px, py, cam.rollerRadius, FOLLOWER_STYLE) +
-                         line(px, py, px, py + cam.rollerRadius + stem, FOLLOWER_STYLE);
-        cover(overlay, px, py, cam.rollerRadius), cover(overlay, px, py + cam.rollerRadius + stem);
+        overlay.follower = circle(px, py, pose->rollerRadius, FOLLOWER_STYLE) +
+                         line(px, py, px, py + pose->rollerRadius + stem, FOLLOWER_STYLE);
+        cover(overlay, px, py, pose->rollerRadius), cover(overlay, px, py + pose->rollerRadius + stem);
         break;
     case FLAT_FOLLOWER: {
         // The face spans the contact's travel either side of the stem, with a margin.
-        const double axis = zero.contourX - zero.contactOffset, half = std::fabs(zero.contactOffset) + 0.4 * r0;
+        const double axis = pose->contourX - pose->contactOffset, half = std::fabs(pose->contactOffset) + 0.4 * r0;
         overlay.follower = line(axis - half, py, axis + half, py, FOLLOWER_STYLE) +
                          line(axis, py, axis, py + stem, FOLLOWER_STYLE);
         cover(overlay, axis - half, py), cover(overlay, axis + half, py + stem);
         break;
     }
     case OSCILLATING_ROLLER_FOLLOWER: {
-        const double pivot = cam.turn == CLOCKWISE ? cam.pivotDistance : -cam.pivotDistance;
-        overlay.follower = circle(px, py, cam.rollerRadius, FOLLOWER_STYLE) + line(pivot, 0, px, py, FOLLOWER_STYLE) +
+        const double pivot = pose->pivotX;
+        overlay.follower = circle(px, py, pose->rollerRadius, FOLLOWER_STYLE) + line(pivot, 0, px, py, FOLLOWER_STYLE) +
                          circle(pivot, 0, TIP_SHARE * r0 / 2, FOLLOWER_STYLE);
-        cover(overlay, px, py, cam.rollerRadius), cover(overlay, pivot, 0, TIP_SHARE * r0);
+        cover(overlay, px, py, pose->rollerRadius), cover(overlay, pivot, 0, TIP_SHARE * r0);
         break;
     }
     case FOLLOWER_KIND_COUNT:  // not a follower
@@ -87,13 +82,13 @@ ProfileOverlay profileOverlay(const CamDesign& cam, const std::vector<CamPoint>&
     return overlay;
 }
 
-std::string svgArcPathData(const std::vector<ArcPiece>& arcs, int decimals)
+std::string svgArcPathData(const std::vector<DrawnArc>& arcs, int decimals)
 {
     // A counter-clockwise arc turns the positive way in the path's own coordinates: sweep flag 1.
     std::string d = "M " + mm(arcs.front().x0, decimals) + ' ' + mm(arcs.front().y0, decimals);
-    for (const ArcPiece& arc : arcs) {
+    for (const DrawnArc& arc : arcs) {
         const std::string end = mm(arc.x1, decimals) + ' ' + mm(arc.y1, decimals);
-        const double radius = arcRadius(arc);
+        const double radius = arc.radius;
         if (std::isfinite(radius))
             d += " A " + mm(radius, decimals) + ' ' + mm(radius, decimals) + " 0 0 " + (arc.sweep > 0 ? '1' : '0') +
                  ' ' + end;
@@ -103,16 +98,16 @@ std::string svgArcPathData(const std::vector<ArcPiece>& arcs, int decimals)
     return d + " Z";
 }
 
-std::string profileOverlaySvg(const ProfileOverlay& overlay, int decimals)
+std::string profileOverlaySvg(const ProfileOutline& outline, const ProfileOverlay& overlay, int decimals)
 {
     std::string svg;
-    if (!overlay.pitchArcs.empty()) {
+    if (!outline.pitchArcs.empty()) {
         svg += "<path id=\"pitch-curve\" stroke=\"#808080\" stroke-width=\"0.2\" stroke-dasharray=\"2,1\" d=\"" +
-               svgArcPathData(overlay.pitchArcs, decimals) + "\"/>\n";
-    } else if (!overlay.pitchX.empty()) {
+               svgArcPathData(outline.pitchArcs, decimals) + "\"/>\n";
+    } else if (!outline.pitchX.empty()) {
         svg += "<polygon id=\"pitch-curve\" stroke=\"#808080\" stroke-width=\"0.2\" stroke-dasharray=\"2,1\" points=\"";
-        for (size_t i = 0; i < overlay.pitchX.size(); i++)
-            svg += (i ? " " : "") + mm(overlay.pitchX[i], decimals) + ',' + mm(overlay.pitchY[i], decimals);
+        for (size_t i = 0; i < outline.pitchX.size(); i++)
+            svg += (i ? " " : "") + mm(outline.pitchX[i], decimals) + ',' + mm(outline.pitchY[i], decimals);
         svg += "\"/>\n";
     }
     return svg + "<g id=\"follower\">\n" + overlay.follower + "</g>\n";

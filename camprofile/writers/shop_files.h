@@ -1,36 +1,19 @@
-// What a machine shop and an inspector get from `camprofile cam`: the profile's contour as fitted arcs, the
-// cutter's path as G-code, the pitch curve as a drawing, the contour's polar table. Lengths in mm, angles in
-// degrees, feed in mm/min; the cam at rest, centre at the origin, y upwards.
+// What a machine shop and an inspector get from `camprofile cam`, formatted from the collected outputs: the
+// cutter's path as G-code, the pitch curve as a drawing, the contour's polar table, the plate as STL. Lengths in
+// mm, angles in degrees, feed in mm/min; the cam at rest, centre at the origin, y upwards.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "camdesign/analysis/cam_analysis.h"
-#include "camprofile/input/shop_options.h"
-#include "camprofile/writers/output.h"
-#include "camprofile/writers/profile_drawing.h"
+#include "camdesign/collect/cam_outputs.h"
 
-// The contour's arcs for the profile drawing, within the tolerance.
-void addFittedContour(ProfileDrawing& drawing, const CamDesign& cam, double tolerance);
-// A grooved cam's walls as arcs within the tolerance and its rim, for the profile drawing; refused when a wall folds.
-void addGrooveWalls(ProfileDrawing& drawing, const CamAnalysis& analysis, double tolerance);
-// A roller's pitch curve in the SVG picture as arcs within `tolerance` too; left as points where none fit.
-void addFittedPitchCurve(ProfileDrawing& drawing, const CamDesign& cam, double tolerance);
-
-// Every shop file asked for, as (path, text, option), computed in full before any is written. Throws
-// Refusal (status 2) when the cam cannot give one: a contour that crosses itself, a cutter larger
-// than the smallest concave radius, a pitch curve of a flat face, a ray from the centre meeting the contour twice.
-// The pitch curve's SVG is drawn in `words`, as the other pictures are.
-using ShopFile = OutputFile;
-std::vector<ShopFile> shopFiles(const CamAnalysis& analysis, const ShopOptions& options, const PictureWords& words);
-
-// Every file `camprofile cam` writes for a request (table, profile, turn plot, the shop's files), computed and
-// checked in full before any is written; throws CLI::ValidationError (status 2) for what cannot be written.
-// Defined with the command.
-struct CamRequest;
-std::vector<ShopFile> camOutputFiles(const CamRequest& request, const CamAnalysis& analysis, const ShopOptions& shop);
+// The cutter's passes as G-code, with a header naming the cam, the cutter and `tolerance`, at `feed` mm/min.
+std::string toolpathText(const CutterPasses& cut, const CamDesign& cam, double tolerance, double feed);
+// polar_angle_deg,radius: one row a polar angle j / K, every number reading back as the same double.
+std::string polarText(const std::vector<double>& radii, int perDegree);
+// The plate as binary STL, its header naming the cam.
+std::string solidText(const CamSolid& solid, const CamDesign& cam);
 
 // One line naming the cam (follower, its dimensions, base radius, turning sense) for a file's header.
 std::string camSummary(const CamDesign& cam);

@@ -1,7 +1,6 @@
 // Binary STL: the header, the facet count, and each facet's normal and corners, every number little-endian.
 #include "camprofile/writers/stl_writer.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -51,11 +50,4 @@ void writeStl(std::ostream& out, const TriangleMesh& mesh, const std::string& ti
         bytes.append(2, '\0');
     }
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-double stlRoundingMm(double extent)
-{
-    // Below 2^(e+1) a float32 steps by 2^(e-23); rounding moves a coordinate by half a step at most.
-    const int binade = std::ilogb(std::max(extent, 1.0));
-    return std::sqrt(2.0) * std::ldexp(1.0, binade - 24);
 }

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "camdesign/geometry/cam_solid.h"
+#include "camdesign/collect/solid_mesh.h"
 
 // Writes the mesh: an 80-byte header holding `title` (cut to 80 bytes, padded with spaces; a title beginning
 // "solid" would pass for text STL, so the caller names the cam otherwise), the facet count, and per facet its unit
@@ -12,6 +12,3 @@
 // shared in the mesh are equal in the file.
 void writeStl(std::ostream& out, const TriangleMesh& mesh, const std::string& title);
 
-// The farthest a plane point within `extent` mm of the origin moves when its two coordinates are rounded to
-// float32: half a unit in the last place of the largest binade reached, in each coordinate.
-double stlRoundingMm(double extent);

@@ -28,7 +28,7 @@ int svgDecimalsFor(double tolerance)
 void writeSvgProfile(std::ostream& out, const ProfileDrawing& drawing)
 {
     const double r0 = drawing.baseRadius;
-    const ProfileOverlay& overlay = drawing.overlay;
+    const ProfileOverlay overlay = profileOverlay(drawing.follower);
     const auto millimetres = [&drawing](double value) { return fixedText(value, drawing.decimals); };
     const double reach = std::max(r0, drawing.rimRadius);
     double xMin = std::min(-reach, overlay.xMin), xMax = std::max(reach, overlay.xMax);
@@ -38,10 +38,10 @@ void writeSvgProfile(std::ostream& out, const ProfileDrawing& drawing)
     };
     for (size_t i = 0; i < drawing.x.size(); i++)
         extend(drawing.x[i], drawing.y[i]);
-    for (size_t i = 0; i < overlay.pitchX.size(); i++)
-        extend(overlay.pitchX[i], overlay.pitchY[i]);
+    for (size_t i = 0; i < drawing.pitchX.size(); i++)
+        extend(drawing.pitchX[i], drawing.pitchY[i]);
     // An arc bulges at most a quarter of its chord beyond its ends (its sweep is below 180°).
-    for (const ArcPiece& arc : drawing.arcs) {
+    for (const DrawnArc& arc : drawing.arcs) {
         const double bow = std::hypot(arc.x1 - arc.x0, arc.y1 - arc.y0) / 4;
         extend(arc.x0 - bow, arc.y0 - bow);
         extend(arc.x0 + bow, arc.y0 + bow);
@@ -91,7 +91,7 @@ void writeSvgProfile(std::ostream& out, const ProfileDrawing& drawing)
         << millimetres(marks.arrowEnds[0][1]) << " L " << millimetres(marks.arrowTip[0]) << ' '
         << millimetres(marks.arrowTip[1]) << " L " << millimetres(marks.arrowEnds[1][0]) << ' '
         << millimetres(marks.arrowEnds[1][1]) << "\"/>\n"
-        << profileOverlaySvg(overlay, drawing.decimals) << "</g>\n"
+        << profileOverlaySvg(drawing, overlay, drawing.decimals) << "</g>\n"
         << profileMarksText(drawing);
     if (!crossing) {
         out << "</svg>\n";

@@ -1,0 +1,34 @@
+// The cam's table: the analysis' points at the table's angles, the follower at speed and the train's vibration
+// there, each asked once.
+#include "camdesign/collect/table_columns.h"
+
+TableColumns tableColumns(const CamAnalysis& analysis)
+{
+    const CamDesign& cam = analysis.design();
+    const int perDegree = analysis.perDegree;
+    TableColumns table;
+    table.atSpeed = cam.running.has_value();
+    table.forces = cam.running && (cam.follower == OSCILLATING_ROLLER_FOLLOWER ? cam.running->armInertia
+                                                                                : cam.running->massKg) > 0;
+    table.vibration = analysis.vibration.has_value();
+    for (int j = 0; j < 360 * perDegree; j++) {
+        const double theta = tableAngle(j, perDegree);
+        const CamPoint point = analysis.turn.at(theta);
+        std::vector<double> row = {theta, point.s, point.pressureAngleDeg, point.pitchCurvature, point.contourX,
+                                   point.contourY};
+        table.finite = table.finite && allFinite(row);
+        if (cam.running) {
+            const FollowerAtSpeed f = followerAtSpeed(*cam.running, cam.follower, point);
+            row.insert(row.end(), {f.velocity, f.acceleration, f.jerk, f.contactForce, f.torque});
+            table.finite = table.finite && allFinite({f.velocity, f.acceleration, f.jerk}) &&
+                           (!table.forces || allFinite({f.contactForce, f.torque}));
+        }
+        if (analysis.vibration) {
+            const OneMassSample sample = analysis.vibration->steady.at(theta);
+            row.insert(row.end(), {sample.position, sample.deflection, sample.contactForce});
+            table.finite = table.finite && allFinite({sample.position, sample.deflection, sample.contactForce});
+        }
+        table.rows.push_back(std::move(row));
+    }
+    return table;
+}

@@ -1,0 +1,29 @@
+// The cam's table over the turn, collected once: at each of the table's angles the lift, pressure angle, pitch
+// curvature and contour point, and with running inputs the follower at speed and the train's vibration. Lift in mm
+// (arm swing in degrees), angles in degrees, curvature in 1/mm; at speed SI units (m/s, N, N·m; the arm's rad).
+#pragma once
+
+#include <vector>
+
+#include "camdesign/analysis/cam_analysis.h"
+
+// The cam angle of row j of a table with K rows a degree: j / K, as a double division.
+inline double tableAngle(int j, int perDegree) { return static_cast<double>(j) / perDegree; }
+
+// The columns a row holds, in its order.
+constexpr int TABLE_CAM_COLUMNS = 6;        // theta, s, pressure angle, pitch curvature, x, y
+constexpr int TABLE_SPEED_COLUMNS = 5;      // velocity, acceleration, jerk, contact force, torque
+constexpr int TABLE_VIBRATION_COLUMNS = 3;  // the mass's position, the deflection, the dynamic contact force
+
+struct TableColumns {
+    bool atSpeed = false;    // running inputs: the speed columns follow the cam's
+    bool forces = false;     // with a mass (arm inertia): the force and torque are given, else left empty
+    bool vibration = false;  // with a train stiffness: the vibration columns follow
+    // 360 K rows, j = 0 ... 360 K - 1; the cam's columns, then the speed's, then the vibration's.
+    std::vector<std::vector<double>> rows;
+    bool finite = true;      // every number the table gives is finite
+};
+
+// The table's rows from the analysis' points at its angles j / K; the jerk at speed is the owning segment's value
+// where the acceleration jumps.
+TableColumns tableColumns(const CamAnalysis& analysis);

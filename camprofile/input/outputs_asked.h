@@ -1,0 +1,11 @@
+// What `camprofile cam` and `size` are asked to write, read from their options and checked before the cam is
+// analysed. Lengths in mm.
+#pragma once
+
+#include "camdesign/collect/cam_outputs.h"
+#include "camprofile/input/cam_options.h"
+#include "camprofile/input/shop_options.h"
+
+// The outputs the request and the shop's options name; throws Refusal (status 2) for a profile that is neither
+// .dxf nor .svg and a turn plot that is not .svg.
+CamOutputsAsked camOutputsAsked(const CamRequest& request, const ShopOptions& shop);
