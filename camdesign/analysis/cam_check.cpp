@@ -11,6 +11,10 @@ namespace {
 
 using Sample = SearchPoint;
 
+// A radius of curvature within this share of the lengths it is computed from is 0 (their rounding apart): a cusp,
+// where the contour or wall has a point and no facet, arc or cutter fits.
+constexpr double ZERO_RADIUS_SHARE = 1e-9;
+
 // The largest pressure angle over each segment, and over all rises and all returns.
 void checkPressureAngles(const TurnPoints& turn, CamCheck& check)
 {
@@ -64,7 +68,12 @@ void checkFlatFace(const TurnPoints& turn, CamCheck& check)
     check.minContourRadius = {-sharpest.value, sharpest.x};
     check.minConvexRadius = -sharpest.value;
     check.minConvexRadiusAtDeg = sharpest.x;
-    check.cusps = positiveStretches([&](double t) { return -rho(t); }, angles);
+    check.cusps = positiveStretches(
+        [&](double t) {
+            const CamPoint p = turn.at(t);
+            return -p.contourRadius + ZERO_RADIUS_SHARE * (std::fabs(turn.cam.baseRadius + p.s) + std::fabs(p.dds));
+        },
+        angles);
     const Sample most = largestOver(contact, angles, 0, 360);
     const Sample least = largestOver([&](double t) { return -contact(t); }, angles, 0, 360);
     check.contactMax = {most.value, most.x};
@@ -122,7 +131,7 @@ void checkPitchCurve(const TurnPoints& turn, CamCheck& check)
     check.concave = positiveStretches([&](double t) { return -curvature(t); }, angles);
     // Undercut where rf exceeds the convex radius 1/kappa, i.e. where rf kappa - 1 > 0.
     if (rf > 0)
-        check.undercut = positiveStretches([&](double t) { return rf * curvature(t) - 1; }, angles);
+        check.undercut = positiveStretches([&](double t) { return rf * curvature(t) - 1 + ZERO_RADIUS_SHARE; }, angles);
     if (!check.undercut.empty() && !cam.groove)
         check.warnings.push_back(
             {NoticeCode::ROLLER_UNDERCUT, "", "", -1, {rf, 1 / sharpest.value, sharpest.x}, {}});
@@ -151,8 +160,10 @@ void checkGroove(const TurnPoints& turn, CamCheck& check)
         if (1 / concave.value - w < groove.outerWallMinRadius.value)
             groove.outerWallMinRadius = {1 / concave.value - w, concave.x};
     }
-    groove.innerUndercut = positiveStretches([&](double t) { return w * curvature(t) - 1; }, turn.angles);
-    groove.outerUndercut = positiveStretches([&](double t) { return w * concavity(t) - 1; }, turn.angles);
+    groove.innerUndercut =
+        positiveStretches([&](double t) { return w * curvature(t) - 1 + ZERO_RADIUS_SHARE; }, turn.angles);
+    groove.outerUndercut =
+        positiveStretches([&](double t) { return w * concavity(t) - 1 + ZERO_RADIUS_SHARE; }, turn.angles);
     if (!groove.innerUndercut.empty())
         check.warnings.push_back({NoticeCode::GROOVE_INNER_UNDERCUT, "", "", -1, {w, 1 / convex.value, convex.x}, {}});
     if (!groove.outerUndercut.empty())

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <sstream>
-#include <stdexcept>
 
 #include "camdesign/design/vocabulary.h"
 #include "camdesign/geometry/cam_outline.h"
@@ -23,11 +22,10 @@ namespace {
 // Arcs for the curve, or the reason none fit (a corner: a contour with a cusp on it) as a refusal.
 ArcFit fitted(const CamDesign& cam, CamCurveKind kind, double offset, double tolerance, const std::string& option)
 {
-    try {
-        return fitCamCurve(cam, kind, offset, tolerance);
-    } catch (const std::runtime_error& e) {
-        throw Refusal(Notice{NoticeCode::NO_ARCS_FIT, option, "", -1, {}, {e.what()}});
-    }
+    ArcFit fit = fitCamCurve(cam, kind, offset, tolerance);
+    if (fit.cornerAt)
+        throw Refusal(Notice{NoticeCode::NO_ARCS_FIT, option, "", -1, {camAngleAt(cam, *fit.cornerAt)}, {}});
+    return fit;
 }
 
 ProfileDrawing drawingOf(const CamDesign& cam, CamCurveKind kind, const ArcFit& fit)
@@ -175,15 +173,23 @@ std::string solidText(const CamAnalysis& analysis, const ShopOptions& options)
     if (shape.boreDiameter > 0) {
         // The facets stand within the tolerance of the contour, and the bore's polygon within it of its circle:
         // the wall counted is the thinnest either could leave.
-        const PlanePoint nearest = nearestToCentre(chordPoints(contour, shape.tolerance));
+        const PlanePoint nearest = nearestToCentre(chordPoints(contour, shape.tolerance).points);
         const double wall = std::hypot(nearest.x, nearest.y) - shape.boreDiameter / 2 - 2 * shape.tolerance;
         if (wall < LEAST_BORE_WALL_MM)
             throw Refusal(Notice{NoticeCode::BORE_LEAVES_THIN_WALL, "--bore", "", -1,
                                  {shape.boreDiameter, wall, LEAST_BORE_WALL_MM, nearest.x, nearest.y}, {}});
     }
+    // The solid as built, or its fault refused under --solid.
+    const auto solidOf = [](SolidBuild build) {
+        if (build.fault) {
+            build.fault->option = "--solid";
+            throw Refusal(*build.fault);
+        }
+        return build.mesh;
+    };
     std::ostringstream bytes;
     if (!cam.groove) {
-        writeStl(bytes, plateSolid(contour, shape), "camprofile cam: " + camSummary(cam));
+        writeStl(bytes, solidOf(camPlateSolid(cam, shape)), "camprofile cam: " + camSummary(cam));
         return bytes.str();
     }
     GrooveShape groove;
@@ -193,7 +199,7 @@ std::string solidText(const CamAnalysis& analysis, const ShopOptions& options)
     if (groove.depth > shape.thickness)
         throw Refusal(Notice{NoticeCode::GROOVE_DEPTH_BEYOND_THICKNESS, "--groove-depth", "", -1,
                              {groove.depth, shape.thickness}, {}});
-    writeStl(bytes, groovedCamSolid(cam, shape, groove), "camprofile cam, grooved: " + camSummary(cam));
+    writeStl(bytes, solidOf(groovedCamSolid(cam, shape, groove)), "camprofile cam, grooved: " + camSummary(cam));
     return bytes.str();
 }
 
@@ -208,7 +214,7 @@ void addGrooveWalls(ProfileDrawing& drawing, const CamAnalysis& analysis, double
     drawing.outerWall = fitted(cam, PITCH_CURVE, w, tolerance, "--profile").arcs;
     // The rim as the solid has it: beyond the farthest of the outer wall's points within the tolerance.
     double farthest = 0;
-    for (const PlanePoint& p : chordPoints(grooveWall(cam, 1), tolerance))
+    for (const PlanePoint& p : chordPoints(grooveWall(cam, 1), tolerance).points)
         farthest = std::max(farthest, std::hypot(p.x, p.y));
     drawing.rimRadius = farthest + cam.groove->rim;
 }
@@ -222,11 +228,8 @@ void addFittedPitchCurve(ProfileDrawing& drawing, const CamDesign& cam, double t
 {
     if (drawing.overlay.pitchX.empty())
         return;
-    try {
-        drawing.overlay.pitchArcs = fitCamCurve(cam, PITCH_CURVE, 0, tolerance).arcs;
-    } catch (const std::runtime_error&) {
-        drawing.overlay.pitchArcs.clear();
-    }
+    // No arcs where none fit.
+    drawing.overlay.pitchArcs = fitCamCurve(cam, PITCH_CURVE, 0, tolerance).arcs;
 }
 
 std::vector<ShopFile> shopFiles(const CamAnalysis& analysis, const ShopOptions& options)
