@@ -391,9 +391,9 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
      }},
     {NoticeCode::SOLID_FACES_CROSS, "solid_faces_cross",
      [](const Notice& n) {
-         return "at a tolerance of " + value(n, 0) + " mm the solid's facets would cross where a contour, wall, rim "
-                "or bore comes nearer another than that, or turns that sharply: take a finer --tolerance or give "
-                "more room";
+         return "the solid's facets within " + significantText(n.values.at(0), 3) + " mm would cross once rounded "
+                "to float32 (a contour, wall, rim or bore nearly meeting another, or turning nearly to a point): try "
+                "another --tolerance or give the parts more room";
      }},
     // The residual-vibration spectrum
     {NoticeCode::RATIOS_NOT_RANGE, "ratios_not_range",

@@ -148,6 +148,26 @@ TEST(HostileInput, IsRefusedByCodeWithItsMessageAndWritesNothing)
         // The pitch curve's concave radius falls below RF at the rise's foot: only the outer wall folds.
         {"a folded outer wall", groove + "--base-radius 20 --lift 40 --rise 60 --return 60 --profile %p.dxf --json",
          "groove_wall_crosses", "folds over"},
+        // A harmonic rise and return of 60° each: rho = r0 + h + s''(60°) = 140 + 40 - 20 x 3^2 = 0, a cusp.
+        {"a flat face's contour radius of exactly 0",
+         "cam harmonic --lift 40 --rise 60 --dwell 0 --return 60 --follower flat --base-radius 140 --solid %s.stl "
+         "--json", "contour_crosses_no_solid", "has a cusp"},
+        // The inner dwell's pitch radius, 5 + 10, is the half width 10 + 10 / 2: the inner wall shrinks to a point.
+        {"a grooved inner wall of radius 0",
+         "cam cycloid --base-radius 5 --lift 20 --follower roller --roller-radius 10 --groove --groove-clearance 10 "
+         "--solid %s.stl --json", "groove_wall_crosses", "folds over"},
+        {"a nearly cusped inner wall", "cam --segment poly,180,0,via=0.5:20 --follower roller --base-radius 5 "
+         "--roller-radius 12 --groove --turn ccw --groove-clearance 7.9732 --solid %s.stl --json",
+         "solid_faces_cross", "would cross once rounded to float32"},
+        {"a bore's facets a hair's breadth from crossing", "cam harmonic --lift 40 --rise 60 --dwell 0 --return 60 "
+         "--follower roller --base-radius 20 --roller-radius 20 --bore 37.8 --tolerance 1e-4 --solid %s.stl --json",
+         "solid_faces_cross", "try another --tolerance"},
+        // /dev/full reads as zeros without end.
+        {"a design file without end", "cam --design /dev/full --json", "design_too_large", "more than 67108864 bytes"},
+        {"a chart that is no SVG", "spectrum 2 -o %s.png --json", "output_not_svg", "must name an .svg file"},
+        {"a chart where the JSON goes", "spectrum 2 -o - --json", "file_to_standard_output", "-o: cannot be"},
+        {"one file by two names, spectrum", "spectrum 2 --table %x.svg -o %./x.svg --json", "same_output_file",
+         "name the same file"},
     };
     for (const auto& c : cases) {
         const Ran ran = runIn(c.args);

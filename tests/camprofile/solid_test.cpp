@@ -263,8 +263,10 @@ TEST(Solid, PlatesAndGroovedPlatesAreClosedManifoldsOfTheExactVolume)
         const ClosedCurve inner = c.groove ? camClosedCurve(*c.cam, PITCH_CURVE, -width) : contour;
         const ClosedCurve outer = c.groove ? camClosedCurve(*c.cam, PITCH_CURVE, width) : contour;
         const auto start = std::chrono::steady_clock::now();
-        const TriangleMesh mesh = c.groove ? groovedCamSolid(*c.cam, c.shape, *c.groove)
-                                           : (c.cam ? camPlateSolid(*c.cam, c.shape) : plateSolid(contour, c.shape));
+        const SolidBuild built = c.groove ? groovedCamSolid(*c.cam, c.shape, *c.groove)
+                                          : (c.cam ? camPlateSolid(*c.cam, c.shape) : plateSolid(contour, c.shape));
+        ASSERT_FALSE(built.fault) << noticeCodeName(built.fault->code);
+        const TriangleMesh& mesh = built.mesh;
         const std::string bytes = writtenStl(mesh, c.name);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         std::cout << "[ solid    ] " << c.name << ": " << bytes.size() << " bytes, " << ms << " ms\n";
@@ -368,9 +370,12 @@ TEST(SolidCommand, WritesThePlateOfTheNamedCam)
     CamDesign roller = defaultCam();
     roller.follower = ROLLER_FOLLOWER, roller.rollerRadius = 10;
     CamDesign small = camDesignFor({{2, {}}, 30, 25, 120, 120, 120, 0, 0});
-    CamDesign grooved = roller, deep = roller;
+    CamDesign grooved = roller, deep = roller, thinRim = roller;
     grooved.groove = CamGroove{0.5, 4, 0};
     deep.groove = CamGroove{0, 5, 2};
+    thinRim.groove = CamGroove{0, 0.005, 0};
+    CamDesign thinTrack = camDesignFor({{2, {}}, 0.8, 60, 120, 120, 120, 0.02, 0});
+    thinTrack.groove = CamGroove{0, 5, 0};
     const struct {
         std::string arguments;
         CamDesign cam;
@@ -385,6 +390,10 @@ TEST(SolidCommand, WritesThePlateOfTheNamedCam)
         {"cam cycloid --follower roller --groove --groove-clearance 0.5 --rim 4 --thickness 6 --bore 20 "
          "--tolerance 0.01", grooved, 6, 20, 0.01},
         {"cam cycloid --follower roller --groove --groove-depth 2 --thickness 5 --tolerance 0.002", deep, 5, 0, 0.002},
+        // A rim, and a track's half width, no wider than the tolerance: their polygons are made finer to stay apart.
+        {"cam cycloid --follower roller --groove --rim 0.005 --tolerance 0.01", thinRim, 10, 0, 0.01},
+        {"cam cycloid --base-radius 0.8 --follower roller --roller-radius 0.02 --groove --tolerance 0.05", thinTrack,
+         10, 0, 0.05},
     };
     for (const auto& c : cases) {
         const std::string path = scratch("command.stl");
