@@ -350,7 +350,8 @@ DesignRead designFromPath(const std::string& path, bool baseRadiusSought)
     std::FILE* file = std::fopen(path.c_str(), "rb");
     bool read = file != nullptr;
     char buffer[65536];
-    for (size_t got = 0; read && text.size() <= MAX_DESIGN_BYTES && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+    for (size_t got = 0;
+         read && text.size() <= MAX_DESIGN_BYTES && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
         text.append(buffer, got);
     const int error = errno;
     read = read && !std::ferror(file);

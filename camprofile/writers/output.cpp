@@ -141,7 +141,8 @@ void removeTemporaries(const std::vector<Target>& targets)
 [[noreturn]] void fail(const std::vector<Target>& targets, const OutputFile& file, int error)
 {
     removeTemporaries(targets);
-    throw WriteFailure(Notice{NoticeCode::FILE_NOT_WRITTEN, file.option, "", -1, {}, {file.path, std::strerror(error)}});
+    throw WriteFailure(
+        Notice{NoticeCode::FILE_NOT_WRITTEN, file.option, "", -1, {}, {file.path, std::strerror(error)}});
 }
 
 // The file a path names, as far as it can be found: its folders' links resolved, "." and ".." gone.

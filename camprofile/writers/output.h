@@ -32,9 +32,10 @@ struct OutputFile {
 
 // Writes every file or none: each goes to a temporary file beside it, and only when all are complete are they
 // renamed onto their paths. When one fails, every temporary is removed and every file already at those paths keeps
-// its bytes, and WriteFailure names the option, the path and the reason. A path that is not a plain file (a device such as /dev/null or /dev/full, a pipe) or
-// that lies under /dev or /proc (/dev/stdout) cannot be renamed onto: it is written in place, after every temporary
-// is complete and before any is renamed, so only such a path can have been written when a later one fails.
+// its bytes, and WriteFailure names the option, the path and the reason. A path that is not a plain file (a device
+// such as /dev/null or /dev/full, a pipe) or that lies under /dev or /proc (/dev/stdout) cannot be renamed onto: it
+// is written in place, after every temporary is complete and before any is renamed, so only such a path can have
+// been written when a later one fails.
 void writeFiles(const std::vector<OutputFile>& files);
 
 // Writes every file as writeFiles does, then the report on standard output: the report comes last, once

@@ -298,7 +298,7 @@
       bore_leaves_thin_wall: (v) => `軸穴 ${n(v[0])} mm では肉厚が ${n(v[1])} mm しか残りません（最小 ${n(v[2])} mm）。`,
       tolerance_below_stl_rounding: (v) => `許容差 ${n(v[0])} mm は STL の丸め ${n(v[1])} mm より小さいです。`,
       solid_curve_corner: (v) => `${deg(v[0])} 付近で輪郭か溝壁が尖っているため立体は書けません。`,
-      solid_faces_cross: (v) => `許容差 ${n(v[0])} mm では立体の面が交差します：許容差を小さくするか、間隔を広げてください。`,
+      solid_faces_cross: (v) => `許容差 ${n(v[0])} mm では立体の面が交差します：許容差を変えるか、間隔を広げてください。`,
       poly_via_outside: () => '経由点の位置は 0 と 1 の間です。',
       poly_via_repeated: () => '同じ位置に経由点が 2 つあります。',
       poly_too_many_conditions: (v) => `条件が ${n(v[0])} 個あり、最大 ${n(v[1])} 個を超えています。`,
