@@ -256,3 +256,20 @@ TEST(HostileInput, JsonErrorNamesOptionKeyAndSegment)
         EXPECT_EQ(error, c.expected) << c.args;
     }
 }
+
+// Memory that runs out (an address space of 12 MB, where a table of 36,000 rows does not fit) ends the run with
+// status 4 and the coded out_of_memory, nothing written; skipped where camprofile cannot start in that space at all
+// (a sanitizer's build reserves more).
+TEST(HostileInput, MemoryRunningOutIsStatusFourAndWritesNothing)
+{
+    const std::string limit = "ulimit -v 12000; ", table = scratch("-memory.csv");
+    std::remove(table.c_str());
+    if (run(limit + CAMPROFILE " laws").status != 0)
+        GTEST_SKIP() << "camprofile does not start in 12 MB";
+    const Outcome result = run(limit + CAMPROFILE " cam cycloid --per-degree 100 --json --table " + table);
+    EXPECT_EQ(result.status, 4) << result.err;
+    const nlohmann::json error = nlohmann::json::parse(result.err, nullptr, false);
+    ASSERT_TRUE(error.is_object()) << result.err;
+    EXPECT_EQ(error["error"]["code"], "out_of_memory");
+    EXPECT_FALSE(std::ifstream(table)) << "nothing written";
+}
