@@ -109,6 +109,37 @@ std::optional<std::vector<uint32_t>> bridged(const std::vector<PlanePoint>& poin
     return std::nullopt;
 }
 
+// Whether the triangle a, b, c turns counter-clockwise, and still does with its corners rounded to float32 as the
+// STL writes them (whose products and differences double holds exactly).
+bool standsUpAt(PlanePoint a, PlanePoint b, PlanePoint c)
+{
+    const auto rounded = [](PlanePoint p) { return PlanePoint{static_cast<float>(p.x), static_cast<float>(p.y)}; };
+    return cross(a, b, c) > 0 && cross(rounded(a), rounded(b), rounded(c)) > 0;
+}
+
+// The last triangle of an ear clipping, which the others force, set in place of a sliver that float32 turns over:
+// it and a neighbour across one of its edges, the quadrilateral they make split by its other diagonal, when both
+// halves stand up (the quadrilateral is then convex and the halves cover it). False when no neighbour serves.
+bool flipLast(const std::vector<PlanePoint>& points, Triangles& triangles, std::array<uint32_t, 3> last)
+{
+    for (int k = 0; k < 3; k++) {
+        // The edge u -> v of the last triangle (u, v, x), and the neighbour (v, u, w) that runs it the other way.
+        const uint32_t u = last[k], v = last[(k + 1) % 3], x = last[(k + 2) % 3];
+        for (std::array<uint32_t, 3>& t : triangles)
+            for (int j = 0; j < 3; j++) {
+                if (t[j] != v || t[(j + 1) % 3] != u)
+                    continue;
+                const uint32_t w = t[(j + 2) % 3];
+                if (!standsUpAt(points[u], points[w], points[x]) || !standsUpAt(points[w], points[v], points[x]))
+                    continue;
+                t = {u, w, x};
+                triangles.push_back({w, v, x});
+                return true;
+            }
+    }
+    return false;
+}
+
 // Ears clipped off the polygon `order` (indices into points, counter-clockwise) until one triangle is left;
 // nothing when a round finds no ear (the polygon crosses itself, or does once rounded to float32).
 std::optional<Triangles> clipEars(const std::vector<PlanePoint>& points, const std::vector<uint32_t>& order)
@@ -118,13 +149,9 @@ std::optional<Triangles> clipEars(const std::vector<PlanePoint>& points, const s
     for (size_t i = 0; i < count; i++)
         prev[i] = (i + count - 1) % count, next[i] = (i + 1) % count;
     const auto area = [&](size_t i) { return cross(points[order[prev[i]]], points[order[i]], points[order[next[i]]]); };
-    // Whether the corner's triangle turns counter-clockwise, and still does with its corners rounded to float32
-    // as the STL writes them (whose products and differences double holds exactly).
+    // Whether the corner's triangle turns counter-clockwise, also in float32.
     const auto standsUp = [&](size_t i) {
-        const auto rounded = [&](size_t j) {
-            return PlanePoint{static_cast<float>(points[order[j]].x), static_cast<float>(points[order[j]].y)};
-        };
-        return area(i) > 0 && cross(rounded(prev[i]), rounded(i), rounded(next[i])) > 0;
+        return standsUpAt(points[order[prev[i]]], points[order[i]], points[order[next[i]]]);
     };
     // Only a reflex corner can lie in an ear's triangle when any corner does, and clipping ears never makes a
     // corner reflex: the corners reflex at the start are all an ear's test needs.
@@ -161,9 +188,11 @@ std::optional<Triangles> clipEars(const std::vector<PlanePoint>& points, const s
             i = next[i];
         }
     }
-    if (!standsUp(i))
+    const std::array<uint32_t, 3> last = {order[prev[i]], order[i], order[next[i]]};
+    if (standsUp(i))
+        triangles.push_back(last);
+    else if (!flipLast(points, triangles, last))
         return std::nullopt;
-    triangles.push_back({order[prev[i]], order[i], order[next[i]]});
     return triangles;
 }
 

@@ -156,12 +156,6 @@ TEST(HostileInput, IsRefusedByCodeWithItsMessageAndWritesNothing)
         {"a grooved inner wall of radius 0",
          "cam cycloid --base-radius 5 --lift 20 --follower roller --roller-radius 10 --groove --groove-clearance 10 "
          "--solid %s.stl --json", "groove_wall_crosses", "folds over"},
-        {"a nearly cusped inner wall", "cam --segment poly,180,0,via=0.5:20 --follower roller --base-radius 5 "
-         "--roller-radius 12 --groove --turn ccw --groove-clearance 7.9732 --solid %s.stl --json",
-         "solid_faces_cross", "would cross once rounded to float32"},
-        {"a bore's facets a hair's breadth from crossing", "cam harmonic --lift 40 --rise 60 --dwell 0 --return 60 "
-         "--follower roller --base-radius 20 --roller-radius 20 --bore 37.8 --tolerance 1e-4 --solid %s.stl --json",
-         "solid_faces_cross", "try another --tolerance"},
         // /dev/full reads as zeros without end.
         {"a design file without end", "cam --design /dev/full --json", "design_too_large", "more than 67108864 bytes"},
         {"a chart that is no SVG", "spectrum 2 -o %s.png --json", "output_not_svg", "must name an .svg file"},
@@ -194,6 +188,11 @@ TEST(HostileInput, SizeAcceptsWhatItNeverUsesAndReadsItsOwnReport)
         {"a design file's base radius of 0, ignored", "size --design @zero-radius.json"},
         {"the slowest and lightest running inputs", "cam cycloid --follower roller --speed 0.001 --mass 1e-6"},
         {"a count with a plus, as any number may have", "table 1 --samples +5"},
+        // Solids whose last facet float32 would turn over, laid the other way (see the solid's tests).
+        {"a nearly cusped inner wall turning counter-clockwise", "cam --segment poly,180,0,via=0.5:20 --follower "
+         "roller --base-radius 5 --roller-radius 12 --groove --turn ccw --groove-clearance 7.9732 --solid %s.stl"},
+        {"a bore near the contour at a fine tolerance", "cam harmonic --lift 40 --rise 60 --dwell 0 --return 60 "
+         "--follower roller --base-radius 20 --roller-radius 20 --bore 37.8 --tolerance 1e-4 --solid %s.stl"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(runIn(c.args).outcome.status, 0) << c.kind << ": " << runIn(c.args).outcome.err;
