@@ -140,8 +140,9 @@ bool flipLast(const std::vector<PlanePoint>& points, Triangles& triangles, std::
     return false;
 }
 
-// Ears clipped off the polygon `order` (indices into points, counter-clockwise) until one triangle is left;
-// nothing when a round finds no ear (the polygon crosses itself, or does once rounded to float32).
+// Ears clipped off the polygon `order` (indices into points, counter-clockwise) until one triangle is left, flipped
+// with a neighbour where float32 turns it over; nothing when a round finds no ear or no flip serves (the polygon
+// crosses itself, or does once rounded to float32).
 std::optional<Triangles> clipEars(const std::vector<PlanePoint>& points, const std::vector<uint32_t>& order)
 {
     const size_t count = order.size();

@@ -57,8 +57,9 @@ std::vector<PlanePoint> circlePoints(double radius, double tolerance, bool aroun
 
 // Triangles covering the inside of `outer` less the inside of `hole` (empty: none), both simple, counter-clockwise
 // and the hole strictly inside; indices count outer's points, then hole's; each triangle counter-clockwise, also
-// once its corners are rounded to float32. Ear clipping with a bridge to the hole, for any such pair. Nothing when
-// no ear or bridge is found: the polygons are not simple, or cross once rounded to float32.
+// once its corners are rounded to float32. Ear clipping with a bridge to the hole, for any such pair, the last
+// triangle flipped with a neighbour where float32 would turn it over. Nothing when no ear, bridge or flip is found:
+// the polygons are not simple, or cross once rounded to float32.
 std::optional<std::vector<std::array<uint32_t, 3>>> triangulateRegion(const std::vector<PlanePoint>& outer,
                                                                       const std::vector<PlanePoint>& hole);
 
