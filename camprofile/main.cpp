@@ -1,14 +1,19 @@
 // camprofile: the characteristic values, sampled tables and S-V-A-J plots of the cam motion laws, and a real cam.
 #include <cstring>
 #include <iostream>
+#include <new>
 
 #include <CLI/CLI.hpp>
 
 #include "camprofile/commands/commands.h"
 #include "camprofile/input/refusal.h"
+#include "camprofile/writers/output.h"
 
-// Status of a command line that camprofile refuses.
+// Statuses besides 0 (done) and size's 3: a file or standard output not written, a command line refused, the
+// memory run out or a fault of camprofile's own.
+constexpr int NOT_WRITTEN = 1;
 constexpr int USAGE_ERROR = 2;
+constexpr int OWN_FAULT = 4;
 
 namespace {
 
@@ -31,6 +36,15 @@ bool jsonAsked(int argc, char** argv)
     return false;
 }
 
+// A fault printed as a refusal is: one JSON object with --json, else a line.
+void report(const Notice& notice, int argc, char** argv)
+{
+    if (jsonAsked(argc, argv))
+        std::cerr << refusalJson(notice);
+    else
+        std::cerr << "camprofile: " << refusalLine(notice) << '\n';
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -43,9 +57,10 @@ int main(int argc, char** argv)
     app.footer("LAW is 0..10 or a name: parabolic, harmonic, cycloid, modified-trapezoid, modified-sine,\n"
                "gutman-f3, modified-constant-velocity, two-point, polynomial-345, polynomial-4567, scca.\n"
                "Law 7 needs --points TA SA TB SB; law 10 (sine-constant-cosine) needs --scca B C.\n"
-               "Status: 0 done, 1 a file could not be written, 2 a bad command line (with --json, printed on\n"
-               "standard error as {\"error\": {\"code\", \"option\", \"key\", \"segment\", \"values\", \"message\"}}),\n"
-               "3 (size) no base radius up to 100000 mm meets the limits.\n");
+               "Status: 0 done, 1 a file or standard output could not be written, 2 a bad command line, 3 (size)\n"
+               "no base radius up to 100000 mm meets the limits, 4 the memory ran out or camprofile met a fault of\n"
+               "its own. With --json, the faults of 1, 2 and 4 are printed on standard error as\n"
+               "{\"error\": {\"code\", \"option\", \"key\", \"segment\", \"values\", \"message\"}}.\n");
     addLawsCommand(app);
     addTableCommand(app);
     addPlotCommand(app);
@@ -61,18 +76,26 @@ int main(int argc, char** argv)
     } catch (const CLI::RuntimeError& e) {
         // Already reported by the command itself.
         return e.get_exit_code();
+    } catch (const WriteFailure& failure) {
+        report(failure.notice, argc, argv);
+        return NOT_WRITTEN;
     } catch (const CLI::ParseError& e) {
         Notice notice = parseErrorNotice(e);
         // CLI11 reports a misspelt command as a missing one; name the word instead.
         const bool unknownCommand = app.get_subcommands().empty() && argc > 1 && argv[1][0] != '-';
         if (unknownCommand)
             notice = Notice{NoticeCode::UNKNOWN_COMMAND, "", "", -1, {}, {argv[1], commandList(app)}};
-        if (jsonAsked(argc, argv))
-            std::cerr << refusalJson(notice);
-        else
-            std::cerr << "camprofile: " << refusalLine(notice) << '\n'
-                      << (unknownCommand ? "" : "Run 'camprofile --help' for more information.\n");
+        report(notice, argc, argv);
+        if (!jsonAsked(argc, argv) && !unknownCommand)
+            std::cerr << "Run 'camprofile --help' for more information.\n";
         return USAGE_ERROR;
+    } catch (const std::bad_alloc&) {
+        report(Notice{NoticeCode::OUT_OF_MEMORY, "", "", -1, {}, {}}, argc, argv);
+        return OWN_FAULT;
+    } catch (const std::exception& e) {
+        // Every fault of the input is refused by its code before this: what arrives here is camprofile's.
+        report(Notice{NoticeCode::INTERNAL_FAULT, "", "", -1, {}, {e.what()}}, argc, argv);
+        return OWN_FAULT;
     }
     return 0;
 }

@@ -11,6 +11,19 @@ namespace {
 
 using Sample = SearchPoint;
 
+// A radius of curvature within this share of the lengths it is computed from is 0 (their rounding apart): a cusp,
+// where the contour or wall has a point and no facet, arc or cutter fits.
+constexpr double ZERO_RADIUS_SHARE = 1e-9;
+
+// The stretches where a radius falls below 0; none, yet its smallest is 0 to its rounding (`reaches`): the place
+// of that smallest alone.
+std::vector<AngleStretch> withZeroRadius(std::vector<AngleStretch> stretches, bool reaches, double at)
+{
+    if (stretches.empty() && reaches)
+        stretches.push_back({at, at});
+    return stretches;
+}
+
 // The largest pressure angle over each segment, and over all rises and all returns.
 void checkPressureAngles(const TurnPoints& turn, CamCheck& check)
 {
@@ -65,7 +78,11 @@ void checkFlatFace(const TurnPoints& turn, CamCheck& check)
     check.minContourRadius = {-sharpest.value, sharpest.x};
     check.minConvexRadius = -sharpest.value;
     check.minConvexRadiusAtDeg = sharpest.x;
-    check.cusps = positiveStretches([&](double t) { return -rho(t); }, angles);
+    const CamPoint flattest = turn.at(sharpest.x);
+    const double rounding =
+        ZERO_RADIUS_SHARE * (std::fabs(turn.cam.baseRadius + flattest.s) + std::fabs(flattest.dds));
+    check.cusps = withZeroRadius(positiveStretches([&](double t) { return -rho(t); }, angles),
+                                 -sharpest.value <= rounding, sharpest.x);
     const Sample most = largestOver(contact, angles, 0, 360);
     const Sample least = largestOver([&](double t) { return -contact(t); }, angles, 0, 360);
     check.contactMax = {most.value, most.x};
@@ -123,7 +140,8 @@ void checkPitchCurve(const TurnPoints& turn, CamCheck& check)
     check.concave = positiveStretches([&](double t) { return -curvature(t); }, angles);
     // Undercut where rf exceeds the convex radius 1/kappa, i.e. where rf kappa - 1 > 0.
     if (rf > 0)
-        check.undercut = positiveStretches([&](double t) { return rf * curvature(t) - 1; }, angles);
+        check.undercut = withZeroRadius(positiveStretches([&](double t) { return rf * curvature(t) - 1; }, angles),
+                                        rf * sharpest.value - 1 >= -ZERO_RADIUS_SHARE, sharpest.x);
     if (!check.undercut.empty() && !cam.groove)
         check.warnings.push_back(
             {NoticeCode::ROLLER_UNDERCUT, "", "", -1, {rf, 1 / sharpest.value, sharpest.x}, {}});
@@ -152,8 +170,12 @@ void checkGroove(const TurnPoints& turn, CamCheck& check)
         if (1 / concave.value - w < groove.outerWallMinRadius.value)
             groove.outerWallMinRadius = {1 / concave.value - w, concave.x};
     }
-    groove.innerUndercut = positiveStretches([&](double t) { return w * curvature(t) - 1; }, turn.angles);
-    groove.outerUndercut = positiveStretches([&](double t) { return w * concavity(t) - 1; }, turn.angles);
+    groove.innerUndercut =
+        withZeroRadius(positiveStretches([&](double t) { return w * curvature(t) - 1; }, turn.angles),
+                       w * convex.value - 1 >= -ZERO_RADIUS_SHARE, convex.x);
+    groove.outerUndercut =
+        withZeroRadius(positiveStretches([&](double t) { return w * concavity(t) - 1; }, turn.angles),
+                       w * concave.value - 1 >= -ZERO_RADIUS_SHARE, concave.x);
     if (!groove.innerUndercut.empty())
         check.warnings.push_back({NoticeCode::GROOVE_INNER_UNDERCUT, "", "", -1, {w, 1 / convex.value, convex.x}, {}});
     if (!groove.outerUndercut.empty())

@@ -36,9 +36,9 @@ struct CamCheck {
     // The working contour's smallest concave radius of curvature over the concave stretches (the largest cutter
     // that fits it); nothing where it is nowhere concave or crosses itself.
     std::optional<AngleExtreme> minConcaveRadius;
-    std::vector<AngleStretch> undercut;  // a roller's radius exceeds the pitch curve's convex radius
-    // Flat face only (zero otherwise): rho = r0 + s + s'' at its smallest, the cusps where rho <= 0, and the
-    // contact point's signed distance from the stem's axis at its smallest and largest.
+    std::vector<AngleStretch> undercut;  // a roller's radius reaches the pitch curve's convex radius
+    // Flat face only (zero otherwise): rho = r0 + s + s'' at its smallest, the cusps where rho <= 0 (to its
+    // rounding), and the contact point's signed distance from the stem's axis at its smallest and largest.
     AngleExtreme minContourRadius{0, 0};
     std::vector<AngleStretch> cusps;
     AngleExtreme contactMin{0, 0}, contactMax{0, 0};

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
 #include "camdesign/collect/table_columns.h"
@@ -37,12 +36,11 @@ std::vector<DrawnArc> drawnArcs(const std::vector<ArcPiece>& arcs)
 std::optional<Notice> fitted(std::vector<ArcPiece>& arcs, const CamDesign& cam, CamCurveKind kind, double offset,
                              double tolerance, const std::string& option)
 {
-    try {
-        arcs = fitCamCurve(cam, kind, offset, tolerance).arcs;
-        return std::nullopt;
-    } catch (const std::runtime_error& e) {
-        return Notice{NoticeCode::NO_ARCS_FIT, option, "", -1, {}, {e.what()}};
-    }
+    ArcFit fit = fitCamCurve(cam, kind, offset, tolerance);
+    if (fit.cornerAt)
+        return Notice{NoticeCode::NO_ARCS_FIT, option, "", -1, {camAngleAt(cam, *fit.cornerAt)}, {}};
+    arcs = std::move(fit.arcs);
+    return std::nullopt;
 }
 
 std::optional<Notice> fittedDrawn(std::vector<DrawnArc>& arcs, const CamDesign& cam, CamCurveKind kind, double offset,
@@ -144,7 +142,7 @@ std::optional<Notice> fitGrooveWalls(ProfileOutline& outline, const CamAnalysis&
         return refusal;
     // The rim as the solid has it: beyond the farthest of the outer wall's points within the tolerance.
     double farthest = 0;
-    for (const PlanePoint& p : chordPoints(grooveWall(cam, 1), tolerance))
+    for (const PlanePoint& p : chordPoints(grooveWall(cam, 1), tolerance).points)
         farthest = std::max(farthest, std::hypot(p.x, p.y));
     outline.rimRadius = farthest + cam.groove->rim;
     return std::nullopt;
@@ -154,11 +152,8 @@ void fitPitchOverlay(ProfileOutline& outline, const CamDesign& cam, double toler
 {
     if (outline.pitchX.empty())
         return;
-    try {
-        outline.pitchArcs = drawnArcs(fitCamCurve(cam, PITCH_CURVE, 0, tolerance).arcs);
-    } catch (const std::runtime_error&) {
-        outline.pitchArcs.clear();
-    }
+    // No arcs where none fit: the points are drawn instead.
+    outline.pitchArcs = drawnArcs(fitCamCurve(cam, PITCH_CURVE, 0, tolerance).arcs);
 }
 
 std::optional<Notice> pitchOutline(std::optional<ProfileOutline>& outline, const CamDesign& cam, double tolerance)

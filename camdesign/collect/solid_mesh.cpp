@@ -72,16 +72,23 @@ std::optional<Notice> camSolid(std::optional<CamSolid>& solid, const CamAnalysis
     if (shape.boreDiameter > 0) {
         // The facets stand within the tolerance of the contour, and the bore's polygon within it of its circle:
         // the wall counted is the thinnest either could leave.
-        const PlanePoint nearest = nearestToCentre(chordPoints(contour, shape.tolerance));
+        const PlanePoint nearest = nearestToCentre(chordPoints(contour, shape.tolerance).points);
         const double wall = std::hypot(nearest.x, nearest.y) - shape.boreDiameter / 2 - 2 * shape.tolerance;
         if (wall < LEAST_BORE_WALL_MM)
             return Notice{NoticeCode::BORE_LEAVES_THIN_WALL, "--bore", "", -1,
                           {shape.boreDiameter, wall, LEAST_BORE_WALL_MM, nearest.x, nearest.y}, {}};
     }
-    if (!cam.groove) {
-        solid = CamSolid{plateSolid(contour, shape), false};
+    // The solid as built, or its fault refused under --solid.
+    const auto built = [&solid](SolidBuild build, bool grooved) -> std::optional<Notice> {
+        if (build.fault) {
+            build.fault->option = "--solid";
+            return build.fault;
+        }
+        solid = CamSolid{std::move(build.mesh), grooved};
         return std::nullopt;
-    }
+    };
+    if (!cam.groove)
+        return built(camPlateSolid(cam, shape), false);
     GrooveShape groove;
     groove.clearance = cam.groove->clearance;
     groove.rim = cam.groove->rim;
@@ -89,6 +96,5 @@ std::optional<Notice> camSolid(std::optional<CamSolid>& solid, const CamAnalysis
     if (groove.depth > shape.thickness)
         return Notice{NoticeCode::GROOVE_DEPTH_BEYOND_THICKNESS, "--groove-depth", "", -1,
                       {groove.depth, shape.thickness}, {}};
-    solid = CamSolid{groovedCamSolid(cam, shape, groove), true};
-    return std::nullopt;
+    return built(groovedCamSolid(cam, shape, groove), true);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <complex>
 
 #include "camdesign/sampling/turn_scan.h"
@@ -70,7 +71,10 @@ std::vector<double> spectrumRatios(const RatioRange& range)
     std::vector<double> ratios;
     for (long i = 0; i <= steps; i++)
         ratios.push_back(range.from + static_cast<double>(i) * range.step);
-    if (std::fabs(ratios.back() - range.to) < 1e-6 * range.step)
+    // A last ratio past TO by the rounding of FROM + k STEP alone (a few units of the last place) is TO; FROM is
+    // always itself.
+    const double rounding = 8 * std::numeric_limits<double>::epsilon() * (std::fabs(range.from) + range.to);
+    if (steps > 0 && std::fabs(ratios.back() - range.to) <= rounding)
         ratios.back() = range.to;
     return ratios;
 }

@@ -16,7 +16,8 @@ struct NormalizedLaw {
 // The segment law (with law 7's points or law 10's shape) and its joints.
 NormalizedLaw normalizedLaw(const SegmentLaw& law);
 
-// The ratios from, from + step, ... up to to (to itself when the steps reach it within a millionth of one).
+// The ratios from + k step for k = 0 up to (to - from) / step, a millionth of a step allowed; the last one is to
+// itself where only the rounding of from + k step parts them.
 struct RatioRange {
     double from = 0.5, to = 20, step = 0.01;
 };

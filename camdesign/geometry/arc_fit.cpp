@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <limits>
-#include <stdexcept>
 
 namespace {
 
@@ -139,6 +137,8 @@ struct Fitter {
 
     void stretch(double ta, const Sample& a, double tb, const Sample& b, int depth)
     {
+        if (fit.cornerAt)
+            return;
         Biarc biarc;
         if (biarcBetween(a, b, biarc) &&
             std::fabs(biarc.first.sweep) + std::fabs(biarc.second.sweep) <= MAX_BIARC_SWEEP) {
@@ -151,9 +151,11 @@ struct Fitter {
                 return;
             }
         }
-        if (depth >= MAX_DEPTH)
-            throw std::runtime_error("no arcs fit the curve near parameter " + std::to_string(ta) +
-                                     ": it has a corner or a cusp there");
+        if (depth >= MAX_DEPTH) {
+            // The first corner found is the one reported; nothing after it is fitted.
+            fit.cornerAt = ta;
+            return;
+        }
         const double tm = (ta + tb) / 2;
         const Sample m = sampleAt(curve, tm);
         stretch(ta, a, tm, m, depth + 1);
@@ -189,7 +191,10 @@ ArcFit fitArcs(const CurveFunction& curve, const std::vector<double>& knots, dou
         fitter.stretch(knots[i], sampleAt(curve, knots[i]), knots[i + 1], sampleAt(curve, knots[i + 1]), 0);
     }
     std::vector<ArcPiece>& arcs = fitter.fit.arcs;
-    if (!arcs.empty()) {
+    if (fitter.fit.cornerAt) {
+        arcs.clear();
+        fitter.fit.knots.clear();
+    } else if (!arcs.empty()) {
         // The curve closes on itself: the last arc ends exactly where the first begins.
         arcs.back().x1 = arcs.front().x0;
         arcs.back().y1 = arcs.front().y0;

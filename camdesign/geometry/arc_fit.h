@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // One point of the curve from closed forms: position, derivative by the parameter (its direction is the tangent;
@@ -26,6 +27,8 @@ struct ArcFit {
     std::vector<ArcPiece> arcs;   // in order of the growing parameter; the last ends where the first starts
     std::vector<double> knots;    // the curve's parameter at the start of each biarc (two arcs each)
     double deviation = 0;         // bound on the distance between arcs and curve, either way, mm
+    // The curve's parameter near which no biarc fits (a corner or a cusp); arcs and knots are then empty.
+    std::optional<double> cornerAt;
 };
 
 // Arcs for the closed curve over [knots.front(), knots.back()], which the caller gives in ascending order with
@@ -33,7 +36,7 @@ struct ArcFit {
 // Each stretch between knots is split until each biarc is within tolerance of it: the distance is measured from
 // the curve to the arc its point projects onto from the arc's centre, which covers every point of both (so it
 // bounds the distance both ways), at samples with a second-order bound between them. An arc of the curve itself
-// (a cam's dwell) comes out as arcs of the same circle. Throws std::runtime_error where no fit is found.
+// (a cam's dwell) comes out as arcs of the same circle. Where no fit is found, no arcs and the parameter there.
 ArcFit fitArcs(const CurveFunction& curve, const std::vector<double>& knots, double tolerance);
 
 // The curve moved by distance to its right (outwards for a curve turning counter-clockwise about its inside), as a

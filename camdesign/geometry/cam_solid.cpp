@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
-#include <stdexcept>
-#include <string>
 
 #include "camdesign/motion/motion_program.h"
 
@@ -27,6 +25,7 @@ const int MIN_CIRCLE_CORNERS = 12;
 const double FLOAT_SPACING = 1e-6;
 
 using Triangles = std::vector<std::array<uint32_t, 3>>;
+using Polygon = std::vector<PlanePoint>;
 
 // Twice the signed area of the triangle o, a, b: positive when it turns counter-clockwise.
 double cross(PlanePoint o, PlanePoint a, PlanePoint b)
@@ -74,8 +73,8 @@ bool segmentsMeet(PlanePoint a, PlanePoint b, PlanePoint c, PlanePoint d)
 
 // One polygon through outer (counter-clockwise) and the hole (clockwise), joined by a bridge from the hole's
 // rightmost corner to the nearest outer corner it sees: both ends appear twice. Indices into points (outer's n
-// first, then the hole's).
-std::vector<uint32_t> bridged(const std::vector<PlanePoint>& points, uint32_t n)
+// first, then the hole's); nothing when no outer corner sees it (the polygons cross).
+std::optional<std::vector<uint32_t>> bridged(const std::vector<PlanePoint>& points, uint32_t n)
 {
     const uint32_t count = points.size();
     uint32_t h = n;
@@ -107,24 +106,53 @@ std::vector<uint32_t> bridged(const std::vector<PlanePoint>& points, uint32_t n)
             *out++ = i;
         return order;
     }
-    throw std::runtime_error("no bridge reaches the hole: the polygons cross");
+    return std::nullopt;
 }
 
-// Ears clipped off the polygon `order` (indices into points, counter-clockwise) until one triangle is left.
-Triangles clipEars(const std::vector<PlanePoint>& points, const std::vector<uint32_t>& order)
+// Whether the triangle a, b, c turns counter-clockwise, and still does with its corners rounded to float32 as the
+// STL writes them (whose products and differences double holds exactly).
+bool standsUpAt(PlanePoint a, PlanePoint b, PlanePoint c)
+{
+    const auto rounded = [](PlanePoint p) { return PlanePoint{static_cast<float>(p.x), static_cast<float>(p.y)}; };
+    return cross(a, b, c) > 0 && cross(rounded(a), rounded(b), rounded(c)) > 0;
+}
+
+// The last triangle of an ear clipping, which the others force, set in place of a sliver that float32 turns over:
+// it and a neighbour across one of its edges, the quadrilateral they make split by its other diagonal, when both
+// halves stand up (the quadrilateral is then convex and the halves cover it). False when no neighbour serves.
+bool flipLast(const std::vector<PlanePoint>& points, Triangles& triangles, std::array<uint32_t, 3> last)
+{
+    for (int k = 0; k < 3; k++) {
+        // The edge u -> v of the last triangle (u, v, x), and the neighbour (v, u, w) that runs it the other way.
+        const uint32_t u = last[k], v = last[(k + 1) % 3], x = last[(k + 2) % 3];
+        for (std::array<uint32_t, 3>& t : triangles)
+            for (int j = 0; j < 3; j++) {
+                if (t[j] != v || t[(j + 1) % 3] != u)
+                    continue;
+                const uint32_t w = t[(j + 2) % 3];
+                if (!standsUpAt(points[u], points[w], points[x]) || !standsUpAt(points[w], points[v], points[x]))
+                    continue;
+                t = {u, w, x};
+                triangles.push_back({w, v, x});
+                return true;
+            }
+    }
+    return false;
+}
+
+// Ears clipped off the polygon `order` (indices into points, counter-clockwise) until one triangle is left, flipped
+// with a neighbour where float32 turns it over; nothing when a round finds no ear or no flip serves (the polygon
+// crosses itself, or does once rounded to float32).
+std::optional<Triangles> clipEars(const std::vector<PlanePoint>& points, const std::vector<uint32_t>& order)
 {
     const size_t count = order.size();
     std::vector<size_t> prev(count), next(count);
     for (size_t i = 0; i < count; i++)
         prev[i] = (i + count - 1) % count, next[i] = (i + 1) % count;
     const auto area = [&](size_t i) { return cross(points[order[prev[i]]], points[order[i]], points[order[next[i]]]); };
-    // Whether the corner's triangle turns counter-clockwise, and still does with its corners rounded to float32
-    // as the STL writes them (whose products and differences double holds exactly).
+    // Whether the corner's triangle turns counter-clockwise, also in float32.
     const auto standsUp = [&](size_t i) {
-        const auto rounded = [&](size_t j) {
-            return PlanePoint{static_cast<float>(points[order[j]].x), static_cast<float>(points[order[j]].y)};
-        };
-        return area(i) > 0 && cross(rounded(prev[i]), rounded(i), rounded(next[i])) > 0;
+        return standsUpAt(points[order[prev[i]]], points[order[i]], points[order[next[i]]]);
     };
     // Only a reflex corner can lie in an ear's triangle when any corner does, and clipping ears never makes a
     // corner reflex: the corners reflex at the start are all an ear's test needs.
@@ -156,28 +184,25 @@ Triangles clipEars(const std::vector<PlanePoint>& points, const std::vector<uint
             next[prev[i]] = next[i], prev[next[i]] = prev[i], clipped[i] = true;
             i = next[i], left--, tried = 0;
         } else if (++tried > left) {
-            throw std::runtime_error("the face cannot be triangulated: its boundary crosses itself");
+            return std::nullopt;
         } else {
             i = next[i];
         }
     }
-    if (!standsUp(i))
-        throw std::runtime_error("the face cannot be triangulated: its boundary crosses itself");
-    triangles.push_back({order[prev[i]], order[i], order[next[i]]});
+    const std::array<uint32_t, 3> last = {order[prev[i]], order[i], order[next[i]]};
+    if (standsUp(i))
+        triangles.push_back(last);
+    else if (!flipLast(points, triangles, last))
+        return std::nullopt;
     return triangles;
 }
 
 // A flat face's outline and its triangles (indices into outer, then hole).
 struct Region {
-    const std::vector<PlanePoint>& outer;
-    const std::vector<PlanePoint>& hole;
+    const Polygon& outer;
+    const Polygon& hole;
     Triangles triangles;
 };
-
-Region regionOf(const std::vector<PlanePoint>& outer, const std::vector<PlanePoint>& hole)
-{
-    return {outer, hole, triangulateRegion(outer, hole)};
-}
 
 struct MeshBuilder {
     TriangleMesh mesh;
@@ -228,9 +253,41 @@ std::vector<PlanePoint> boreOf(const SolidShape& shape)
                                   : std::vector<PlanePoint>{};
 }
 
+// The faults a solid can meet, as its notices.
+Notice cornerFault(double at) { return Notice{NoticeCode::SOLID_CURVE_CORNER, "", "", -1, {at}, {}}; }
+Notice crossingFault(const SolidShape& shape)
+{
+    return Notice{NoticeCode::SOLID_FACES_CROSS, "", "", -1, {shape.tolerance}, {}};
+}
+
+// The faces' regions, each triangulated, or the fault of the first that cannot be.
+struct Regions {
+    std::vector<Region> regions;
+    std::optional<Notice> fault;
+};
+Regions regionsOf(std::initializer_list<std::pair<const Polygon*, const Polygon*>> outlines, const SolidShape& shape)
+{
+    Regions made;
+    for (const auto& [outer, hole] : outlines) {
+        std::optional<Triangles> triangles = triangulateRegion(*outer, *hole);
+        if (!triangles)
+            return {{}, crossingFault(shape)};
+        made.regions.push_back({*outer, *hole, std::move(*triangles)});
+    }
+    return made;
+}
+
+// The cam-level fault: a corner named by the cam angle rather than the curve's parameter.
+SolidBuild atCamAngle(SolidBuild build, const CamDesign& cam)
+{
+    if (build.fault && build.fault->code == NoticeCode::SOLID_CURVE_CORNER)
+        build.fault->values[0] = camAngleAt(cam, build.fault->values[0]);
+    return build;
+}
+
 } // namespace
 
-std::vector<PlanePoint> chordPoints(const ClosedCurve& curve, double tolerance)
+ChordPoints chordPoints(const ClosedCurve& curve, double tolerance)
 {
     const double range = curve.knots.back() - curve.knots.front();
     std::vector<PlanePoint> points;
@@ -259,8 +316,7 @@ std::vector<PlanePoint> chordPoints(const ClosedCurve& curve, double tolerance)
             }
             step = (next - t) / 2;
             if (step < SHORTEST_STEP * range)
-                throw std::runtime_error("no chords fit the curve near parameter " + std::to_string(t) +
-                                         ": it has a corner or a cusp there");
+                return {{}, t};
         }
     }
     // The curve closes where it began.
@@ -268,7 +324,7 @@ std::vector<PlanePoint> chordPoints(const ClosedCurve& curve, double tolerance)
     if (points.size() > 1 && !(std::hypot(last.x - first.x, last.y - first.y) >
                                FLOAT_SPACING * std::max(std::hypot(last.x, last.y), 1.0)))
         points.pop_back();
-    return points;
+    return {points, std::nullopt};
 }
 
 std::vector<PlanePoint> circlePoints(double radius, double tolerance, bool around)
@@ -285,21 +341,29 @@ std::vector<PlanePoint> circlePoints(double radius, double tolerance, bool aroun
     return points;
 }
 
-Triangles triangulateRegion(const std::vector<PlanePoint>& outer, const std::vector<PlanePoint>& hole)
+std::optional<Triangles> triangulateRegion(const std::vector<PlanePoint>& outer, const std::vector<PlanePoint>& hole)
 {
     std::vector<PlanePoint> points(outer);
     points.insert(points.end(), hole.begin(), hole.end());
+    std::optional<std::vector<uint32_t>> order = std::vector<uint32_t>(outer.size());
     if (!hole.empty())
-        return clipEars(points, bridged(points, outer.size()));
-    std::vector<uint32_t> order(outer.size());
-    std::iota(order.begin(), order.end(), 0);
-    return clipEars(points, order);
+        order = bridged(points, outer.size());
+    else
+        std::iota(order->begin(), order->end(), 0);
+    return order ? clipEars(points, *order) : std::nullopt;
 }
 
-TriangleMesh plateSolid(const ClosedCurve& contour, const SolidShape& shape)
+SolidBuild plateSolid(const ClosedCurve& contour, const SolidShape& shape)
 {
-    const std::vector<PlanePoint> outline = chordPoints(contour, shape.tolerance), bore = boreOf(shape);
-    const Region plate = regionOf(outline, bore);
+    const ChordPoints chords = chordPoints(contour, shape.tolerance);
+    if (chords.cornerAt)
+        return {{}, cornerFault(*chords.cornerAt)};
+    const Polygon& outline = chords.points;
+    const Polygon bore = boreOf(shape);
+    Regions faces = regionsOf({{&outline, &bore}}, shape);
+    if (faces.fault)
+        return {{}, faces.fault};
+    const Region& plate = faces.regions[0];
     MeshBuilder b;
     const uint32_t o0 = b.ring(outline, 0), o1 = b.ring(outline, shape.thickness);
     const uint32_t h0 = b.ring(bore, 0), h1 = b.ring(bore, shape.thickness);
@@ -307,18 +371,26 @@ TriangleMesh plateSolid(const ClosedCurve& contour, const SolidShape& shape)
     b.face(plate, o1, h1, true);
     b.wall(o0, o1, outline.size(), true);
     b.wall(h0, h1, bore.size(), false);
-    return b.mesh;
+    return {b.mesh, std::nullopt};
 }
 
-TriangleMesh groovedPlateSolid(const ClosedCurve& innerWall, const ClosedCurve& outerWall, const SolidShape& shape,
-                               const GrooveShape& groove)
+SolidBuild groovedPlateSolid(const ClosedCurve& innerWall, const ClosedCurve& outerWall, const SolidShape& shape,
+                             const GrooveShape& groove)
 {
-    const std::vector<PlanePoint> inner = chordPoints(innerWall, shape.tolerance);
-    const std::vector<PlanePoint> outer = chordPoints(outerWall, shape.tolerance), bore = boreOf(shape);
+    const ChordPoints innerChords = chordPoints(innerWall, shape.tolerance);
+    const ChordPoints outerChords = chordPoints(outerWall, shape.tolerance);
+    for (const ChordPoints* chords : {&innerChords, &outerChords})
+        if (chords->cornerAt)
+            return {{}, cornerFault(*chords->cornerAt)};
+    const Polygon &inner = innerChords.points, &outer = outerChords.points;
+    const Polygon bore = boreOf(shape);
     double farthest = 0;
     for (const PlanePoint& p : outer)
         farthest = std::max(farthest, std::hypot(p.x, p.y));
-    const std::vector<PlanePoint> rim = circlePoints(farthest + groove.rim, shape.tolerance, false);
+    // The outer wall's polygon lies within `farthest`; the rim's chords stand inside its circle by at most their
+    // tolerance, which must stay below the rim.
+    const double rimTolerance = groove.rim > shape.tolerance ? shape.tolerance : groove.rim / 2;
+    const Polygon rim = circlePoints(farthest + groove.rim, rimTolerance, false);
     const double top = shape.thickness;
     const bool through = groove.depth >= top;
     const double floor = through ? 0 : top - groove.depth;
@@ -327,31 +399,42 @@ TriangleMesh groovedPlateSolid(const ClosedCurve& innerWall, const ClosedCurve& 
     const uint32_t rim0 = b.ring(rim, 0), rim1 = b.ring(rim, top), bore0 = b.ring(bore, 0), bore1 = b.ring(bore, top);
     const uint32_t outerFloor = b.ring(outer, floor), outerTop = b.ring(outer, top);
     const uint32_t innerFloor = b.ring(inner, floor), innerTop = b.ring(inner, top);
-    const Region ring = regionOf(rim, outer), island = regionOf(inner, bore);
+    // The ring and the island; below them the same, or the plate's bottom and the track's floor.
+    Regions faces = through ? regionsOf({{&rim, &outer}, {&inner, &bore}}, shape)
+                            : regionsOf({{&rim, &outer}, {&inner, &bore}, {&rim, &bore}, {&outer, &inner}}, shape);
+    if (faces.fault)
+        return {{}, faces.fault};
+    const Region &ring = faces.regions[0], &island = faces.regions[1];
     b.face(ring, rim1, outerTop, true);
     b.face(island, innerTop, bore1, true);
     if (through) {
         b.face(ring, rim0, outerFloor, false);
         b.face(island, innerFloor, bore0, false);
     } else {
-        b.face(regionOf(rim, bore), rim0, bore0, false);
-        b.face(regionOf(outer, inner), outerFloor, innerFloor, true);
+        b.face(faces.regions[2], rim0, bore0, false);
+        b.face(faces.regions[3], outerFloor, innerFloor, true);
     }
     b.wall(rim0, rim1, rim.size(), true);
     b.wall(bore0, bore1, bore.size(), false);
     b.wall(outerFloor, outerTop, outer.size(), false);
     b.wall(innerFloor, innerTop, inner.size(), true);
-    return b.mesh;
+    return {b.mesh, std::nullopt};
 }
 
-TriangleMesh camPlateSolid(const CamDesign& cam, const SolidShape& shape)
+SolidBuild camPlateSolid(const CamDesign& cam, const SolidShape& shape)
 {
-    return plateSolid(camClosedCurve(cam, WORKING_CONTOUR, 0), shape);
+    return atCamAngle(plateSolid(camClosedCurve(cam, WORKING_CONTOUR, 0), shape), cam);
 }
 
-TriangleMesh groovedCamSolid(const CamDesign& cam, const SolidShape& shape, const GrooveShape& groove)
+SolidBuild groovedCamSolid(const CamDesign& cam, const SolidShape& shape, const GrooveShape& groove)
 {
     const double halfWidth = cam.rollerRadius + groove.clearance / 2;
-    return groovedPlateSolid(camClosedCurve(cam, PITCH_CURVE, -halfWidth), camClosedCurve(cam, PITCH_CURVE, halfWidth),
-                             shape, groove);
+    // The walls stand 2 halfWidth apart and each polygon within its tolerance of its wall: below halfWidth they
+    // cannot meet.
+    SolidShape walls = shape;
+    if (halfWidth <= shape.tolerance)
+        walls.tolerance = halfWidth / 2;
+    return atCamAngle(groovedPlateSolid(camClosedCurve(cam, PITCH_CURVE, -halfWidth),
+                                        camClosedCurve(cam, PITCH_CURVE, halfWidth), walls, groove),
+                      cam);
 }

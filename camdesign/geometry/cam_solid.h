@@ -5,10 +5,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "camdesign/geometry/arc_fit.h"
 #include "camdesign/geometry/cam_outline.h"
+#include "camdesign/text/notice.h"
 
 struct PlanePoint {
     double x, y;
@@ -41,8 +43,13 @@ struct GrooveShape {
 // stays within 1 rad of the chord, so each point of either has its nearest partner within that distance. K and S
 // are taken from nine samples of the closed forms per chord: the largest |curvature| plus the largest change
 // between neighbouring samples, and the sampled chords' lengths each stretched by sec(K h) for the bend between.
-// A point within 1e-6 of its size of the last one kept (float32 could not tell them apart) is left out.
-std::vector<PlanePoint> chordPoints(const ClosedCurve& curve, double tolerance);
+// A point within 1e-6 of its size of the last one kept (float32 could not tell them apart) is left out. Where no
+// chord fits (a corner or a cusp: the step falls below 1e-12 of the range), no points and the parameter there.
+struct ChordPoints {
+    std::vector<PlanePoint> points;
+    std::optional<double> cornerAt;
+};
+ChordPoints chordPoints(const ClosedCurve& curve, double tolerance);
 
 // A regular polygon about the origin, counter-clockwise, within tolerance of the circle of the radius: its edges
 // touching the circle from outside when `around` (a hole never smaller than asked), else its corners on it.
@@ -50,26 +57,37 @@ std::vector<PlanePoint> circlePoints(double radius, double tolerance, bool aroun
 
 // Triangles covering the inside of `outer` less the inside of `hole` (empty: none), both simple, counter-clockwise
 // and the hole strictly inside; indices count outer's points, then hole's; each triangle counter-clockwise, also
-// once its corners are rounded to float32. Ear clipping with a bridge to the hole, for any such pair. Throws
-// std::runtime_error when the polygons are not simple.
-std::vector<std::array<uint32_t, 3>> triangulateRegion(const std::vector<PlanePoint>& outer,
-                                                       const std::vector<PlanePoint>& hole);
+// once its corners are rounded to float32. Ear clipping with a bridge to the hole, for any such pair, the last
+// triangle flipped with a neighbour where float32 would turn it over. Nothing when no ear, bridge or flip is found:
+// the polygons are not simple, or cross once rounded to float32.
+std::optional<std::vector<std::array<uint32_t, 3>>> triangulateRegion(const std::vector<PlanePoint>& outer,
+                                                                      const std::vector<PlanePoint>& hole);
+
+// A solid, or the fault that stops it: SOLID_CURVE_CORNER {at} (plateSolid and groovedPlateSolid give the curve's
+// parameter, the cam's functions the cam angle in degrees) or SOLID_FACES_CROSS {tolerance mm}; the notice names
+// no option (the caller's own).
+struct SolidBuild {
+    TriangleMesh mesh;
+    std::optional<Notice> fault;
+};
 
 // The contour extruded to the thickness, less the bore (which the contour must hold with room to spare). Its
 // volume differs from the exact contour's area (less the bore's) times the thickness by at most thickness x
 // tolerance x the length of the boundary (the contour's, and the bore's on the circle of radius D/2 + tolerance):
 // between a chord and its stretch of curve lies at most that stretch's length times the distance between them.
-TriangleMesh plateSolid(const ClosedCurve& contour, const SolidShape& shape);
+SolidBuild plateSolid(const ClosedCurve& contour, const SolidShape& shape);
 
 // A round plate (radius: the outer wall's farthest point plus the rim, corners on its circle), less the bore,
 // with the track between the walls cut `depth` deep from the top: the top is the ring outside the outer wall and
 // the island inside the inner wall, the track's floor at thickness - depth. The volume's bound is the plate's with
-// the rim's circle and the bore's over the thickness and both walls over the depth.
-TriangleMesh groovedPlateSolid(const ClosedCurve& innerWall, const ClosedCurve& outerWall, const SolidShape& shape,
+// the rim's circle and the bore's over the thickness and both walls over the depth. A rim no wider than the
+// tolerance gets its circle within half the rim, so that the circle's polygon stays clear of the outer wall's.
+SolidBuild groovedPlateSolid(const ClosedCurve& innerWall, const ClosedCurve& outerWall, const SolidShape& shape,
                                const GrooveShape& groove);
 
 // The cam's plate: its working contour extruded (the contour must not cross itself).
-TriangleMesh camPlateSolid(const CamDesign& cam, const SolidShape& shape);
+SolidBuild camPlateSolid(const CamDesign& cam, const SolidShape& shape);
 // The grooved cam of a roller follower: the walls are the pitch curve moved in and out by the roller's radius plus
-// half the clearance (neither may fold over).
-TriangleMesh groovedCamSolid(const CamDesign& cam, const SolidShape& shape, const GrooveShape& groove);
+// half the clearance (neither may fold over). A track no wider than twice the tolerance gets its walls within a
+// quarter of its width, so that their polygons cannot meet.
+SolidBuild groovedCamSolid(const CamDesign& cam, const SolidShape& shape, const GrooveShape& groove);

@@ -261,6 +261,8 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
      FIXED("is needed by the oscillating-roller follower")},
     {NoticeCode::RUNNING_NOT_OBJECT, "running_not_object", FIXED("must be an object or null")},
     {NoticeCode::RUNNING_KEY_UNKNOWN, "running_key_unknown", FIXED("is not a running input")},
+    {NoticeCode::DESIGN_TOO_LARGE, "design_too_large",
+     [](const Notice& n) { return typed(n) + " holds more than " + value(n, 0) + " bytes: no design is that large"; }},
     {NoticeCode::LENGTH_OUT_OF_RANGE, "length_out_of_range",
      [](const Notice& n) { return "must be from " + value(n, 1) + " to " + value(n, 2) + " mm, got " + value(n, 0); }},
     {NoticeCode::SIGNED_LENGTH_OUT_OF_RANGE, "signed_length_out_of_range",
@@ -343,7 +345,10 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
                 "°: the cutter would cut into the cam";
      }},
     {NoticeCode::NO_ARCS_FIT, "no_arcs_fit",
-     [](const Notice& n) { return "cannot be fitted with arcs: " + n.words[0]; }},
+     [](const Notice& n) {
+         return "cannot be fitted with arcs: the curve has a corner or a cusp near " + fixedText(n.values.at(0), 2) +
+                "°";
+     }},
     {NoticeCode::FLAT_HAS_NO_PITCH, "flat_has_no_pitch",
      [](const Notice&) -> std::string { return "a flat face has no pitch curve: its contour is the profile"; }},
     {NoticeCode::POLAR_NOT_ONE_RADIUS, "polar_not_one_radius",
@@ -393,6 +398,17 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
      }},
     {NoticeCode::SOLID_NOT_STL, "solid_not_stl",
      [](const Notice& n) { return "must name a .stl file, got " + typed(n); }},
+    {NoticeCode::SOLID_CURVE_CORNER, "solid_curve_corner",
+     [](const Notice& n) {
+         return "no facets fit the cam near " + fixedText(n.values.at(0), 2) +
+                "°: a contour or wall has a corner or a cusp there, so no STL is written";
+     }},
+    {NoticeCode::SOLID_FACES_CROSS, "solid_faces_cross",
+     [](const Notice& n) {
+         return "the solid's facets within " + significantText(n.values.at(0), 3) + " mm would cross once rounded "
+                "to float32 (a contour, wall, rim or bore nearly meeting another, or turning nearly to a point): try "
+                "another --tolerance or give the parts more room";
+     }},
     // The residual-vibration spectrum
     {NoticeCode::RATIOS_NOT_RANGE, "ratios_not_range",
      [](const Notice& n) { return "must be FROM:TO:STEP, three decimal numbers, got " + typed(n); }},
@@ -554,6 +570,14 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
     {NoticeCode::OFFSET_SEARCH_OF_FLAT, "offset_search_of_flat",
      FIXED("does not apply to a flat face: its offset only places the stem and changes neither the contour nor the "
            "radius")},
+    // Writing the outputs and camprofile's own faults
+    {NoticeCode::FILE_NOT_WRITTEN, "file_not_written",
+     [](const Notice& n) { return "cannot write " + typed(n) + ": " + word(n, 1); }},
+    {NoticeCode::STANDARD_OUTPUT_NOT_WRITTEN, "standard_output_not_written",
+     FIXED("cannot write to standard output")},
+    {NoticeCode::OUT_OF_MEMORY, "out_of_memory", FIXED("the memory ran out: nothing is written")},
+    {NoticeCode::INTERNAL_FAULT, "internal_fault",
+     [](const Notice& n) { return "a fault of camprofile's own (please report it): " + word(n, 0); }},
 };
 // Each entry stands at its code's place.
 constexpr bool inCodeOrder()

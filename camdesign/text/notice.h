@@ -87,6 +87,7 @@ enum class NoticeCode : int {
     KEY_NEEDED_BY_OSCILLATING,
     RUNNING_NOT_OBJECT,
     RUNNING_KEY_UNKNOWN,
+    DESIGN_TOO_LARGE,       // {most bytes}, words {path}: a file larger than any design (a device that never ends)
     // The design's own rules (camdesign's designFault); values as listed.
     LENGTH_OUT_OF_RANGE,    // {value, lowest, highest} mm
     SIGNED_LENGTH_OUT_OF_RANGE, // {value, lowest, highest} mm, by absolute value, or 0
@@ -114,7 +115,7 @@ enum class NoticeCode : int {
     CONTOUR_CROSSES_NO_CUT, // {}: --toolpath or --polar of a contour that crosses itself
     CAM_NOT_FINITE,         // {}: the cam's numbers overflow
     CUTTER_TOO_LARGE,       // {cutter radius mm, smallest concave radius mm, at deg}
-    NO_ARCS_FIT,            // words {why}
+    NO_ARCS_FIT,            // {cam angle deg}: the curve has a corner or a cusp near it
     FLAT_HAS_NO_PITCH,      // {}
     POLAR_NOT_ONE_RADIUS,   // {}
     // Polynomial and constant-velocity segments
@@ -129,6 +130,8 @@ enum class NoticeCode : int {
     BORE_LEAVES_THIN_WALL,     // {bore diameter, wall left, least wall, x, y of the contour's nearest point} mm
     TOLERANCE_BELOW_STL_ROUNDING,  // {tolerance, float32 rounding at the cam's size} mm
     SOLID_NOT_STL,             // words {path}: --solid not naming a .stl file
+    SOLID_CURVE_CORNER,        // {cam angle deg}: no facets fit the contour or a wall near it (a corner or a cusp)
+    SOLID_FACES_CROSS,         // {tolerance mm}: a face's outlines cross once made of facets and rounded to float32
     // The residual-vibration spectrum (camprofile spectrum)
     RATIOS_NOT_RANGE,          // words {value}: --ratios not FROM:TO:STEP of three numbers
     RATIOS_OUT_OF_RANGE,       // {lowest, highest}, words {value}: FROM, TO outside lowest..highest or not rising
@@ -184,6 +187,11 @@ enum class NoticeCode : int {
     SIZE_LIMIT_OF_ROLLER,      // {}: --min-radius-factor for another follower
     SIZE_LIMIT_OF_FLAT,        // {}: --min-radius for another follower
     OFFSET_SEARCH_OF_FLAT,     // {}: --optimise-offset for a flat face
+    // Writing the outputs (status 1) and camprofile's own faults (status 4)
+    FILE_NOT_WRITTEN,          // words {path, the system's reason}: option the one naming the file
+    STANDARD_OUTPUT_NOT_WRITTEN, // {}
+    OUT_OF_MEMORY,             // {}
+    INTERNAL_FAULT,            // words {what the fault says}: a fault of camprofile's own, not of its input
     COUNT
 };
 

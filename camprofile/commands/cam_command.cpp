@@ -80,5 +80,6 @@ void addCamCommand(CLI::App& app)
         "counter-clockwise from the follower; --turn ccw mirrors cam and follower (x -> -x). A pressure angle above "
         "the limit, an undercut, a cusp and a jump of the acceleration are warned about, not refused; a contour "
         "that crosses itself is not written as DXF, and with a cusp not as a table either.\n"
-        "Status: 0 done, 1 a file could not be written, 2 a bad command line or design (nothing written).");
+        "Status: 0 done, 1 a file or standard output could not be written, 2 a bad command line or design "
+        "(nothing written), 4 the memory ran out or a fault of camprofile's own.");
 }

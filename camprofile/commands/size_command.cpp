@@ -133,6 +133,7 @@ void addSizeCommand(CLI::App& app)
         "any limit needs binds. --json gives base_radius, offset, binding (pressure_angle, curvature, cusp or "
         "outer_wall) and "
         "the cam's report under cam. An oscillating follower is refused.\n"
-        "Status: 0 done, 1 a file could not be written, 2 a bad command line or design (nothing written), 3 no "
-        "base radius up to 100000 mm meets the limits.");
+        "Status: 0 done, 1 a file or standard output could not be written, 2 a bad command line or design "
+        "(nothing written), 3 no base radius up to 100000 mm meets the limits, 4 the memory ran out or a fault "
+        "of camprofile's own.");
 }

@@ -12,6 +12,7 @@
 #include "camdesign/text/number_text.h"
 #include "camprofile/commands/commands.h"
 #include "camprofile/input/arguments.h"
+#include "camprofile/input/drawing_format.h"
 #include "camprofile/input/refusal.h"
 #include "camprofile/writers/output.h"
 #include "camprofile/writers/svg_plot.h"
@@ -136,7 +137,12 @@ static void runSpectrum(const SpectrumOptions& options)
     const RatioRange range = ratiosFromArgument(options.ratios);
     if (options.table == "-")
         refuse(NoticeCode::TABLE_TO_STANDARD_OUTPUT, "--table");
-    if (!options.table.empty() && options.table == options.output)
+    // The chart on standard output takes the summary's place, which JSON cannot share.
+    if (options.output == "-" && options.json)
+        refuse(NoticeCode::FILE_TO_STANDARD_OUTPUT, "-o");
+    if (!options.output.empty() && options.output != "-" && profileFormatFor(options.output) != SVG_PROFILE)
+        refuse(NoticeCode::OUTPUT_NOT_SVG, "-o", {options.output});
+    if (!options.table.empty() && !options.output.empty() && sameOutputFile(options.table, options.output))
         refuse(NoticeCode::SAME_OUTPUT_FILE, "--table", {options.output, "-o"});
 
     const std::vector<double> ratios = spectrumRatios(range);

@@ -5,7 +5,6 @@
 #include "camdesign/design/vocabulary.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <tuple>
@@ -19,6 +18,7 @@
 #include "camdesign/text/number_text.h"
 #include "camprofile/input/refusal.h"
 #include "camprofile/input/running_options.h"
+#include "camprofile/writers/output.h"
 
 namespace {
 
@@ -106,16 +106,10 @@ std::vector<std::pair<std::string, std::string>> outputFiles(const CLI::App& com
 // Two outputs to one file would leave only the last written: refused, naming both options.
 void refuseSharedOutputFiles(const CLI::App& command)
 {
-    namespace fs = std::filesystem;
     const auto files = outputFiles(command);
-    const auto where = [](const std::string& path) {
-        std::error_code error;
-        const fs::path full = fs::weakly_canonical(fs::absolute(path, error), error);
-        return error ? fs::path(path).lexically_normal() : full;
-    };
     for (size_t a = 0; a < files.size(); a++)
         for (size_t b = a + 1; b < files.size(); b++)
-            if (files[a].second != "-" && where(files[a].second) == where(files[b].second))
+            if (files[a].second != "-" && sameOutputFile(files[a].second, files[b].second))
                 refuse(NoticeCode::SAME_OUTPUT_FILE, files[a].first, {files[b].second, files[b].first});
 }
 

@@ -428,19 +428,26 @@ DesignRead designFromText(const std::string& text, const std::string& path, bool
 
 DesignRead designFromPath(const std::string& path, bool baseRadiusSought)
 {
-    // Read whole by the C library: a folder opens, and then fails to read, without throwing.
+    // Read whole by the C library: a folder opens, and then fails to read, without throwing. A device that never
+    // ends (/dev/zero, /dev/full) is stopped at the largest design.
     std::string text;
+    errno = 0;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     bool read = file != nullptr;
     char buffer[65536];
-    for (size_t got = 0; read && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+    for (size_t got = 0;
+         read && text.size() <= MAX_DESIGN_BYTES && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
         text.append(buffer, got);
     const int error = errno;
     read = read && !std::ferror(file);
     if (file)
         std::fclose(file);
     if (!read)
-        return {std::nullopt, Notice{NoticeCode::DESIGN_UNREADABLE, "--design", "", -1, {}, {path, std::strerror(error)}}};
+        return {std::nullopt, Notice{NoticeCode::DESIGN_UNREADABLE, "--design", "", -1, {},
+                                     {path, std::strerror(error != 0 ? error : EIO)}}};
+    if (text.size() > MAX_DESIGN_BYTES)
+        return {std::nullopt, Notice{NoticeCode::DESIGN_TOO_LARGE, "--design", "", -1,
+                                     {static_cast<double>(MAX_DESIGN_BYTES)}, {path}}};
     return designFromText(text, path, baseRadiusSought);
 }
 

@@ -2,6 +2,7 @@
 // it back. Lengths in mm, angles in degrees.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,9 @@ struct DesignRead {
     std::optional<Notice> refusal;
 };
 
+// The largest design file read, in bytes: far above any design, even a long program's whole --json report.
+constexpr size_t MAX_DESIGN_BYTES = 64 << 20;
+
 // The deepest nesting a design file may have: a size report's cam's design's segments' points lie 6 deep.
 constexpr int MAX_DESIGN_DEPTH = 32;
 
@@ -31,7 +35,7 @@ constexpr int MAX_DESIGN_DEPTH = 32;
 // baseRadiusSought the base radius is not checked (camprofile size finds it).
 DesignRead designFromText(const std::string& text, const std::string& path, bool baseRadiusSought = false);
 
-// The same from the file at path (a folder or an unreadable file is refused too).
+// The same from the file at path (a folder, an unreadable file or one above MAX_DESIGN_BYTES is refused too).
 DesignRead designFromPath(const std::string& path, bool baseRadiusSought = false);
 
 // designFromPath's design; throws its refusal as Refusal.

@@ -40,7 +40,8 @@ void refuse(NoticeCode code, const std::string& option, std::vector<std::string>
 std::string refusalLine(const Notice& notice)
 {
     const std::string sentence = englishText(notice);
-    if (parserMessage(notice.code))
+    // CLI11's own message names its option; a fault of the run as a whole names none.
+    if (parserMessage(notice.code) || (notice.option.empty() && notice.key.empty()))
         return sentence;
     if (!notice.key.empty() && (notice.option.empty() || notice.option == "--design"))
         return "--design: key '" + notice.key + "' " + sentence;

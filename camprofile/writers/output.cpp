@@ -1,5 +1,5 @@
-// Writing a command's files whole or not at all, through temporaries beside them, with status 1 for a file that
-// cannot be written.
+// Writing a command's files whole or not at all, through temporaries beside them, with a coded failure for a file
+// that cannot be written.
 #include "camprofile/writers/output.h"
 
 #include <fcntl.h>
@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 
 namespace {
@@ -140,12 +141,22 @@ void removeTemporaries(const std::vector<Target>& targets)
 [[noreturn]] void fail(const std::vector<Target>& targets, const OutputFile& file, int error)
 {
     removeTemporaries(targets);
-    std::cerr << "camprofile: " << file.option << ": cannot write '" << file.path << "': " << std::strerror(error)
-              << '\n';
-    throw CLI::RuntimeError(1);
+    throw WriteFailure(
+        Notice{NoticeCode::FILE_NOT_WRITTEN, file.option, "", -1, {}, {file.path, std::strerror(error)}});
+}
+
+// The file a path names, as far as it can be found: its folders' links resolved, "." and ".." gone.
+std::filesystem::path whereWritten(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path full = fs::weakly_canonical(fs::absolute(path, error), error);
+    return error ? fs::path(path).lexically_normal() : full;
 }
 
 } // namespace
+
+bool sameOutputFile(const std::string& a, const std::string& b) { return whereWritten(a) == whereWritten(b); }
 
 CLI::Option* addOutputOption(CLI::App& command, std::string& path, const std::string& what)
 {
@@ -192,8 +203,6 @@ void writeOutput(const std::string& path, const std::string& text, const std::st
         return;
     }
     std::cout << text << std::flush;
-    if (std::cout)
-        return;
-    std::cerr << "camprofile: cannot write to standard output\n";
-    throw CLI::RuntimeError(1);
+    if (!std::cout)
+        throw WriteFailure(Notice{NoticeCode::STANDARD_OUTPUT_NOT_WRITTEN, "", "", -1, {}, {}});
 }

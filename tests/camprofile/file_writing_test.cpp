@@ -8,6 +8,8 @@
 #include <fstream>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "run_command.h"
 
 namespace {
@@ -48,13 +50,20 @@ std::string withFolder(std::string text, const std::string& folder)
 } // namespace
 
 // Each case has one output that cannot be written among others that can; '@' stands for the folder. Status 1, the
-// option and path named, no report, nothing new in the folder (no temporary either) and keep.csv as it was.
+// option and path named (with --json in the JSON error, coded file_not_written), no report, nothing new in the
+// folder (no temporary either) and keep.csv as it was.
 TEST(FileWriting, OneUnwritableOutputLeavesNothingBehindAndExistingFilesUntouched)
 {
+    const std::string tooLong = "@/" + std::string(300, 'n') + ".svg";
     const struct { std::string prefix, args, option, path; } cases[] = {
         {"", "cam 2 --table @/keep.csv --plot @/plot.svg --profile /no-such-folder/p.dxf", "--profile",
          "/no-such-folder/p.dxf"},
-        {"", "cam 2 --table @/keep.csv --plot @/plot.svg --polar /dev/full", "--polar", "/dev/full"},
+        {"", "cam 2 --json --table @/keep.csv --plot @/plot.svg --polar /dev/full", "--polar", "/dev/full"},
+        {"", "cam 2 --json --table @/keep.csv --solid /no-such-folder/s.stl", "--solid", "/no-such-folder/s.stl"},
+        {"", "cam 2 --json --polar @/keep.csv --plot " + tooLong, "--plot", tooLong},
+        {"", "size 2 --json --table @/keep.csv --profile /no-such-folder/p.svg", "--profile", "/no-such-folder/p.svg"},
+        {"", "spectrum 2 --json --table @/keep.csv -o @/missing/s.svg", "-o", "@/missing/s.svg"},
+        {"", "spectrum 2 --json --table /dev/full -o @/s.svg", "--table", "/dev/full"},
         {"", "cam 2 --table @/keep.csv --profile @/p.svg --pitch /proc/camprofile-none.dxf", "--pitch",
          "/proc/camprofile-none.dxf"},
         {"", "cam 2 --polar @/keep.csv --table @", "--table", "@"},
@@ -70,11 +79,35 @@ TEST(FileWriting, OneUnwritableOutputLeavesNothingBehindAndExistingFilesUntouche
         const std::string folder = freshFolder(), args = withFolder(c.args, folder);
         const Outcome result = run(c.prefix + CAMPROFILE " " + args);
         EXPECT_EQ(result.status, 1) << args << "\n" << result.err;
-        EXPECT_NE(result.err.find(c.option + ": cannot write '" + withFolder(c.path, folder) + "'"),
-                  std::string::npos) << args << "\n" << result.err;
+        std::string message = result.err;
+        if (args.find("--json") != std::string::npos) {
+            const nlohmann::json error = nlohmann::json::parse(result.err, nullptr, false)["error"];
+            ASSERT_TRUE(error.is_object()) << args << "\n" << result.err;
+            EXPECT_EQ(error["code"], "file_not_written") << args;
+            EXPECT_EQ(error["option"], c.option) << args;
+            message = error["message"];
+        }
+        EXPECT_NE(message.find(c.option + ": cannot write '" + withFolder(c.path, folder) + "'"), std::string::npos)
+            << args << "\n" << result.err;
         EXPECT_EQ(result.out, "") << args;
         EXPECT_EQ(namesIn(folder), std::set<std::string>{"keep.csv"}) << args;
         EXPECT_EQ(readFile(folder + "/keep.csv"), OLD_BYTES) << args;
+    }
+}
+
+// Standard output that cannot be written: status 1, and with --json the coded error on standard error.
+TEST(FileWriting, StandardOutputThatCannotBeWrittenIsStatusOne)
+{
+    for (const std::string args : {"cam 2", "cam 2 --json", "size 2 --json", "spectrum 2 --json", "table 2"}) {
+        const Outcome result = run("(" CAMPROFILE " " + args + " >/dev/full)");
+        EXPECT_EQ(result.status, 1) << args;
+        if (args.find("--json") == std::string::npos) {
+            EXPECT_EQ(result.err, "camprofile: cannot write to standard output\n") << args;
+            continue;
+        }
+        const nlohmann::json error = nlohmann::json::parse(result.err, nullptr, false);
+        ASSERT_TRUE(error.is_object()) << args << ": " << result.err;
+        EXPECT_EQ(error["error"]["code"], "standard_output_not_written") << args;
     }
 }
 

@@ -182,6 +182,20 @@ TEST(HostileInput, IsRefusedByCodeWithItsMessageAndWritesNothing)
         // The pitch curve's concave radius falls below RF at the rise's foot: only the outer wall folds.
         {"a folded outer wall", groove + "--base-radius 20 --lift 40 --rise 60 --return 60 --profile %p.dxf --json",
          "groove_wall_crosses", "folds over"},
+        // A harmonic rise and return of 60° each: rho = r0 + h + s''(60°) = 140 + 40 - 20 x 3^2 = 0, a cusp.
+        {"a flat face's contour radius of exactly 0",
+         "cam harmonic --lift 40 --rise 60 --dwell 0 --return 60 --follower flat --base-radius 140 --solid %s.stl "
+         "--json", "contour_crosses_no_solid", "has a cusp"},
+        // The inner dwell's pitch radius, 5 + 10, is the half width 10 + 10 / 2: the inner wall shrinks to a point.
+        {"a grooved inner wall of radius 0",
+         "cam cycloid --base-radius 5 --lift 20 --follower roller --roller-radius 10 --groove --groove-clearance 10 "
+         "--solid %s.stl --json", "groove_wall_crosses", "folds over"},
+        // /dev/full reads as zeros without end.
+        {"a design file without end", "cam --design /dev/full --json", "design_too_large", "more than 67108864 bytes"},
+        {"a chart that is no SVG", "spectrum 2 -o %s.png --json", "output_not_svg", "must name an .svg file"},
+        {"a chart where the JSON goes", "spectrum 2 -o - --json", "file_to_standard_output", "-o: cannot be"},
+        {"one file by two names, spectrum", "spectrum 2 --table %x.svg -o %./x.svg --json", "same_output_file",
+         "name the same file"},
     };
     for (const auto& c : cases) {
         const Ran ran = runIn(c.args);
@@ -208,6 +222,11 @@ TEST(HostileInput, SizeAcceptsWhatItNeverUsesAndReadsItsOwnReport)
         {"a design file's base radius of 0, ignored", "size --design @zero-radius.json"},
         {"the slowest and lightest running inputs", "cam cycloid --follower roller --speed 0.001 --mass 1e-6"},
         {"a count with a plus, as any number may have", "table 1 --samples +5"},
+        // Solids whose last facet float32 would turn over, laid the other way (see the solid's tests).
+        {"a nearly cusped inner wall turning counter-clockwise", "cam --segment poly,180,0,via=0.5:20 --follower "
+         "roller --base-radius 5 --roller-radius 12 --groove --turn ccw --groove-clearance 7.9732 --solid %s.stl"},
+        {"a bore near the contour at a fine tolerance", "cam harmonic --lift 40 --rise 60 --dwell 0 --return 60 "
+         "--follower roller --base-radius 20 --roller-radius 20 --bore 37.8 --tolerance 1e-4 --solid %s.stl"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(runIn(c.args).outcome.status, 0) << c.kind << ": " << runIn(c.args).outcome.err;
@@ -319,4 +338,21 @@ TEST(HostileInput, EachFollowerTakesOnlyItsOwnDimensions)
                 EXPECT_EQ(code(camprofile(args)), option) << what;
                 EXPECT_EQ(code(camprofile("cam --json --design " + file)), key) << what;
             }
+}
+
+// Memory that runs out (an address space of 12 MB, where a table of 36,000 rows does not fit) ends the run with
+// status 4 and the coded out_of_memory, nothing written; skipped where camprofile cannot start in that space at all
+// (a sanitizer's build reserves more).
+TEST(HostileInput, MemoryRunningOutIsStatusFourAndWritesNothing)
+{
+    const std::string limit = "ulimit -v 12000; ", table = scratch("-memory.csv");
+    std::remove(table.c_str());
+    if (run(limit + CAMPROFILE " laws").status != 0)
+        GTEST_SKIP() << "camprofile does not start in 12 MB";
+    const Outcome result = run(limit + CAMPROFILE " cam cycloid --per-degree 100 --json --table " + table);
+    EXPECT_EQ(result.status, 4) << result.err;
+    const nlohmann::json error = nlohmann::json::parse(result.err, nullptr, false);
+    ASSERT_TRUE(error.is_object()) << result.err;
+    EXPECT_EQ(error["error"]["code"], "out_of_memory");
+    EXPECT_FALSE(std::ifstream(table)) << "nothing written";
 }

@@ -180,6 +180,18 @@ ClosedCurve lobesOffCentre()
     return {curve, {0, 360}};
 }
 
+// The figure eight x = 20 sin t, y = 10 sin 2t: its lobes turn opposite ways and cross at the origin.
+ClosedCurve figureEight()
+{
+    const double DEG = M_PI / 180;
+    const CurveFunction curve = [=](double t) {
+        const double a = t * DEG, dx = 20 * std::cos(a), dy = 20 * std::cos(2 * a);
+        const double k = (dx * -40 * std::sin(2 * a) - dy * -20 * std::sin(a)) / std::pow(dx * dx + dy * dy, 1.5);
+        return CurveSample{20 * std::sin(a), 10 * std::sin(2 * a), dx * DEG, dy * DEG, k};
+    };
+    return {curve, {0, 360}};
+}
+
 // camprofile's default cam: knife, base radius 50, lift 60, cycloid rise, dwell and return of 120° each.
 CamDesign defaultCam() { return camDesignFor({{2, {}}, 50, 60, 120, 120, 120, 0, 0}); }
 
@@ -220,10 +232,31 @@ std::string writtenStl(const TriangleMesh& mesh, const std::string& name)
 
 } // namespace
 
+// A cusp and an outline that crosses itself are faults with their codes, not exceptions: a flat face's contour
+// whose r0 + s + s'' is 0 at 60° (harmonic rise and return of 40 mm over 60° each on r0 = 140: s''(60°) =
+// -20 x 3^2), named by the cam angle, and the figure eight.
+TEST(Solid, CuspsAndCrossingOutlinesAreCodedFaults)
+{
+    const SolidShape shape{5, 0, 0.01};
+    CamDesign flat = camDesignFor({{1, {}}, 140, 40, 60, 0, 60, 0, 0});
+    flat.follower = FLAT_FOLLOWER;
+    const SolidBuild cusp = camPlateSolid(flat, shape);
+    ASSERT_TRUE(cusp.fault);
+    EXPECT_EQ(cusp.fault->code, NoticeCode::SOLID_CURVE_CORNER);
+    EXPECT_NEAR(cusp.fault->values.at(0), 60, 1e-3);
+    const SolidBuild crossing = plateSolid(figureEight(), shape);
+    ASSERT_TRUE(crossing.fault);
+    EXPECT_EQ(crossing.fault->code, NoticeCode::SOLID_FACES_CROSS);
+    EXPECT_EQ(crossing.fault->values, std::vector<double>{0.01});
+}
+
 TEST(Solid, PlatesAndGroovedPlatesAreClosedManifoldsOfTheExactVolume)
 {
     const CamDesign knife = defaultCam(), roller = concaveRoller(), flat = flatFace(), swinging = oscillatingRoller();
     // Law joints 1e-6° apart where the contour runs aslant: closer than float32 tells apart.
+    // A bore 1.1 mm inside a roller cam's contour at a fine tolerance (the command's for --tolerance 1e-4, the
+    // float32 rounding given up): the ear clipping's last triangle is a sliver float32 turns over, flipped.
+    const CamDesign near = camDesignFor({{1, {}}, 20, 40, 60, 0, 60, 20, 0});
     CamDesign narrow = knife;
     const SegmentLaw nearEnds{7, {0.0001, 0.0001, 0.9999, 0.9999}};
     narrow.program.segments = {segment(DWELL_SEGMENT, 45, 0, 0), {RISE_SEGMENT, 0.01, 0.001, nearEnds},
@@ -243,6 +276,7 @@ TEST(Solid, PlatesAndGroovedPlatesAreClosedManifoldsOfTheExactVolume)
         {"oscillating roller", &swinging, {5, 10, 0.001}, {}, 1},
         {"law joints closer than float32 tells apart", &narrow, {5, 10, 0.001}, {}, 1},
         {"not star-shaped about the bore", nullptr, {4, 8, 0.003}, {}, 1},
+        {"a bore near the contour, fine", &near, {10, 37.8, 9.730260169530279e-05}, {}, 1},
         {"groove half deep, bore", &roller, {10, 10, 0.002}, GrooveShape{0.5, 5, 5}, 1},
         {"groove through, no bore", &roller, {6, 0, 0.005}, GrooveShape{0, 4, 6}, 2},
         {"oscillating, groove through, bore", &swinging, {8, 16, 0.002}, GrooveShape{1, 6, 8}, 2},
@@ -263,8 +297,10 @@ TEST(Solid, PlatesAndGroovedPlatesAreClosedManifoldsOfTheExactVolume)
         const ClosedCurve inner = c.groove ? camClosedCurve(*c.cam, PITCH_CURVE, -width) : contour;
         const ClosedCurve outer = c.groove ? camClosedCurve(*c.cam, PITCH_CURVE, width) : contour;
         const auto start = std::chrono::steady_clock::now();
-        const TriangleMesh mesh = c.groove ? groovedCamSolid(*c.cam, c.shape, *c.groove)
-                                           : (c.cam ? camPlateSolid(*c.cam, c.shape) : plateSolid(contour, c.shape));
+        const SolidBuild built = c.groove ? groovedCamSolid(*c.cam, c.shape, *c.groove)
+                                          : (c.cam ? camPlateSolid(*c.cam, c.shape) : plateSolid(contour, c.shape));
+        ASSERT_FALSE(built.fault) << noticeCodeName(built.fault->code);
+        const TriangleMesh& mesh = built.mesh;
         const std::string bytes = writtenStl(mesh, c.name);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         std::cout << "[ solid    ] " << c.name << ": " << bytes.size() << " bytes, " << ms << " ms\n";
@@ -368,9 +404,12 @@ TEST(SolidCommand, WritesThePlateOfTheNamedCam)
     CamDesign roller = defaultCam();
     roller.follower = ROLLER_FOLLOWER, roller.rollerRadius = 10;
     CamDesign small = camDesignFor({{2, {}}, 30, 25, 120, 120, 120, 0, 0});
-    CamDesign grooved = roller, deep = roller;
+    CamDesign grooved = roller, deep = roller, thinRim = roller;
     grooved.groove = CamGroove{0.5, 4, 0};
     deep.groove = CamGroove{0, 5, 2};
+    thinRim.groove = CamGroove{0, 0.005, 0};
+    CamDesign thinTrack = camDesignFor({{2, {}}, 0.8, 60, 120, 120, 120, 0.02, 0});
+    thinTrack.groove = CamGroove{0, 5, 0};
     const struct {
         std::string arguments;
         CamDesign cam;
@@ -385,6 +424,10 @@ TEST(SolidCommand, WritesThePlateOfTheNamedCam)
         {"cam cycloid --follower roller --groove --groove-clearance 0.5 --rim 4 --thickness 6 --bore 20 "
          "--tolerance 0.01", grooved, 6, 20, 0.01},
         {"cam cycloid --follower roller --groove --groove-depth 2 --thickness 5 --tolerance 0.002", deep, 5, 0, 0.002},
+        // A rim, and a track's half width, no wider than the tolerance: their polygons are made finer to stay apart.
+        {"cam cycloid --follower roller --groove --rim 0.005 --tolerance 0.01", thinRim, 10, 0, 0.01},
+        {"cam cycloid --base-radius 0.8 --follower roller --roller-radius 0.02 --groove --tolerance 0.05", thinTrack,
+         10, 0, 0.05},
     };
     for (const auto& c : cases) {
         const std::string path = scratch("command.stl");

@@ -24,7 +24,9 @@ TEST(SpectrumCommand, TableMeetsTheUndampedCycloidsClosedForm)
 {
     const struct { std::string ratios; size_t count; double last; } cases[] = {
         {"", 1951, 20}, {" --ratios 0.01:3:0.001", 2991, 3}, {" --ratios 1:100:0.5", 199, 100},
-        {" --ratios 0.99999:1.00001:0.00001", 3, 1.00001}};  // about r = 1, where the closed form is 0 / 0
+        {" --ratios 0.99999:1.00001:0.00001", 3, 1.00001},  // about r = 1, where the closed form is 0 / 0
+        // A step beyond TO leaves FROM alone; a step a billionth past TO - FROM is FROM + STEP, not TO.
+        {" --ratios 0.01:100:1e10", 1, 0.01}, {" --ratios 0.01:100:99.990000001", 2, 0.01 + 99.990000001}};
     for (const auto& c : cases) {
         const Outcome result = camprofile("spectrum harmonic cycloid scca --scca 0.5 0 --damping 0" + c.ratios +
                                           " --table " + scratch("spectrum.csv"));

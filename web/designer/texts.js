@@ -298,6 +298,8 @@
       bore_leaves_thin_wall: (v) => `軸穴 ${n(v[0])} mm では肉厚が ${n(v[1])} mm しか残りません（最小 ${n(v[2])} mm）。`,
       tolerance_below_stl_rounding: (v) => `許容差 ${n(v[0])} mm は STL の丸め ${n(v[1])} mm より小さいです。`,
       solid_not_stl: () => '立体のファイル名は .stl で終えてください。',
+      solid_curve_corner: (v) => `${deg(v[0])} 付近で輪郭か溝壁が尖っているため立体は書けません。`,
+      solid_faces_cross: (v) => `許容差 ${n(v[0])} mm では立体の面が交差します：許容差を変えるか、間隔を広げてください。`,
       poly_via_outside: () => '経由点の位置は 0 と 1 の間です。',
       poly_via_repeated: () => '同じ位置に経由点が 2 つあります。',
       poly_too_many_conditions: (v) => `条件が ${n(v[0])} 個あり、最大 ${n(v[1])} 個を超えています。`,
@@ -351,6 +353,7 @@
       design_unreadable: () => '設計ファイルを読めません。',
       design_not_json: () => '設計ファイルが JSON ではありません。',
       design_too_deep: (v) => `設計ファイルの入れ子が ${n(v[0])} 段を超えています。`,
+      design_too_large: (v) => `設計ファイルが ${n(v[0])} バイトを超えています。`,
       key_not_object: () => 'この項目はオブジェクトでなければなりません。',
       key_unknown: () => '設計にない項目です。',
       key_not_choice: () => '選択肢にない値です。',
@@ -402,6 +405,11 @@
       size_limit_of_roller: () => 'この条件はローラ従動節だけに適用されます。',
       size_limit_of_flat: () => 'この条件は平面従動節だけに適用されます。',
       offset_search_of_flat: () => '平面従動節のオフセットは輪郭も曲率半径も変えないため、探索しません。',
+      // Writing the outputs and the command's own faults.
+      file_not_written: () => 'ファイルを書けません。',
+      standard_output_not_written: () => '標準出力に書けません。',
+      out_of_memory: () => 'メモリが足りません：何も書きません。',
+      internal_fault: () => 'プログラム内部の障害です（報告してください）。',
     },
     refusalOther: (v) => (v.length ? `この入力は受け付けられません（${v.map(n).join('、')}）。`
                                    : 'この入力は受け付けられません。'),
