@@ -62,16 +62,16 @@ int main(int argc, char** argv)
         // Already reported by the command itself.
         return e.get_exit_code();
     } catch (const CLI::ParseError& e) {
-        Notice notice = parseErrorNotice(e);
+        Notice notice = parseErrorNotice(e, app, std::vector<std::string>(argv + 1, argv + argc));
         // CLI11 reports a misspelt command as a missing one; name the word instead.
         const bool unknownCommand = app.get_subcommands().empty() && argc > 1 && argv[1][0] != '-';
         if (unknownCommand)
             notice = Notice{NoticeCode::UNKNOWN_COMMAND, "", "", -1, {}, {argv[1], commandList(app)}};
+        const PictureLanguage language = refusalLanguage(app);
         if (jsonAsked(argc, argv))
-            std::cerr << refusalJson(notice);
+            std::cerr << refusalJson(notice, language);
         else
-            std::cerr << "camprofile: " << refusalLine(notice) << '\n'
-                      << (unknownCommand ? "" : "Run 'camprofile --help' for more information.\n");
+            std::cerr << "camprofile: " << refusalLine(notice, language) << '\n';
         return USAGE_ERROR;
     }
     return 0;

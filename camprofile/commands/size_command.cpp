@@ -15,6 +15,7 @@
 #include "camprofile/commands/commands.h"
 #include "camprofile/input/cam_options.h"
 #include "camprofile/input/refusal.h"
+#include "camdesign/text/report_words.h"
 #include "camprofile/input/shop_options.h"
 #include "camprofile/report/cam_report.h"
 #include "camprofile/writers/shop_files.h"
@@ -31,9 +32,8 @@ struct SizeOptions {
 };
 
 const char* const BINDING_KEYS[] = {"pressure_angle", "curvature", "cusp", "outer_wall"};
-const char* const BINDING_TEXTS[] = {"the pressure angle", "the pitch curve's smallest convex radius",
-                                     "the contour's smallest radius of curvature",
-                                     "the pitch curve's smallest concave radius (the track's outer wall)"};
+const ReportWord BINDING_WORDS[] = {ReportWord::BINDING_PRESSURE, ReportWord::BINDING_CURVATURE,
+                                    ReportWord::BINDING_CUSP, ReportWord::BINDING_OUTER_WALL};
 
 SizingLimits limitsFrom(const CLI::App& command, const CamDesign& cam, const SizeOptions& options)
 {
@@ -85,10 +85,11 @@ void runSize(const CLI::App& command, const CamRequest& request, const SizeOptio
         report = json.dump(2) + '\n';
     } else {
         const double below = (std::round(size->baseRadius * SIZE_STEPS_PER_MM) - 1) / SIZE_STEPS_PER_MM;
-        report = "Smallest base radius " + shortestText(size->baseRadius) + " mm" +
-                 (options.optimiseOffset ? " with the best offset, " + shortestText(size->offset) + " mm" : "") +
-                 ": bound by " + BINDING_TEXTS[size->binding] + " (" + shortestText(below) + " mm would break it)\n" +
-                 camReportText(sized, analysis);
+        const auto w = [&request](ReportWord id) { return std::string(reportWord(id, request.language)); };
+        report = w(ReportWord::SMALLEST_BASE) + shortestText(size->baseRadius) + " mm" +
+                 (options.optimiseOffset ? w(ReportWord::BEST_OFFSET) + shortestText(size->offset) + " mm" : "") +
+                 w(ReportWord::BOUND_BY) + w(BINDING_WORDS[size->binding]) + w(ReportWord::WOULD_BREAK_OPEN) +
+                 shortestText(below) + w(ReportWord::WOULD_BREAK) + camReportText(sized, analysis);
     }
     writeFilesAndReport(files, report);
 }
