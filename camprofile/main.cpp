@@ -62,12 +62,13 @@ int main(int argc, char** argv)
         // Already reported by the command itself.
         return e.get_exit_code();
     } catch (const CLI::ParseError& e) {
-        Notice notice = parseErrorNotice(e, app, std::vector<std::string>(argv + 1, argv + argc));
+        const std::vector<std::string> words(argv + 1, argv + argc);
+        Notice notice = parseErrorNotice(e, app, words);
         // CLI11 reports a misspelt command as a missing one; name the word instead.
         const bool unknownCommand = app.get_subcommands().empty() && argc > 1 && argv[1][0] != '-';
         if (unknownCommand)
             notice = Notice{NoticeCode::UNKNOWN_COMMAND, "", "", -1, {}, {argv[1], commandList(app)}};
-        const PictureLanguage language = refusalLanguage(app);
+        const PictureLanguage language = refusalLanguage(app, words);
         if (jsonAsked(argc, argv))
             std::cerr << refusalJson(notice, language);
         else

@@ -20,3 +20,11 @@ std::vector<std::string> noticeTexts(const std::vector<Notice>& notices, Picture
         texts.push_back(noticeText(notice, language));
     return texts;
 }
+
+std::optional<NoticeCode> noticeCodeByName(const std::string& name)
+{
+    for (int k = 0; k < static_cast<int>(NoticeCode::COUNT); k++)
+        if (name == noticeCodeName(static_cast<NoticeCode>(k)))
+            return static_cast<NoticeCode>(k);
+    return std::nullopt;
+}

@@ -2,6 +2,7 @@
 // table a language of one row a code: English (english.cpp) and Japanese (japanese.cpp). --lang chooses.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,3 +18,5 @@ std::vector<std::string> noticeTexts(const std::vector<Notice>& notices, Picture
 // A number as the Japanese sentences and the page write it: rounded to six significant digits, then as
 // JavaScript's String writes it ("0.1", "1e-7", "123457").
 std::string pageNumberText(double value);
+// The code of a stable name ("pressure_angle_rise"); nothing for another word.
+std::optional<NoticeCode> noticeCodeByName(const std::string& name);

@@ -136,11 +136,20 @@ Notice parseErrorNotice(const CLI::ParseError& error, const CLI::App& app, const
     return Notice{code, optionOfFault(error, app, words), "", -1, {}, {error.what()}};
 }
 
-PictureLanguage refusalLanguage(const CLI::App& app)
+PictureLanguage refusalLanguage(const CLI::App& app, const std::vector<std::string>& words)
 {
     const CLI::Option* option = commandOf(app).get_option_no_throw("--lang");
-    if (option && !option->results().empty())
-        if (const std::optional<PictureLanguage> language = pictureLanguageByWord(option->results().back()))
-            return *language;
+    if (!option)
+        return ENGLISH_PICTURE;
+    if (!option->results().empty())
+        return pictureLanguageByWord(option->results().back()).value_or(ENGLISH_PICTURE);
+    // A fault found while the line was still being read, before its --lang: the last one written (a command without
+    // --lang refuses it as a word too many, in English).
+    for (size_t k = words.size(); k-- > 0;) {
+        if (words[k].rfind("--lang=", 0) == 0)
+            return pictureLanguageByWord(words[k].substr(7)).value_or(ENGLISH_PICTURE);
+        if (words[k] == "--lang" && k + 1 < words.size())
+            return pictureLanguageByWord(words[k + 1]).value_or(ENGLISH_PICTURE);
+    }
     return ENGLISH_PICTURE;
 }

@@ -31,5 +31,6 @@ std::string refusalJson(const Notice& notice, PictureLanguage language = ENGLISH
 // choices), or of a plain CLI::ValidationError thrown by a command, after `app` parsed the command line `words`:
 // coded by the error's kind, its option found from the parser's state; CLI11's message is its English sentence.
 Notice parseErrorNotice(const CLI::ParseError& error, const CLI::App& app, const std::vector<std::string>& words);
-// The language --lang asked for on the command `app` parsed (as far as it got), English without one.
-PictureLanguage refusalLanguage(const CLI::App& app);
+// The language --lang asked for on the command line `words` that `app` parsed (as far as it got, else as
+// written), English without one.
+PictureLanguage refusalLanguage(const CLI::App& app, const std::vector<std::string>& words);

@@ -82,7 +82,9 @@ std::string segmentLines(const CamDesign& cam, const CamCheck& check, const Word
     for (size_t k = 0; k < program.segments.size(); k++) {
         const MotionSegment& segment = program.segments[k];
         const int index = static_cast<int>(k);
-        text += "  " + std::to_string(k + 1) + " " + padded(SEGMENT_WORDS[segment.kind], -6) + " " +
+        const char* kind = w.language == ENGLISH_PICTURE ? SEGMENT_WORDS[segment.kind]
+                                                          : pictureWords(w.language).segmentWords[segment.kind];
+        text += "  " + std::to_string(k + 1) + " " + padded(kind, -6) + " " +
                 padded(fixedText(segmentStartDeg(program, index), 2), 7) + w(ReportWord::STRETCH_TO) +
                 padded(fixedText(segmentEndDeg(program, index), 2), 7) + "°";
         if (segment.kind == POLY_SEGMENT)
