@@ -421,7 +421,7 @@ TEXT_KEYS = """
       ? keys(v, at + k + '.') : [at + k]);
     const {en, ja} = window.camDesigner.texts;
     // Japanese words the engine's codes and names itself: English shows the engine's own sentences and names.
-    const engine = /^(warning|refusal|lawNames)([.]|$)|^(other|refusalOther)$/;
+    const engine = /^(warning|refusal|lawNames)([.]|$)/;
     const both = [keys(en, ''), keys(ja, '')].map((list) => list.filter((k) => !engine.test(k)));
     const markup = Array.from(document.querySelectorAll('[data-text],[data-text-label]'),
                               (e) => 'markup.' + (e.dataset.text || e.dataset.textLabel));
