@@ -2,10 +2,10 @@
 // worded from the notice's values, numbers to six significant digits as the designer page shows them.
 #include "camdesign/text/notice_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "camdesign/text/english.h"
 #include "camdesign/text/number_text.h"
 
 namespace {
@@ -79,6 +79,7 @@ struct JapaneseEntry {
     Sentence japanese;
 };
 
+// One row a code, in the codes' order; a code's number quoted where its English sentence quotes it too.
 constexpr JapaneseEntry JAPANESE_TABLE[] = {
     {NoticeCode::PRESSURE_ANGLE_RISE,
      [](const Notice& v) {
@@ -371,6 +372,9 @@ static_assert(sizeof JAPANESE_TABLE / sizeof JAPANESE_TABLE[0] == static_cast<si
 
 } // namespace
 
-std::string japaneseText(const Notice& notice) { return JAPANESE_TABLE[static_cast<int>(notice.code)].japanese(notice); }
+std::string japaneseText(const Notice& notice)
+{
+    return JAPANESE_TABLE[static_cast<int>(notice.code)].japanese(notice);
+}
 
 std::string pageNumberText(double value) { return pageNumber(value); }

@@ -118,6 +118,11 @@ enum class ReportWord : int {
     BINDING_OUTER_WALL,
     WOULD_BREAK_OPEN,
     WOULD_BREAK,
+    NO_SIZE,
+    NO_SIZE_LIMITS,
+    NO_SIZE_FLAT,
+    NO_SIZE_OTHER,
+    NO_SIZE_ADVICE,
     COUNT
 };
 

@@ -59,13 +59,11 @@ void runSize(const CLI::App& command, const CamRequest& request, const SizeOptio
     const ShopOptions shop = shopOptionsFrom(options.shop);
     const std::optional<CamSize> size = sizeCam(request.design, limits, options.optimiseOffset, request.perDegree);
     if (!size) {
-        std::cerr << "camprofile: no base radius up to " << static_cast<long>(LARGEST_BASE_RADIUS_MM)
-                  << " mm meets the limits: even there the "
-                  << (request.design.follower == FLAT_FOLLOWER ? "contour's radius of curvature stays below "
-                                                                 "--min-radius"
-                                                               : "pressure angle or the pitch curve's bend stays "
-                                                                 "beyond its limit")
-                  << "; a longer rise or return, or a smaller lift, needs less\n";
+        const auto w = [&request](ReportWord id) { return reportWord(id, request.language); };
+        std::cerr << "camprofile: " << w(ReportWord::NO_SIZE) << static_cast<long>(LARGEST_BASE_RADIUS_MM)
+                  << w(ReportWord::NO_SIZE_LIMITS)
+                  << w(request.design.follower == FLAT_FOLLOWER ? ReportWord::NO_SIZE_FLAT : ReportWord::NO_SIZE_OTHER)
+                  << w(ReportWord::NO_SIZE_ADVICE);
         throw CLI::RuntimeError(NO_CAM_MEETS_THE_LIMITS);
     }
     CamRequest sized = request;
