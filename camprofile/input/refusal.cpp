@@ -49,10 +49,12 @@ std::string optionOfFault(const CLI::ParseError& error, const CLI::App& app, con
 {
     const CLI::App& command = commandOf(app);
     const std::vector<const CLI::Option*> options = command.get_options();
-    // An unknown option or a word too many: the first word left over, when it is written as an option.
+    // Unknown options or words too many: the first word left over that is written as an option.
     if (isKind<CLI::ExtrasError>(error)) {
-        const std::vector<std::string> left = command.remaining();
-        return !left.empty() && left[0].size() > 1 && left[0][0] == '-' ? left[0] : "";
+        for (const std::string& word : command.remaining())
+            if (word.size() > 1 && word[0] == '-')
+                return word;
+        return "";
     }
     // A required option not given (a missing command names none).
     if (isKind<CLI::RequiredError>(error)) {
