@@ -1,5 +1,6 @@
 // The words drawn in the pictures (turn plot, law charts, spectrum, profile): titles, axis names, legends and
-// captions, one table a language. The command line's messages and reports stay English (english.h).
+// captions, one table a language. The same languages word the notices (notice_text.h) and the text report
+// (report_words.h).
 #pragma once
 
 #include <optional>
@@ -7,7 +8,7 @@
 
 #include "camdesign/design/vocabulary.h"
 
-// The languages a picture can be drawn in, as --lang names them.
+// The languages a picture can be drawn in, as --lang names them: the languages of every text the command writes.
 enum PictureLanguage { ENGLISH_PICTURE, JAPANESE_PICTURE, PICTURE_LANGUAGE_COUNT };
 // "en", "ja": the --lang values, indexed by PictureLanguage.
 extern const char* const PICTURE_LANGUAGE_WORDS[PICTURE_LANGUAGE_COUNT];
