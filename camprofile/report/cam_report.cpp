@@ -26,6 +26,12 @@ struct Words {
     std::string operator()(ReportWord id) const { return reportWord(id, language); }
 };
 
+// " at 12.50°": where a value is reached.
+std::string at(const Words& w, double deg)
+{
+    return w(ReportWord::AT) + fixedText(deg, 2) + w(ReportWord::AT_END);
+}
+
 // A law's name in the report: the law tables' English, the pictures' words in another language.
 std::string lawName(int law, PictureLanguage language)
 {
@@ -91,7 +97,7 @@ std::string segmentLines(const CamDesign& cam, const CamCheck& check, const Word
             text += w(ReportWord::TO_END) + fixedText(segment.lift, 3) + unit + w(ReportWord::POLY_DEGREE) +
                     std::to_string(programPoly(program, index).degree());
         else if (segment.kind == CV_SEGMENT)
-            text += w(ReportWord::CV_CHANGE) + fixedText(segment.lift, 3) + unit + w(ReportWord::AT) +
+            text += w(ReportWord::CV_CHANGE) + fixedText(segment.lift, 3) + unit + w(ReportWord::CV_AT) +
                     fixedText(segmentLiftAt(program, index, 0).ds, 3) + unit + "/rad";
         else if (segment.kind != DWELL_SEGMENT)
             text += w(ReportWord::LIFT) + fixedText(segment.lift, 3) + unit + w(ReportWord::LAW) +
@@ -105,8 +111,7 @@ std::string segmentLines(const CamDesign& cam, const CamCheck& check, const Word
             text += w(ReportWord::DWELL_AT) + fixedText(segmentStartLift(program, index), 3) + unit;
         if (cam.follower != FLAT_FOLLOWER)
             text += w(ReportWord::SEGMENT_PRESSURE) + fixedText(check.segmentMaxPressureAngle[k].value, 3) + "°" +
-                    w(ReportWord::AT) +
-                    fixedText(check.segmentMaxPressureAngle[k].atDeg, 2) + "°";
+                    at(w, check.segmentMaxPressureAngle[k].atDeg);
         text += '\n';
     }
     if (programHasRest(program))
@@ -117,8 +122,8 @@ std::string segmentLines(const CamDesign& cam, const CamCheck& check, const Word
 std::string flatLines(const CamCheck& check, const Words& w)
 {
     const double symmetric = 2 * std::max(std::fabs(check.contactMin.value), std::fabs(check.contactMax.value));
-    return w(ReportWord::MIN_CONTOUR_RADIUS) + fixedText(check.minContourRadius.value, 3) + " mm" + w(ReportWord::AT) +
-           fixedText(check.minContourRadius.atDeg, 2) + "°" + w(ReportWord::CUSPS) + stretchList(check.cusps, w) +
+    return w(ReportWord::MIN_CONTOUR_RADIUS) + fixedText(check.minContourRadius.value, 3) + " mm" +
+           at(w, check.minContourRadius.atDeg) + w(ReportWord::CUSPS) + stretchList(check.cusps, w) +
            w(ReportWord::CONTACT_POINT) + fixedText(check.contactMin.value, 3) + w(ReportWord::OPEN_AT) +
            fixedText(check.contactMin.atDeg, 2) + w(ReportWord::CLOSE_AT_TO) + fixedText(check.contactMax.value, 3) +
            w(ReportWord::OPEN_AT) + fixedText(check.contactMax.atDeg, 2) + w(ReportWord::CLOSE_AT_FACE) +
@@ -195,10 +200,9 @@ std::string grooveLines(const CamDesign& cam, const GrooveCheck& groove, const W
     return w(ReportWord::GROOVE_TRACK) + fixedText(groove.trackWidth, 3) + w(ReportWord::GROOVE_ROLLER) +
            fixedText(2 * cam.rollerRadius, 3) + w(ReportWord::GROOVE_CLEARANCE) + fixedText(cam.groove->clearance, 3) +
            w(ReportWord::GROOVE_RIM) + fixedText(cam.groove->rim, 3) + w(ReportWord::GROOVE_INNER_RADIUS) +
-           fixedText(groove.innerWallMinRadius.value, 3) + " mm" + w(ReportWord::AT) +
-           fixedText(groove.innerWallMinRadius.atDeg, 2) + w(ReportWord::GROOVE_OUTER_RADIUS) +
-           fixedText(groove.outerWallMinRadius.value, 3) + " mm" + w(ReportWord::AT) +
-           fixedText(groove.outerWallMinRadius.atDeg, 2) + w(ReportWord::GROOVE_INNER_UNDERCUT) +
+           fixedText(groove.innerWallMinRadius.value, 3) + " mm" + at(w, groove.innerWallMinRadius.atDeg) +
+           w(ReportWord::GROOVE_OUTER_RADIUS) + fixedText(groove.outerWallMinRadius.value, 3) + " mm" +
+           at(w, groove.outerWallMinRadius.atDeg) + w(ReportWord::GROOVE_INNER_UNDERCUT) +
            stretchList(groove.innerUndercut, w) + w(ReportWord::GROOVE_OUTER_UNDERCUT) +
            stretchList(groove.outerUndercut, w) + '\n';
 }
@@ -248,19 +252,18 @@ std::string camReportText(const CamRequest& request, const CamAnalysis& analysis
     text += w(W::TURNING) + pictureWords(w.language).turnTitles[cam.turn] + w(W::PRESSURE_LIMIT) +
             fixedText(cam.maxPressureAngleDeg, 2) + "°\n";
     if (cam.follower != FLAT_FOLLOWER)
-        text += w(W::LARGEST_PRESSURE) + fixedText(check.riseMaxPressureAngleDeg, 3) + "°" + w(W::AT) +
-                fixedText(check.riseMaxPressureAngleAtDeg, 2) + w(W::RETURN) +
-                fixedText(check.returnMaxPressureAngleDeg, 3) + "°" + w(W::AT) +
-                fixedText(check.returnMaxPressureAngleAtDeg, 2) + w(W::SMALLEST_CONVEX) +
-                fixedText(check.minConvexRadius, 3) + " mm" + w(W::AT) + fixedText(check.minConvexRadiusAtDeg, 2) +
-                w(W::CONCAVE_PITCH) + stretchList(check.concave, w) + '\n';
+        text += w(W::LARGEST_PRESSURE) + fixedText(check.riseMaxPressureAngleDeg, 3) + "°" +
+                at(w, check.riseMaxPressureAngleAtDeg) + w(W::PRESSURE_RETURN) +
+                fixedText(check.returnMaxPressureAngleDeg, 3) + "°" + at(w, check.returnMaxPressureAngleAtDeg) +
+                w(W::SMALLEST_CONVEX) + fixedText(check.minConvexRadius, 3) + " mm" +
+                at(w, check.minConvexRadiusAtDeg) + w(W::CONCAVE_PITCH) + stretchList(check.concave, w) + '\n';
     else
         text += w(W::FLAT_PRESSURE) + flatLines(check, w);
     if (rollerKind(cam.follower))
         text += w(W::UNDERCUT) + stretchList(check.undercut, w) + '\n';
     if (const std::optional<AngleExtreme>& concave = check.minConcaveRadius)
-        text += w(W::SMALLEST_CONCAVE) + fixedText(concave->value, 3) + " mm" + w(W::AT) +
-                fixedText(concave->atDeg, 2) + w(W::LARGEST_CUTTER);
+        text += w(W::SMALLEST_CONCAVE) + fixedText(concave->value, 3) + " mm" + at(w, concave->atDeg) +
+                w(W::LARGEST_CUTTER);
     if (check.groove)
         text += grooveLines(cam, *check.groove, w);
     if (dynamics)

@@ -28,7 +28,7 @@ using W = ReportWord;
 
 std::string at(const AngleExtreme& value, const char* unit, const Words& w)
 {
-    return figure(value.value) + " " + unit + w(W::AT) + fixedText(value.atDeg, 2) + "°";
+    return figure(value.value) + " " + unit + w(W::AT) + fixedText(value.atDeg, 2) + w(W::AT_END);
 }
 
 // NAME_UNIT and NAME_at_deg: an extreme and where, or both null.
