@@ -36,13 +36,14 @@ bool jsonAsked(int argc, char** argv)
     return false;
 }
 
-// A fault printed as a refusal is: one JSON object with --json, else a line.
-void report(const Notice& notice, int argc, char** argv)
+// A fault printed as a refusal is: one JSON object with --json, else a line; in the language --lang asks for.
+void report(const Notice& notice, const CLI::App& app, int argc, char** argv)
 {
+    const PictureLanguage language = refusalLanguage(app, std::vector<std::string>(argv + 1, argv + argc));
     if (jsonAsked(argc, argv))
-        std::cerr << refusalJson(notice);
+        std::cerr << refusalJson(notice, language);
     else
-        std::cerr << "camprofile: " << refusalLine(notice) << '\n';
+        std::cerr << "camprofile: " << refusalLine(notice, language) << '\n';
 }
 
 } // namespace
@@ -77,24 +78,23 @@ int main(int argc, char** argv)
         // Already reported by the command itself.
         return e.get_exit_code();
     } catch (const WriteFailure& failure) {
-        report(failure.notice, argc, argv);
+        report(failure.notice, app, argc, argv);
         return NOT_WRITTEN;
     } catch (const CLI::ParseError& e) {
-        Notice notice = parseErrorNotice(e);
+        const std::vector<std::string> words(argv + 1, argv + argc);
+        Notice notice = parseErrorNotice(e, app, words);
         // CLI11 reports a misspelt command as a missing one; name the word instead.
         const bool unknownCommand = app.get_subcommands().empty() && argc > 1 && argv[1][0] != '-';
         if (unknownCommand)
             notice = Notice{NoticeCode::UNKNOWN_COMMAND, "", "", -1, {}, {argv[1], commandList(app)}};
-        report(notice, argc, argv);
-        if (!jsonAsked(argc, argv) && !unknownCommand)
-            std::cerr << "Run 'camprofile --help' for more information.\n";
+        report(notice, app, argc, argv);
         return USAGE_ERROR;
     } catch (const std::bad_alloc&) {
-        report(Notice{NoticeCode::OUT_OF_MEMORY, "", "", -1, {}, {}}, argc, argv);
+        report(Notice{NoticeCode::OUT_OF_MEMORY, "", "", -1, {}, {}}, app, argc, argv);
         return OWN_FAULT;
     } catch (const std::exception& e) {
         // Every fault of the input is refused by its code before this: what arrives here is camprofile's.
-        report(Notice{NoticeCode::INTERNAL_FAULT, "", "", -1, {}, {e.what()}}, argc, argv);
+        report(Notice{NoticeCode::INTERNAL_FAULT, "", "", -1, {}, {e.what()}}, app, argc, argv);
         return OWN_FAULT;
     }
     return 0;

@@ -1,16 +1,14 @@
 // The words drawn in the pictures (turn plot, law charts, spectrum, profile): titles, axis names, legends and
-// captions, one table a language. The command line's messages and reports stay English (english.h).
+// captions, one table a language. The same languages word the notices (notice_text.h) and the text report
+// (report_words.h).
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "camdesign/design/vocabulary.h"
+#include "camdesign/text/language.h"
 
-// The languages a picture can be drawn in, as --lang names them.
-enum PictureLanguage { ENGLISH_PICTURE, JAPANESE_PICTURE, PICTURE_LANGUAGE_COUNT };
-// "en", "ja": the --lang values, indexed by PictureLanguage.
-extern const char* const PICTURE_LANGUAGE_WORDS[PICTURE_LANGUAGE_COUNT];
 
 // Every word a picture draws. Phrases that wrap a value are a text before and a text after it, so that each
 // language puts the value where its grammar wants it.

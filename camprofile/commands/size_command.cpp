@@ -17,6 +17,7 @@
 #include "camprofile/commands/commands.h"
 #include "camprofile/input/cam_options.h"
 #include "camprofile/input/refusal.h"
+#include "camdesign/text/report_words.h"
 #include "camprofile/report/cam_report.h"
 
 // The status of a cam that no base radius up to LARGEST_BASE_RADIUS_MM makes meet the limits.
@@ -31,9 +32,8 @@ struct SizeOptions {
 };
 
 const char* const BINDING_KEYS[] = {"pressure_angle", "curvature", "cusp", "outer_wall"};
-const char* const BINDING_TEXTS[] = {"the pressure angle", "the pitch curve's smallest convex radius",
-                                     "the contour's smallest radius of curvature",
-                                     "the pitch curve's smallest concave radius (the track's outer wall)"};
+const ReportWord BINDING_WORDS[] = {ReportWord::BINDING_PRESSURE, ReportWord::BINDING_CURVATURE,
+                                    ReportWord::BINDING_CUSP, ReportWord::BINDING_OUTER_WALL};
 
 SizingLimits limitsFrom(const CLI::App& command, const CamDesign& cam, const SizeOptions& options)
 {
@@ -61,13 +61,11 @@ void runSize(const CLI::App& command, const CamRequest& request, const SizeOptio
     const CamOutputsAsked asked = camOutputsAsked(request, shop);
     const std::optional<CamSize> size = sizeCam(request.design, limits, options.optimiseOffset, request.perDegree);
     if (!size) {
-        std::cerr << "camprofile: no base radius up to " << static_cast<long>(LARGEST_BASE_RADIUS_MM)
-                  << " mm meets the limits: even there the "
-                  << (followerOf(request.design).flatFace() ? "contour's radius of curvature stays below "
-                                                                 "--min-radius"
-                                                               : "pressure angle or the pitch curve's bend stays "
-                                                                 "beyond its limit")
-                  << "; a longer rise or return, or a smaller lift, needs less\n";
+        const auto w = [&request](ReportWord id) { return reportWord(id, request.language); };
+        std::cerr << "camprofile: " << w(ReportWord::NO_SIZE) << static_cast<long>(LARGEST_BASE_RADIUS_MM)
+                  << w(ReportWord::NO_SIZE_LIMITS)
+                  << w(followerOf(request.design).flatFace() ? ReportWord::NO_SIZE_FLAT : ReportWord::NO_SIZE_OTHER)
+                  << w(ReportWord::NO_SIZE_ADVICE);
         throw CLI::RuntimeError(NO_CAM_MEETS_THE_LIMITS);
     }
     CamRequest sized = request;
@@ -87,10 +85,11 @@ void runSize(const CLI::App& command, const CamRequest& request, const SizeOptio
         report = json.dump(2) + '\n';
     } else {
         const double below = (std::round(size->baseRadius * SIZE_STEPS_PER_MM) - 1) / SIZE_STEPS_PER_MM;
-        report = "Smallest base radius " + shortestText(size->baseRadius) + " mm" +
-                 (options.optimiseOffset ? " with the best offset, " + shortestText(size->offset) + " mm" : "") +
-                 ": bound by " + BINDING_TEXTS[size->binding] + " (" + shortestText(below) + " mm would break it)\n" +
-                 camReportText(sized, analysis);
+        const auto w = [&request](ReportWord id) { return std::string(reportWord(id, request.language)); };
+        report = w(ReportWord::SMALLEST_BASE) + shortestText(size->baseRadius) + " mm" +
+                 (options.optimiseOffset ? w(ReportWord::BEST_OFFSET) + shortestText(size->offset) + " mm" : "") +
+                 w(ReportWord::BOUND_BY) + w(BINDING_WORDS[size->binding]) + w(ReportWord::WOULD_BREAK_OPEN) +
+                 shortestText(below) + w(ReportWord::WOULD_BREAK) + camReportText(sized, analysis);
     }
     writeFilesAndReport(files, report);
 }

@@ -193,9 +193,9 @@ void requireFiniteLaws(const std::vector<SegmentLaw>& laws, const std::vector<do
 
 void addLanguageOption(CLI::App& command, std::string& word)
 {
-    command.add_option("--lang", word, "the language of the pictures' titles, axis names, legends and captions: " +
-                                           wordList(PICTURE_LANGUAGE_WORDS, PICTURE_LANGUAGE_COUNT) +
-                                           " (the messages and reports stay English)")
+    command.add_option("--lang", word, "the language of the pictures' titles, axis names, legends and captions, of "
+                                           "the text report and of the refusals: " +
+                                           wordList(PICTURE_LANGUAGE_WORDS, PICTURE_LANGUAGE_COUNT))
         ->type_name("LANG")
         ->capture_default_str()
         ->check(CLI::IsMember(

@@ -39,8 +39,8 @@ TwoPoints pointsFromWords(const std::vector<std::string>& words, const std::stri
 // points are given and wrong (as pointsFromWords), whatever the laws: they are only used by law 7.
 TwoPoints pointsForLaws(const std::vector<int>& laws, const std::vector<std::string>& words);
 
-// Adds --lang en|ja to a command that draws pictures: the language of their words (default en); the word lands in
-// `word`, checked by the parser, and pictureLanguageByWord reads it.
+// Adds --lang en|ja to a command that draws pictures: the language of their words, of the report and of the
+// refusals (default en); the word lands in `word`, checked by the parser, and pictureLanguageByWord reads it.
 void addLanguageOption(CLI::App& command, std::string& word);
 
 // Adds --scca B C to a command; the two words land in `words`, unparsed.

@@ -9,8 +9,9 @@
 
 #include "camdesign/design/vocabulary.h"
 #include "camdesign/followers/follower.h"
-#include "camdesign/text/english.h"
+#include "camdesign/text/notice_text.h"
 #include "camdesign/text/number_text.h"
+#include "camdesign/text/report_words.h"
 #include "camprofile/input/arguments.h"
 #include "camprofile/input/design_file.h"
 #include "camprofile/report/dynamics_report.h"
@@ -20,14 +21,32 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// The report's pieces in one language (report_words.cpp).
+struct Words {
+    PictureLanguage language;
+    std::string operator()(ReportWord id) const { return reportWord(id, language); }
+};
 
-std::string stretchList(const std::vector<AngleStretch>& stretches)
+// " at 12.50°": where a value is reached.
+std::string at(const Words& w, double deg)
+{
+    return w(ReportWord::AT) + fixedText(deg, 2) + w(ReportWord::AT_END);
+}
+
+// A law's name in the report: the law tables' English, the pictures' words in another language.
+std::string lawName(int law, PictureLanguage language)
+{
+    return language == ENGLISH_PICTURE ? segmentLawName(law) : pictureLawWord(pictureWords(language), law);
+}
+
+std::string stretchList(const std::vector<AngleStretch>& stretches, const Words& w)
 {
     if (stretches.empty())
-        return "none";
+        return w(ReportWord::NONE);
     std::string list;
     for (const AngleStretch& s : stretches)
-        list += (list.empty() ? "" : ", ") + fixedText(s.fromDeg, 2) + "° to " + fixedText(s.toDeg, 2) + "°";
+        list += (list.empty() ? "" : ", ") + fixedText(s.fromDeg, 2) + w(ReportWord::STRETCH_TO) +
+                fixedText(s.toDeg, 2) + "°";
     return list;
 }
 
@@ -40,17 +59,15 @@ Json stretchArray(const std::vector<AngleStretch>& stretches)
 }
 
 // The follower by its title and the dimensions it has beside the offset.
-std::string followerText(const CamDesign& cam)
+std::string followerText(const CamDesign& cam, const Words& w)
 {
     const Follower& follower = followerOf(cam);
-    std::string text = std::string(FOLLOWER_TITLES[cam.follower]) + " follower";
+    if (follower.swings())
+        return w(ReportWord::OSCILLATING_FOLLOWER) + fixedText(cam.rollerRadius, 3) + w(ReportWord::PIVOT_AT) +
+               fixedText(cam.pivotDistance, 3) + w(ReportWord::ARM_LENGTH) + fixedText(cam.armLength, 3) + " mm";
     if (follower.roller())
-        text += " of radius " + fixedText(cam.rollerRadius, 3) + " mm";
-    if (follower.takes(PIVOT_DISTANCE))
-        text += ", pivot at (" + fixedText(cam.pivotDistance, 3) + ", 0) mm";
-    if (follower.takes(ARM_LENGTH))
-        text += ", arm " + fixedText(cam.armLength, 3) + " mm";
-    return text;
+        return w(ReportWord::ROLLER_FOLLOWER) + fixedText(cam.rollerRadius, 3) + " mm";
+    return w(follower.flatFace() ? ReportWord::FLAT_FOLLOWER : ReportWord::KNIFE_FOLLOWER);
 }
 
 // The text filled with spaces to `width` characters: before it for a positive width, after it for a negative one.
@@ -61,7 +78,7 @@ std::string padded(const std::string& text, int width)
     return width > 0 ? fill + text : text + fill;
 }
 
-std::string segmentLines(const CamDesign& cam, const CamCheck& check)
+std::string segmentLines(const CamDesign& cam, const CamCheck& check, const Words& w)
 {
     const MotionProgram& program = cam.program;
     const std::string unit = followerOf(cam).swings() ? "°" : " mm";
@@ -69,43 +86,46 @@ std::string segmentLines(const CamDesign& cam, const CamCheck& check)
     for (size_t k = 0; k < program.segments.size(); k++) {
         const MotionSegment& segment = program.segments[k];
         const int index = static_cast<int>(k);
-        text += "  " + std::to_string(k + 1) + " " + padded(SEGMENT_WORDS[segment.kind], -6) + " " +
-                padded(fixedText(segmentStartDeg(program, index), 2), 7) + "° to " +
+        const char* kind = w.language == ENGLISH_PICTURE ? SEGMENT_WORDS[segment.kind]
+                                                          : pictureWords(w.language).segmentWords[segment.kind];
+        text += "  " + std::to_string(k + 1) + " " + padded(kind, -6) + " " +
+                padded(fixedText(segmentStartDeg(program, index), 2), 7) + w(ReportWord::STRETCH_TO) +
                 padded(fixedText(segmentEndDeg(program, index), 2), 7) + "°";
         if (segment.kind == POLY_SEGMENT)
-            text += ", to " + fixedText(segment.lift, 3) + unit + ", polynomial of degree " +
+            text += w(ReportWord::TO_END) + fixedText(segment.lift, 3) + unit + w(ReportWord::POLY_DEGREE) +
                     std::to_string(programPoly(program, index).degree());
         else if (segment.kind == CV_SEGMENT)
-            text += ", change " + fixedText(segment.lift, 3) + unit + " at " +
+            text += w(ReportWord::CV_CHANGE) + fixedText(segment.lift, 3) + unit + w(ReportWord::CV_AT) +
                     fixedText(segmentLiftAt(program, index, 0).ds, 3) + unit + "/rad";
         else if (segment.kind != DWELL_SEGMENT)
-            text += ", lift " + fixedText(segment.lift, 3) + unit + ", law " + std::to_string(segment.law.id) + " (" +
-                    segmentLawName(segment.law.id) +
+            text += w(ReportWord::LIFT) + fixedText(segment.lift, 3) + unit + w(ReportWord::LAW) +
+                    std::to_string(segment.law.id) + w(ReportWord::LAW_NAME_OPEN) +
+                    lawName(segment.law.id, w.language) +
                     (lawTakesShape(segment.law.id)
                          ? ", B " + shortestText(segment.law.B) + ", C " + shortestText(segment.law.C)
                          : std::string()) +
-                    ")";
+                    (w.language == ENGLISH_PICTURE ? ")" : "）");
         else
-            text += ", at " + fixedText(segmentStartLift(program, index), 3) + unit;
+            text += w(ReportWord::DWELL_AT) + fixedText(segmentStartLift(program, index), 3) + unit;
         if (!followerOf(cam).flatFace())
-            text += ", pressure angle up to " + fixedText(check.segmentMaxPressureAngle[k].value, 3) + "° at " +
-                    fixedText(check.segmentMaxPressureAngle[k].atDeg, 2) + "°";
+            text += w(ReportWord::SEGMENT_PRESSURE) + fixedText(check.segmentMaxPressureAngle[k].value, 3) + "°" +
+                    at(w, check.segmentMaxPressureAngle[k].atDeg);
         text += '\n';
     }
     if (programHasRest(program))
-        text += "  rest of the turn from " + fixedText(programAngleDeg(program), 2) + "°: dwell at zero lift\n";
+        text += w(ReportWord::REST_FROM) + fixedText(programAngleDeg(program), 2) + w(ReportWord::REST_DWELL);
     return text;
 }
 
-std::string flatLines(const CamCheck& check)
+std::string flatLines(const CamCheck& check, const Words& w)
 {
     const double symmetric = 2 * std::max(std::fabs(check.contactMin.value), std::fabs(check.contactMax.value));
-    return "Smallest radius of curvature of the contour (r0 + s + s''): " + fixedText(check.minContourRadius.value, 3) +
-           " mm at " + fixedText(check.minContourRadius.atDeg, 2) + "°\nCusps: " + stretchList(check.cusps) +
-           "\nContact point from the stem's axis: " + fixedText(check.contactMin.value, 3) + " mm (at " +
-           fixedText(check.contactMin.atDeg, 2) + "°) to " + fixedText(check.contactMax.value, 3) + " mm (at " +
-           fixedText(check.contactMax.atDeg, 2) + "°): face width " + fixedText(check.faceWidth, 3) +
-           " mm; a face symmetric about its stem needs " + fixedText(symmetric, 3) + " mm\n";
+    return w(ReportWord::MIN_CONTOUR_RADIUS) + fixedText(check.minContourRadius.value, 3) + " mm" +
+           at(w, check.minContourRadius.atDeg) + w(ReportWord::CUSPS) + stretchList(check.cusps, w) +
+           w(ReportWord::CONTACT_POINT) + fixedText(check.contactMin.value, 3) + w(ReportWord::OPEN_AT) +
+           fixedText(check.contactMin.atDeg, 2) + w(ReportWord::CLOSE_AT_TO) + fixedText(check.contactMax.value, 3) +
+           w(ReportWord::OPEN_AT) + fixedText(check.contactMax.atDeg, 2) + w(ReportWord::CLOSE_AT_FACE) +
+           fixedText(check.faceWidth, 3) + w(ReportWord::SYMMETRIC_FACE) + fixedText(symmetric, 3) + " mm\n";
 }
 
 Json segmentsJson(const CamDesign& cam, const CamCheck& check)
@@ -143,12 +163,11 @@ Json segmentsJson(const CamDesign& cam, const CamCheck& check)
 Json valueIf(bool applies, double value) { return applies ? Json(value) : Json(); }
 
 // The joint table: where segments meet (and the turn closes), the lift, and v, a, j just before and after.
-std::string jointLines(const CamDesign& cam, const std::vector<ProgramJoint>& joints)
+std::string jointLines(const CamDesign& cam, const std::vector<ProgramJoint>& joints, const Words& w)
 {
     const std::string unit = followerOf(cam).swings() ? "°" : "mm";
-    std::string text = "Joints (s in " + unit + "; v, a, j per radian, " + unit + "/rad, " + unit + "/rad², " + unit +
-                       "/rad³; j infinite where a jumps):\n" +
-                       "      at        s   v before    v after   a before    a after   j before    j after\n";
+    std::string text = w(ReportWord::JOINTS) + unit + w(ReportWord::JOINTS_PER_RADIAN) + unit + "/rad, " + unit +
+                       "/rad², " + unit + w(ReportWord::JOINTS_INFINITE) + w(ReportWord::JOINT_COLUMNS);
     // A rounding below zero is written as zero: "0.000", not "-0.000".
     const auto column = [](double value, int width) {
         const std::string written = fixedText(value, 3);
@@ -175,15 +194,16 @@ Json jointsJson(const std::vector<ProgramJoint>& joints)
     return list;
 }
 
-std::string grooveLines(const CamDesign& cam, const GrooveCheck& groove)
+std::string grooveLines(const CamDesign& cam, const GrooveCheck& groove, const Words& w)
 {
-    return "Groove: track width " + fixedText(groove.trackWidth, 3) + " mm (roller " +
-           fixedText(2 * cam.rollerRadius, 3) + " mm, clearance " + fixedText(cam.groove->clearance, 3) +
-           " mm), rim " + fixedText(cam.groove->rim, 3) + " mm\n  smallest radius of the inner wall " +
-           fixedText(groove.innerWallMinRadius.value, 3) + " mm at " + fixedText(groove.innerWallMinRadius.atDeg, 2) +
-           "°, of the outer wall " + fixedText(groove.outerWallMinRadius.value, 3) + " mm at " +
-           fixedText(groove.outerWallMinRadius.atDeg, 2) + "°\n  undercut of the inner wall: " +
-           stretchList(groove.innerUndercut) + "; of the outer wall: " + stretchList(groove.outerUndercut) + '\n';
+    return w(ReportWord::GROOVE_TRACK) + fixedText(groove.trackWidth, 3) + w(ReportWord::GROOVE_ROLLER) +
+           fixedText(2 * cam.rollerRadius, 3) + w(ReportWord::GROOVE_CLEARANCE) + fixedText(cam.groove->clearance, 3) +
+           w(ReportWord::GROOVE_RIM) + fixedText(cam.groove->rim, 3) + w(ReportWord::GROOVE_INNER_RADIUS) +
+           fixedText(groove.innerWallMinRadius.value, 3) + " mm" + at(w, groove.innerWallMinRadius.atDeg) +
+           w(ReportWord::GROOVE_OUTER_RADIUS) + fixedText(groove.outerWallMinRadius.value, 3) + " mm" +
+           at(w, groove.outerWallMinRadius.atDeg) + w(ReportWord::GROOVE_INNER_UNDERCUT) +
+           stretchList(groove.innerUndercut, w) + w(ReportWord::GROOVE_OUTER_UNDERCUT) +
+           stretchList(groove.outerUndercut, w) + '\n';
 }
 
 Json grooveJson(const CamDesign& cam, const GrooveCheck& groove)
@@ -210,47 +230,50 @@ std::string camReportText(const CamRequest& request, const CamAnalysis& analysis
     const std::optional<CamDynamics>& dynamics = analysis.dynamics;
     const Follower& follower = followerOf(cam);
     const bool oscillating = follower.swings();
+    const Words w{request.language};
+    using W = ReportWord;
     std::string text;
     if (request.shorthand) {
         const CamDimensions& d = *request.shorthand;
-        text = "Cam for law " + std::to_string(d.law.id) + " (" + segmentLawName(d.law.id) + "), " + followerText(cam) +
-               "\n  base circle radius " + fixedText(cam.baseRadius, 3) + " mm, lift " + fixedText(d.lift, 3) +
-               (oscillating ? "° of arm swing" : " mm, offset " + fixedText(cam.offset, 3) + " mm") + "\n  rise " +
-               fixedText(d.riseDeg, 2) + "°, outer dwell " +
-               fixedText(d.dwellDeg, 2) + "°, return " + fixedText(d.returnDeg, 2) + "°, inner dwell " +
+        text = w(W::CAM_FOR_LAW) + std::to_string(d.law.id) + w(W::LAW_NAME_OPEN) + lawName(d.law.id, w.language) +
+               w(W::LAW_NAME_CLOSE) + followerText(cam, w) + w(W::BASE_CIRCLE) + fixedText(cam.baseRadius, 3) +
+               " mm" + w(W::LIFT) + fixedText(d.lift, 3) +
+               (oscillating ? w(W::ARM_SWING) : " mm" + w(W::OFFSET) + fixedText(cam.offset, 3) + " mm") +
+               w(W::RISE) + fixedText(d.riseDeg, 2) + w(W::OUTER_DWELL) + fixedText(d.dwellDeg, 2) + w(W::RETURN) +
+               fixedText(d.returnDeg, 2) + w(W::INNER_DWELL) +
                fixedText(std::max(0.0, 360 - d.riseDeg - d.dwellDeg - d.returnDeg), 2) + "°\n";
     } else {
-        text = "Cam of " + std::to_string(cam.program.segments.size()) + " segments, " + followerText(cam) +
-               "\n  base circle radius " + fixedText(cam.baseRadius, 3) + " mm, largest lift " +
-               fixedText(programLargestLift(cam.program), 3) + (oscillating ? "° of arm swing" : " mm") +
-               (oscillating ? "" : ", offset " + fixedText(cam.offset, 3) + " mm") + "\n" + segmentLines(cam, check);
+        text = w(W::CAM_OF) + std::to_string(cam.program.segments.size()) + w(W::SEGMENTS) + followerText(cam, w) +
+               w(W::BASE_CIRCLE) + fixedText(cam.baseRadius, 3) + w(W::LARGEST_LIFT) +
+               fixedText(programLargestLift(cam.program), 3) + (oscillating ? w(W::ARM_SWING) : " mm") +
+               (oscillating ? "" : w(W::OFFSET) + fixedText(cam.offset, 3) + " mm") + "\n" +
+               segmentLines(cam, check, w);
     }
-    text += std::string("  turning ") + TURN_TITLES[cam.turn] +
-            ", pressure angle limit " + fixedText(cam.maxPressureAngleDeg, 2) + "°\n";
-    if (!follower.flatFace())
-        text += "Largest pressure angle: rise " + fixedText(check.riseMaxPressureAngleDeg, 3) + "° at " +
-                fixedText(check.riseMaxPressureAngleAtDeg, 2) + "°, return " +
-                fixedText(check.returnMaxPressureAngleDeg, 3) + "° at " +
-                fixedText(check.returnMaxPressureAngleAtDeg, 2) + "°\nSmallest convex radius of the contour: " +
-                fixedText(check.minConvexRadius, 3) + " mm at " + fixedText(check.minConvexRadiusAtDeg, 2) +
-                "°\nConcave (pitch curve): " + stretchList(check.concave) + '\n';
+    text += w(W::TURNING) + pictureWords(w.language).turnTitles[cam.turn] + w(W::PRESSURE_LIMIT) +
+            fixedText(cam.maxPressureAngleDeg, 2) + "°\n";
+    if (!followerOf(cam).flatFace())
+        text += w(W::LARGEST_PRESSURE) + fixedText(check.riseMaxPressureAngleDeg, 3) + "°" +
+                at(w, check.riseMaxPressureAngleAtDeg) + w(W::PRESSURE_RETURN) +
+                fixedText(check.returnMaxPressureAngleDeg, 3) + "°" + at(w, check.returnMaxPressureAngleAtDeg) +
+                w(W::SMALLEST_CONVEX) + fixedText(check.minConvexRadius, 3) + " mm" +
+                at(w, check.minConvexRadiusAtDeg) + w(W::CONCAVE_PITCH) + stretchList(check.concave, w) + '\n';
     else
-        text += "Pressure angle: 0° throughout (flat face)\n" + flatLines(check);
-    if (follower.roller())
-        text += "Undercut: " + stretchList(check.undercut) + '\n';
+        text += w(W::FLAT_PRESSURE) + flatLines(check, w);
+    if (rollerKind(cam.follower))
+        text += w(W::UNDERCUT) + stretchList(check.undercut, w) + '\n';
     if (const std::optional<AngleExtreme>& concave = check.minConcaveRadius)
-        text += "Smallest concave radius of the contour: " + fixedText(concave->value, 3) + " mm at " +
-                fixedText(concave->atDeg, 2) + "° (the largest cutter)\n";
+        text += w(W::SMALLEST_CONCAVE) + fixedText(concave->value, 3) + " mm" + at(w, concave->atDeg) +
+                w(W::LARGEST_CUTTER);
     if (check.groove)
-        text += grooveLines(cam, *check.groove);
+        text += grooveLines(cam, *check.groove, w);
     if (dynamics)
-        text += dynamicsReportText(*cam.running, *dynamics);
+        text += dynamicsReportText(*cam.running, *dynamics, w.language);
     if (analysis.vibration)
-        text += vibrationReportText(*analysis.vibration);
-    text += jointLines(cam, analysis.joints);
-    text += analysis.warnings.empty() ? "Warnings: none\n" : "Warnings:\n";
+        text += vibrationReportText(*analysis.vibration, w.language);
+    text += jointLines(cam, analysis.joints, w);
+    text += analysis.warnings.empty() ? w(W::WARNINGS_NONE) : w(W::WARNINGS);
     for (const Notice& warning : analysis.warnings)
-        text += "  " + englishText(warning) + '\n';
+        text += "  " + noticeText(warning, w.language) + '\n';
     return text;
 }
 
@@ -305,7 +328,7 @@ std::string camReportJson(const CamRequest& request, const CamAnalysis& analysis
         report["dynamics"] = dynamicsJson(cam.running, dynamics);
     if (dynamics && analysis.vibration)
         report["dynamics"]["vibration"] = vibrationJson(*analysis.vibration);
-    report["warnings"] = englishTexts(analysis.warnings);
+    report["warnings"] = noticeTexts(analysis.warnings, request.language);
     report["warning_codes"] = Json::array();
     for (const Notice& warning : analysis.warnings)
         report["warning_codes"].push_back(noticeCodeName(warning.code));

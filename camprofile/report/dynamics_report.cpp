@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "camdesign/text/number_text.h"
+#include "camdesign/text/report_words.h"
 #include "camdesign/analysis/cam_analysis.h"
 
 namespace {
@@ -18,9 +19,16 @@ std::string figure(double value)
     return fixedText(value, size >= 100 ? 1 : size >= 10 ? 2 : size >= 1 ? 3 : 4);
 }
 
-std::string at(const AngleExtreme& value, const char* unit)
+// The report's pieces in one language (report_words.cpp).
+struct Words {
+    PictureLanguage language;
+    std::string operator()(ReportWord id) const { return reportWord(id, language); }
+};
+using W = ReportWord;
+
+std::string at(const AngleExtreme& value, const char* unit, const Words& w)
 {
-    return figure(value.value) + " " + unit + " at " + fixedText(value.atDeg, 2) + "°";
+    return figure(value.value) + " " + unit + w(W::AT) + fixedText(value.atDeg, 2) + w(W::AT_END);
 }
 
 // NAME_UNIT and NAME_at_deg: an extreme and where, or both null.
@@ -42,28 +50,28 @@ nlohmann::ordered_json stretchesJson(const std::vector<AngleStretch>& stretches)
 
 // The motion's units and words: the translating follower's, or the oscillating arm's.
 struct MotionWords {
-    const char *velocity, *acceleration, *jerk, *preload, *who;
+    const char *velocity, *acceleration, *jerk, *preload;
+    ReportWord who;
 };
-const MotionWords LINEAR = {"m/s", "m/s²", "m/s³", "N", "velocity"};
-const MotionWords ANGULAR = {"rad/s", "rad/s²", "rad/s³", "N·m", "arm's angular velocity"};
+const MotionWords LINEAR = {"m/s", "m/s²", "m/s³", "N", W::VELOCITY};
+const MotionWords ANGULAR = {"rad/s", "rad/s²", "rad/s³", "N·m", W::ARM_VELOCITY};
 
-std::string angleList(const std::vector<double>& angles)
+std::string angleList(const std::vector<double>& angles, const Words& w)
 {
     std::string list;
     for (double angle : angles)
         list += (list.empty() ? "" : ", ") + fixedText(angle, 2) + "°";
-    return list.empty() ? "none" : list;
+    return list.empty() ? w(W::NONE) : list;
 }
 
 // A grooved cam's lines in place of the jump's and the stress's.
-std::string grooveText(const CamDynamics::Forces::Groove& g)
+std::string grooveText(const CamDynamics::Forces::Groove& g, const Words& w)
 {
-    std::string text = "  the roller crosses to the other wall of the track at: " + angleList(g.wallCrossovers) + '\n';
-    for (const auto& [stress, wall] : {std::pair{&g.innerWallStress, "inner"}, {&g.outerWallStress, "outer"}})
+    std::string text = w(W::WALL_CROSSES) + angleList(g.wallCrossovers, w) + '\n';
+    for (const auto& [stress, wall] :
+         {std::pair{&g.innerWallStress, W::INNER_WALL_STRESS}, {&g.outerWallStress, W::OUTER_WALL_STRESS}})
         if (*stress)
-            text += std::string("  Hertz contact stress on the ") + wall + " wall up to " +
-                    ((*stress)->value > 0 ? at(**stress, "MPa") : std::string("0 MPa (it never carries the roller)")) +
-                    '\n';
+            text += w(wall) + ((*stress)->value > 0 ? at(**stress, "MPa", w) : w(W::NEVER_CARRIES)) + '\n';
     return text;
 }
 
@@ -80,39 +88,40 @@ nlohmann::ordered_json grooveJson(const CamDynamics::Forces::Groove& g)
 
 } // namespace
 
-std::string dynamicsReportText(const CamRunning& running, const CamDynamics& d)
+std::string dynamicsReportText(const CamRunning& running, const CamDynamics& d, PictureLanguage language)
 {
-    const MotionWords& w = d.angular ? ANGULAR : LINEAR;
+    const MotionWords& m = d.angular ? ANGULAR : LINEAR;
+    const Words w{language};
     std::ostringstream out;
-    out << "At " << figure(running.speedRpm) << " rpm (" << figure(angularSpeed(running)) << " rad/s):\n"
-        << "  " << w.who << " up to " << figure(d.maxVelocity) << " " << w.velocity << ", acceleration "
-        << figure(d.minAcceleration) << " to " << figure(d.maxAcceleration) << " " << w.acceleration
-        << ", jerk up to " << figure(d.maxJerk) << " " << w.jerk
-        << (d.jerkInfinite ? " inside the segments (∞ where the acceleration jumps)" : "") << '\n';
+    out << w(W::AT_SPEED) << figure(running.speedRpm) << w(W::RPM_OPEN) << figure(angularSpeed(running))
+        << w(W::RAD_S_CLOSE) << "  " << w(m.who) << w(W::UP_TO) << figure(d.maxVelocity) << " " << m.velocity
+        << w(W::ACCELERATION) << figure(d.minAcceleration) << w(W::TO) << figure(d.maxAcceleration) << " "
+        << m.acceleration << w(W::JERK_UP_TO) << figure(d.maxJerk) << " " << m.jerk
+        << (d.jerkInfinite ? w(W::JERK_INSIDE) : "") << '\n';
     if (!d.forces) {
-        out << "  forces: give " << (d.angular ? "--arm-inertia" : "--mass")
-            << " for the contact force, jump, torque and stress\n";
+        out << w(W::FORCES_GIVE) << (d.angular ? "--arm-inertia" : "--mass") << w(W::FORCES_FOR);
         return out.str();
     }
     const CamDynamics::Forces& f = *d.forces;
     if (f.minArmTorque && f.maxArmTorque)
-        out << "  torque on the arm " << at(*f.minArmTorque, "N·m") << " to " << at(*f.maxArmTorque, "N·m") << '\n';
+        out << w(W::ARM_TORQUE) << at(*f.minArmTorque, "N·m", w) << w(W::TO) << at(*f.maxArmTorque, "N·m", w)
+            << '\n';
     if (f.groove) {
-        out << "  contact force " << at(f.minContactForce, "N") << " to " << at(f.maxContactForce, "N") << '\n'
-            << grooveText(*f.groove) << "  camshaft torque " << at(f.minTorque, "N·m") << " to "
-            << at(f.maxTorque, "N·m") << ", power up to " << figure(f.maxPower) << " W\n";
+        out << w(W::CONTACT_FORCE) << at(f.minContactForce, "N", w) << w(W::TO) << at(f.maxContactForce, "N", w)
+            << '\n'
+            << grooveText(*f.groove, w) << w(W::CAMSHAFT_TORQUE) << at(f.minTorque, "N·m", w) << w(W::TO)
+            << at(f.maxTorque, "N·m", w) << w(W::POWER_UP_TO) << figure(f.maxPower) << " W\n";
         return out.str();
     }
-    out << "  contact force " << at(f.minContactForce, "N") << " to " << at(f.maxContactForce, "N") << '\n'
-        << "  jump: " << (f.jumpStretches.empty() ? "none" : "yes, see the warnings") << "; it holds up to "
-        << figure(f.jumpSpeedRpm) << " rpm; the smallest preload holding it at this speed: "
-        << figure(f.requiredPreload) << " " << w.preload << "\n"
-        << "  camshaft torque " << at(f.minTorque, "N·m") << " to " << at(f.maxTorque, "N·m")
-        << ", power up to " << figure(f.maxPower) << " W\n";
+    out << w(W::CONTACT_FORCE) << at(f.minContactForce, "N", w) << w(W::TO) << at(f.maxContactForce, "N", w) << '\n'
+        << w(W::JUMP) << (f.jumpStretches.empty() ? w(W::NONE) : w(W::JUMP_YES)) << w(W::HOLDS_UP_TO)
+        << figure(f.jumpSpeedRpm) << w(W::SMALLEST_PRELOAD) << figure(f.requiredPreload) << " " << m.preload << "\n"
+        << w(W::CAMSHAFT_TORQUE) << at(f.minTorque, "N·m", w) << w(W::TO) << at(f.maxTorque, "N·m", w)
+        << w(W::POWER_UP_TO) << figure(f.maxPower) << " W\n";
     if (f.maxContactStress)
-        out << "  Hertz contact stress up to " << at(*f.maxContactStress, "MPa") << " (E* "
-            << fixedText(contactModulusMPa(running) / 1000, 2) << " GPa, width " << figure(running.camWidth)
-            << " mm)\n";
+        out << w(W::HERTZ) << at(*f.maxContactStress, "MPa", w) << w(W::E_STAR)
+            << fixedText(contactModulusMPa(running) / 1000, 2) << w(W::WIDTH) << figure(running.camWidth)
+            << w(W::MM_CLOSE);
     return out.str();
 }
 
@@ -188,24 +197,24 @@ std::optional<std::string> dynamicsCsvColumns(const CamRunning& running, Followe
     return columns;
 }
 
-std::string vibrationReportText(const CamVibration& v)
+std::string vibrationReportText(const CamVibration& v, PictureLanguage language)
 {
+    const Words w{language};
     std::ostringstream out;
-    out << "  follower train: natural frequency " << figure(v.naturalFrequencyHz) << " Hz, damping ratio "
-        << figure(v.dampingRatio) << "; deflection up to " << at(v.maxDeflection, "mm") << '\n'
-        << "  with its vibration: contact force " << at(v.minContactForce, "N") << " to "
-        << at(v.maxContactForce, "N") << "; "
-        << (v.wallCrossovers.empty() ? std::string("jump: ") + (v.jumpStretches.empty() ? "none" : "yes")
-                                     : "it crosses to the other wall at " + angleList(v.wallCrossovers))
+    out << w(W::TRAIN) << figure(v.naturalFrequencyHz) << w(W::DAMPING) << figure(v.dampingRatio)
+        << w(W::DEFLECTION) << at(v.maxDeflection, "mm", w) << '\n'
+        << w(W::VIBRATION_FORCE) << at(v.minContactForce, "N", w) << w(W::TO) << at(v.maxContactForce, "N", w)
+        << w(W::SEMICOLON)
+        << (v.wallCrossovers.empty() ? w(W::JUMP_WORD) + (v.jumpStretches.empty() ? w(W::NONE) : w(W::YES))
+                                     : w(W::CROSSES_AT) + angleList(v.wallCrossovers, w))
         << '\n';
     if (v.innerWallStress && v.outerWallStress)
-        out << "  with its vibration: Hertz contact stress up to " << at(*v.innerWallStress, "MPa")
-            << " on the inner wall, " << at(*v.outerWallStress, "MPa") << " on the outer\n";
+        out << w(W::VIBRATION_STRESS) << at(*v.innerWallStress, "MPa", w) << w(W::ON_INNER_WALL)
+            << at(*v.outerWallStress, "MPa", w) << w(W::ON_OUTER_WALL);
     for (const DwellResidual& dwell : v.dwells)
-        out << "  dwell " << fixedText(dwell.fromDeg, 2) << "° to " << fixedText(dwell.toDeg, 2)
-            << "°: residual vibration " << figure(dwell.residualMm) << " mm"
-            << (std::isnan(dwell.ratio) ? std::string() : ", rise or return over natural period " + figure(dwell.ratio))
-            << '\n';
+        out << w(W::DWELL) << fixedText(dwell.fromDeg, 2) << w(W::STRETCH_TO) << fixedText(dwell.toDeg, 2)
+            << w(W::RESIDUAL) << figure(dwell.residualMm) << " mm"
+            << (std::isnan(dwell.ratio) ? std::string() : w(W::RATIO) + figure(dwell.ratio)) << '\n';
     return out.str();
 }
 

@@ -10,9 +10,11 @@
 
 #include "camdesign/dynamics/cam_dynamics.h"
 #include "camdesign/dynamics/cam_vibration.h"
+#include "camdesign/design/picture_words.h"
 
-// "At N rpm (ω rad/s):" and a line each for the kinematics, contact force, jump, torque and stress.
-std::string dynamicsReportText(const CamRunning& running, const CamDynamics& dynamics);
+// "At N rpm (ω rad/s):" and a line each for the kinematics, contact force, jump, torque and stress, in the
+// language asked.
+std::string dynamicsReportText(const CamRunning& running, const CamDynamics& dynamics, PictureLanguage language);
 // The report's object, written only with a speed (null without one); the force, jump, preload, torque, power
 // and stress keys are null without a mass (arm inertia). The arm's motion keys say angular and rad, and it adds
 // its torque's range.
@@ -28,8 +30,8 @@ std::optional<std::string> dynamicsCsvColumns(const CamRunning& running, Followe
                                               const CamPoint& point);
 
 // The follower train's vibration: a line each for its frequency, deflection, contact force and jump, and the
-// residual in every dwell.
-std::string vibrationReportText(const CamVibration& vibration);
+// residual in every dwell, in the language asked.
+std::string vibrationReportText(const CamVibration& vibration, PictureLanguage language);
 // The object "vibration" inside "dynamics".
 nlohmann::ordered_json vibrationJson(const CamVibration& vibration);
 // The table's columns with a train stiffness, after the dynamics' columns.

@@ -1,7 +1,8 @@
 // The designer page's way into camprofile: the command's own main, run on an argument list as often as the page
 // asks, its standard output and error kept for the page, its files in the module's in-memory file system; and the
-// follower's lift over the turn and where it stands, for drawing it on the turning cam; and the words of a design
-// (laws, followers, segment kinds, turning senses) for the page's choices.
+// follower's lift over the turn and where it stands, for drawing it on the turning cam; the words of a design
+// (laws, followers, segment kinds, turning senses) for the page's choices; and a refusal's sentence in the page's
+// language from the engine's tables.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "camdesign/design/vocabulary.h"
 #include "camdesign/geometry/cam_geometry.h"
 #include "camdesign/geometry/turn_points.h"
+#include "camdesign/text/notice_text.h"
 #include "camprofile/writers/cam_files.h"
 #include "camprofile/input/design_file.h"
 #include "camdesign/motion/segment_law.h"
@@ -196,6 +198,28 @@ EMSCRIPTEN_KEEPALIVE const double* designerFollowerAt(int j, int perDegree)
         followerValues[3] = 0;
     }
     return followerValues;
+}
+
+// The sentence alone of a refusal in `language` ("en", "ja"), UTF-8, from the object the command prints under
+// "error" with --json ({"code", "values", ...}), made by the tables the command's own messages come from; empty
+// for a code or language the engine does not know.
+EMSCRIPTEN_KEEPALIVE const char* designerNoticeText(const char* errorJson, const char* language)
+{
+    static std::string sentence;
+    sentence.clear();
+    const nlohmann::json error = nlohmann::json::parse(errorJson, nullptr, false);
+    const std::optional<PictureLanguage> chosen = pictureLanguageByWord(language);
+    const std::optional<NoticeCode> code =
+        error.is_object() && error.value("code", nlohmann::json()).is_string()
+            ? noticeCodeByName(error["code"].get<std::string>())
+            : std::nullopt;
+    if (!chosen || !code)
+        return sentence.c_str();
+    Notice notice{*code, "", "", -1, {}, {}};
+    for (const nlohmann::json& value : error.value("values", nlohmann::json::array()))
+        notice.values.push_back(value.is_number() ? value.get<double>() : NAN);
+    sentence = noticeText(notice, *chosen);
+    return sentence.c_str();
 }
 
 // What the last run wrote on standard output, UTF-8.

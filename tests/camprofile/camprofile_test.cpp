@@ -14,6 +14,8 @@
 
 #include "app/app_state.h"
 #include "camdesign/motion/law_characteristics.h"
+#include "camdesign/text/english.h"
+#include "camdesign/text/notice_text.h"
 #include "camdesign/text/number_text.h"
 #include "camdesign/design/picture_words.h"
 #include "camprofile/writers/svg_chart.h"
@@ -225,6 +227,97 @@ TEST(PictureLanguage, JapanesePicturesDrawTheJapaneseTable)
         const std::string svg = readFile(scratch("ja.svg"));
         EXPECT_NE(svg.find(c.japanese), std::string::npos) << c.args;
         EXPECT_EQ(svg.find(c.english), std::string::npos) << c.args;
+    }
+}
+
+// The numbers a text quotes, as values: "23.000" and "23" are both 23.
+static std::vector<double> quotedNumbers(const std::string& text)
+{
+    std::vector<double> numbers;
+    const std::regex number(R"(\d+(?:\.\d+)?)");
+    for (std::sregex_iterator m(text.begin(), text.end(), number), end; m != end; ++m)
+        numbers.push_back(std::stod(m->str()));
+    return numbers;
+}
+
+// Every code has a sentence in both tables, the Japanese one in Japanese and quoting only values the English one
+// quotes too (primes, so that one value is never read inside another); the page's numbers as JavaScript writes
+// them (golden values from node: String(Number(v.toPrecision(6))), whole numbers as String(v)).
+TEST(Languages, EveryNoticeHasBothSentencesQuotingTheSameValues)
+{
+    const std::vector<double> values = {23, 37, 41, 59, 67, 83, 97, 29};
+    for (int k = 0; k < static_cast<int>(NoticeCode::COUNT); k++) {
+        const Notice notice{static_cast<NoticeCode>(k), "--x", "", -1, values, {"w0", "w1"}};
+        const std::string english = englishText(notice), japanese = noticeText(notice, JAPANESE_PICTURE);
+        const std::string name = noticeCodeName(notice.code);
+        EXPECT_EQ(noticeText(notice, ENGLISH_PICTURE), english);
+        EXPECT_EQ(noticeCodeByName(name), notice.code) << name;
+        EXPECT_FALSE(english.empty()) << name;
+        EXPECT_TRUE(std::any_of(japanese.begin(), japanese.end(), [](char c) { return c & 0x80; }))
+            << name << ": " << japanese;
+        const std::vector<double> inEnglish = quotedNumbers(english);
+        for (double quoted : quotedNumbers(japanese)) {
+            if (std::find(values.begin(), values.end(), quoted) != values.end()) {
+                EXPECT_NE(std::find(inEnglish.begin(), inEnglish.end(), quoted), inEnglish.end())
+                    << name << " quotes " << quoted << ": " << japanese << " / " << english;
+            }
+        }
+    }
+    EXPECT_FALSE(noticeCodeByName("no_such_code"));
+    const std::pair<double, const char*> page[] = {
+        {0.1, "0.1"}, {1e-7, "1e-7"}, {123456.7, "123457"}, {1.5e21, "1.5e+21"}, {-0.0, "0"},
+        {0.000123456, "0.000123456"}, {1234567.8, "1234570"}, {100000, "100000"}, {2.5e-6, "0.0000025"},
+        {-37.1234567, "-37.1235"}, {0.30000000000000004, "0.3"}};
+    for (const auto& [value, text] : page)
+        EXPECT_EQ(pageNumberText(value), text) << value;
+}
+
+// --lang ja: the report quotes the English report's numbers in the same order, with no English word left; the
+// refusals are Japanese, CLI11's faults too, each placed on its option by the parser's state (JSON and text alike),
+// and one line each in both languages.
+TEST(Languages, JapaneseReportsAndRefusalsSayWhatTheEnglishSay)
+{
+    for (const std::string args : {"cycloid --follower roller --roller-radius 10 --base-radius 40 --lift 20 --speed 900 "
+                                   "--mass 1.2 --spring-rate 40 --preload 100 --cam-width 12 --stiffness 2e5",
+                                   "--segment rise,90,15,cycloid --segment dwell,30 --segment poly,60,20 --segment "
+                                   "dwell,20 --segment return,120,20,harmonic --follower flat --base-radius 60",
+                                   "cycloid --follower roller --roller-radius 8 --base-radius 40 --lift 20 --groove "
+                                   "--speed 600 --mass 1 --cam-width 10",
+                                   "harmonic --follower oscillating-roller --roller-radius 8 --base-radius 40 --lift 15 "
+                                   "--pivot-distance 90 --arm-length 70 --speed 300 --arm-inertia 0.01"}) {
+        const Outcome english = camprofile("cam " + args), japanese = camprofile("cam " + args + " --lang ja");
+        ASSERT_EQ(english.status, 0) << args << english.err;
+        ASSERT_EQ(japanese.status, 0) << args << japanese.err;
+        // Up to the warnings, whose Japanese sentences quote fewer of the values.
+        EXPECT_EQ(quotedNumbers(japanese.out.substr(0, japanese.out.find("\n警告"))),
+                  quotedNumbers(english.out.substr(0, english.out.find("\nWarnings"))))
+            << japanese.out;
+        // Left out: units, options the report names and the figures' symbols.
+        const std::string words = std::regex_replace(japanese.out, std::regex("--[a-z-]+|rpm|rad|[GM]Pa|inf"), "");
+        EXPECT_FALSE(std::regex_search(words, std::regex("[A-Za-z]{3}"))) << japanese.out;
+    }
+    const struct { std::string args; const char* code; const char* option; } faults[] = {
+        {"cam 2 --frob 1", "unexpected_argument", "--frob"},     {"cam 2 --lift 20 extra", "unexpected_argument", ""},
+        {"cam 2 --rise 1 --rise 2", "argument_count", "--rise"}, {"cam 2 --points 0.1 0.2", "argument_count", "--points"},
+        {"cam 2 --follower cup", "invalid_value", "--follower"}, {"cam 2 --turn up --lift 3", "invalid_value", "--turn"},
+        {"plot -o x.svg", "missing_argument", "LAW"},            {"cam 2 --base-radius 0", "length_out_of_range",
+                                                                  "--base-radius"},
+    };
+    for (const auto& f : faults) {
+        const nlohmann::json error = nlohmann::json::parse(camprofile(f.args + " --json").err)["error"];
+        EXPECT_EQ(error["code"], f.code) << f.args;
+        EXPECT_EQ(error["option"], *f.option ? nlohmann::json(f.option) : nlohmann::json()) << f.args;
+        for (const char* language : {"", " --lang ja"}) {
+            const Outcome refused = camprofile(f.args + language);
+            EXPECT_EQ(refused.status, 2) << f.args;
+            EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1) << refused.err;
+            if (*language) {
+                EXPECT_EQ(refused.err.rfind(std::string("camprofile: ") + f.option + (*f.option ? ": " : ""), 0), 0u)
+                    << refused.err;
+            }
+        }
+        const std::string japanese = camprofile(f.args + " --lang ja").err;
+        EXPECT_TRUE(std::any_of(japanese.begin(), japanese.end(), [](char c) { return c & 0x80; })) << japanese;
     }
 }
 

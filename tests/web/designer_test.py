@@ -295,7 +295,7 @@ def check_design(page, name, design, how, work, failures):
 
 
 # Refused fields: (design, the field's key, what is typed, the design's value, the page's language): the page
-# shows the command's message (in Japanese its table's sentence for the command's code and values) beside the
+# shows the command's message (in Japanese the sentence of the command's own line under --lang ja) beside the
 # field and keeps the cam: the arm's preload (a torque) and a groove's clearance beyond the roller's radius too.
 REFUSALS = [
     ('roller program with an undercut', 'base_radius', '-5', -5, 'en'),
@@ -323,8 +323,10 @@ def check_refusal(page, failures, work):
             json.dump(design, f)
         result = run('cam', '--design', path, '--json', check=False)
         error = command_refusal(result)
-        expected = error['message'] if language == 'en' else page.browser.execute_script(
-            'return window.camDesigner.texts.ja.refusal[arguments[0]](arguments[1])', error['code'], error['values'])
+        if language != 'en':
+            # The command's line names the design key before its sentence; the page marks the field instead.
+            error = command_refusal(run('cam', '--design', path, '--json', '--lang', language, check=False))
+        expected = error['message'].removeprefix(f"--design: key '{error['key']}' " if language != 'en' else '')
         message = field.find_element(By.XPATH, '..').find_element(By.CLASS_NAME, 'refusal').text
         if result.returncode != 2 or message != expected:
             failures.append(f'refusal of {key}: page {message!r} / command {expected!r} (status {result.returncode})')
@@ -419,14 +421,15 @@ TEXT_KEYS = """
       ? keys(v, at + k + '.') : [at + k]);
     const {en, ja} = window.camDesigner.texts;
     // Japanese words the engine's codes and names itself: English shows the engine's own sentences and names.
-    const engine = /^(warning|refusal|lawNames)([.]|$)|^(other|refusalOther)$/;
+    const engine = /^(warning|refusal|lawNames)([.]|$)/;
     const both = [keys(en, ''), keys(ja, '')].map((list) => list.filter((k) => !engine.test(k)));
     const markup = Array.from(document.querySelectorAll('[data-text],[data-text-label]'),
                               (e) => 'markup.' + (e.dataset.text || e.dataset.textLabel));
-    // Every notice code (arguments[0]) worded in Japanese, as a warning from the report or a refusal from its values.
+    // Every notice code (arguments[0]) worded in Japanese by the engine's table.
     return [...both[0].filter((k) => !both[1].includes(k)), ...both[1].filter((k) => !both[0].includes(k)),
             ...markup.filter((k) => !both[0].includes(k) || !both[1].includes(k)),
-            ...arguments[0].filter((c) => !ja.warning[c] && !ja.refusal[c]).map((c) => 'code ' + c)];"""
+            ...arguments[0].filter((c) => !window.camDesigner.engine.noticeText({ code: c, values: [] }, 'ja'))
+              .map((c) => 'code ' + c)];"""
 # The notice codes (NoticeCode's names, lowercase), and the English table the page shows them from: the engine's.
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'camdesign', 'text')
 with open(os.path.join(SOURCE, 'notice.h')) as f:

@@ -121,8 +121,15 @@
     return result;
   }
 
+  // The sentence alone of the command's refusal `error` (its JSON object: code, values) in `language`, from the
+  // engine's tables; '' where the engine has none.
+  function noticeText(error, language) {
+    return module.ccall('designerNoticeText', 'string', ['string', 'string'], [JSON.stringify(error), language]);
+  }
+
   // Whether this camprofile has the command.
   function hasCommand(name) { return run([name, '--help']).status === 0; }
 
-  designer.engine = { start, run, runCam, runFile, runSpectrum, holdFollower, standing, has, hasCommand };
+  designer.engine = { start, run, runCam, runFile, runSpectrum, holdFollower, standing, has, hasCommand,
+                      noticeText };
 })(window.camDesigner = window.camDesigner || {});

@@ -5,19 +5,18 @@
 
   const $ = (id) => document.getElementById(id);
 
-  // The refusal's message in the page's language: in English the command's own sentence; in another language
-  // worded from its code and values by the language's table, never from the English sentence.
-  function worded(code, values, english) {
-    const text = designer.text;
-    if (!text.refusal)
-      return english;
-    const sentence = code !== null && text.refusal[code];
-    return sentence ? sentence(values) : text.refusalOther(values);
+  // The refusal's message in the page's language: in English the command's own line; in another language the
+  // sentence alone that the engine's table for it makes from the refusal's code and values (the field it names is
+  // marked beside it); a refusal without a code is the command's line, which --lang put in the page's language.
+  function worded(error, line) {
+    if (designer.language === 'en' || !error)
+      return line;
+    return designer.engine.noticeText(error, designer.language) || line;
   }
 
   // The refusal the command printed: with --json one object {"error": {code, option, key, segment, values,
-  // message}}; a command that prints plain text gives its first line as the message, without the program's name
-  // (the next line only points to --help), and nothing to place it by.
+  // message}}; a command that prints plain text gives its first line as the message, without the program's name,
+  // and nothing to place it by.
   function refusalOf(err) {
     try {
       const error = JSON.parse(err).error;
@@ -25,13 +24,13 @@
         const values = Array.isArray(error.values) ? error.values : [];
         return { code: error.code ?? null, option: error.option ?? null, key: error.key ?? null,
                  segment: Number.isInteger(error.segment) ? error.segment : null,
-                 message: worded(error.code ?? null, values, error.message) };
+                 message: worded({ code: error.code ?? null, values }, error.message) };
       }
     } catch (e) {
       // Not JSON: the plain message below.
     }
-    const english = err.trim().split('\n')[0].replace(/^camprofile: /, '');
-    return { code: null, option: null, key: null, segment: null, message: worded(null, [], english) };
+    const line = err.trim().split('\n')[0].replace(/^camprofile: /, '');
+    return { code: null, option: null, key: null, segment: null, message: worded(null, line) };
   }
 
   function clear() {

@@ -201,13 +201,9 @@
   // A joint's value to the command's text table's three decimals: a rounding error at a joint reads as 0.
   const jointNumber = (v) => String(Number(v.toFixed(3)) || 0);
 
-  // The warnings: in English the engine's sentences, in another language worded from their codes and the
-  // report's figures.
+  // The warnings: the engine's sentences, in the page's language (the command ran with its --lang).
   function warningTexts(report) {
-    const text = designer.text;
-    if (!text.warning)
-      return report.warnings || [];
-    return (report.warning_codes || []).map((code) => (text.warning[code] ? text.warning[code](report) : text.other));
+    return report.warnings || [];
   }
 
   // The figures that apply to this cam, by group: [group, [[name, value with unit, angle or null]]].
