@@ -13,7 +13,8 @@
 #include "camprofile/writers/cam_turn_plot.h"
 #include "camprofile/writers/shop_files.h"
 
-std::vector<ShopFile> camOutputFiles(const CamRequest& request, const CamAnalysis& analysis, const ShopOptions& shop)
+std::vector<ShopFile> camOutputFiles(const CamRequest& request, const CamAnalysis& analysis, const ShopOptions& shop,
+                                     std::optional<ProfileDrawing>* kept)
 {
     const CamDesign& cam = analysis.design();
     const CamCheck& check = analysis.check;
@@ -44,6 +45,8 @@ std::vector<ShopFile> camOutputFiles(const CamRequest& request, const CamAnalysi
             if (format == SVG_PROFILE)
                 addFittedPitchCurve(*drawing, cam, shop.tolerance);
             profile = profileFileText(*format, *drawing);
+            if (kept)
+                *kept = std::move(drawing);
         }
     if (!request.plot.empty())
         plot = camTurnPlotSvg(analysis, pictureWords(request.language));
@@ -64,15 +67,23 @@ std::vector<ShopFile> camOutputFiles(const CamRequest& request, const CamAnalysi
 
 namespace {
 
+CamObserver camObserver;
+
 void runCam(const CamRequest& request, const ShopOptionTexts& shopTexts)
 {
     const CamAnalysis analysis = analyseCam(request.design, request.perDegree);
-    const std::vector<ShopFile> files = camOutputFiles(request, analysis, shopOptionsFrom(shopTexts));
+    std::optional<ProfileDrawing> drawing;
+    const std::vector<ShopFile> files =
+        camOutputFiles(request, analysis, shopOptionsFrom(shopTexts), camObserver ? &drawing : nullptr);
     const std::string report = request.json ? camReportJson(request, analysis) : camReportText(request, analysis);
     writeFilesAndReport(files, report);
+    if (camObserver)
+        camObserver(analysis, drawing ? &*drawing : nullptr, files);
 }
 
 } // namespace
+
+void observeCam(CamObserver observer) { camObserver = std::move(observer); }
 
 void addCamCommand(CLI::App& app)
 {

@@ -57,7 +57,7 @@ std::optional<ProfileDrawing> camProfileDrawing(const CamAnalysis& analysis)
     std::vector<CamPoint> turn;
     for (int j = 0; j < 360 * perDegree; j++)
         turn.push_back(analysis.turn.at(tableAngle(j, perDegree)));
-    drawing.overlay = profileOverlay(cam, turn);
+    drawing.overlay = profileOverlay(cam, turn, contactReach(check));
     const CamPoint zero = analysis.turn.at(0);
     drawing.zeroX = zero.contourX, drawing.zeroY = zero.contourY;
     drawing.clockwise = cam.turn == CLOCKWISE;

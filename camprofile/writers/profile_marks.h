@@ -16,8 +16,9 @@ struct ProfileOverlay {
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;  // what the follower covers
 };
 
-// The follower of `cam` at theta = 0 and its pitch curve through `turn`, the cam's points at the table's angles.
-ProfileOverlay profileOverlay(const CamDesign& cam, const std::vector<CamPoint>& turn);
+// The follower of `cam` at theta = 0 (a flat face spanning contactReach, the contact's largest distance from its
+// stem) and its pitch curve through `turn`, the cam's points at the table's angles.
+ProfileOverlay profileOverlay(const CamDesign& cam, const std::vector<CamPoint>& turn, double contactReach);
 // A closed curve of arcs (counter-clockwise, as fitted) as SVG path data in model millimetres, "M x y A ... Z",
 // every number to `decimals` places.
 std::string svgArcPathData(const std::vector<ArcPiece>& arcs, int decimals);

@@ -27,9 +27,10 @@ std::vector<ShopFile> shopFiles(const CamAnalysis& analysis, const ShopOptions& 
 
 // Every file `camprofile cam` writes for a request (table, profile, turn plot, the shop's files), computed and
 // checked in full before any is written; throws CLI::ValidationError (status 2) for what cannot be written.
-// Defined with the command.
+// Defined with the command. With `profile`, the profile's drawing is kept there when one is made.
 struct CamRequest;
-std::vector<ShopFile> camOutputFiles(const CamRequest& request, const CamAnalysis& analysis, const ShopOptions& shop);
+std::vector<ShopFile> camOutputFiles(const CamRequest& request, const CamAnalysis& analysis, const ShopOptions& shop,
+                                     std::optional<ProfileDrawing>* profile = nullptr);
 
 // One line naming the cam (follower, its dimensions, base radius, turning sense) for a file's header.
 std::string camSummary(const CamDesign& cam);

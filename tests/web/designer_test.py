@@ -361,9 +361,12 @@ def check_follower(page, name, design, work, failures):
         page.browser.execute_script(
             "const a = document.getElementById('angle'); a.value = arguments[0];"
             "a.dispatchEvent(new Event('input', {bubbles: true}));", str(theta))
+        # Each part's points moved as the drawing's transform moves them.
         parts = page.browser.execute_script(
-            "return Array.from(document.querySelectorAll('#follower-drawing > *'), (p) => [p.tagName,"
-            " ...['x1', 'y1', 'x2', 'y2', 'cx', 'cy'].map((a) => Number(p.getAttribute(a)))])")
+            "const g = document.getElementById('follower-drawing'), m = g.transform.baseVal.consolidate()?.matrix;"
+            "const at = (x, y) => (m ? [m.a * x + m.c * y + m.e, m.b * x + m.d * y + m.f] : [x, y]);"
+            "return Array.from(g.children, (p) => [p.tagName, ...[['x1', 'y1'], ['x2', 'y2'], ['cx', 'cy']]"
+            ".flatMap(([x, y]) => at(Number(p.getAttribute(x)), Number(p.getAttribute(y))))])")
         lines = [p[1:5] for p in parts if p[0] == 'line']
         circles = [p[5:7] for p in parts if p[0] == 'circle']
         row = rows[round(theta * 10)]
@@ -546,15 +549,21 @@ def time_changes(page, how, kept=False):
         keep_three(page)
         how += ', three designs kept'
     before = page.updates()
+    wait_until(lambda: len(page.browser.execute_script('return window.designer.drawnTimes()')) >= before, 10,
+               'the changes before drawn')
     for k in range(100):
         page.browser.execute_script(
             "const f = document.getElementById('base_radius'); f.value = arguments[0];"
             "f.dispatchEvent(new Event('change', {bubbles: true}));", str(40 + k % 7))
     times = page.browser.execute_script('return window.designer.updateTimes()')[before:]
     assert len(times) == 100, len(times)
-    times.sort()
-    print(f'change -> redrawn over 100 changes, {how}: median {statistics.median(times):.1f} ms, '
-          f'p99 {times[98]:.1f} ms')
+    # The frame that shows the last change drawn comes after the script that made it.
+    wait_until(lambda: len(page.browser.execute_script('return window.designer.drawnTimes()')) >= before + 100,
+               10, 'the last change drawn')
+    drawn = page.browser.execute_script('return window.designer.drawnTimes()')[before:]
+    for what, values in (('laid out', sorted(times)), ('drawn', sorted(drawn))):
+        print(f'change -> {what} over 100 changes, {how}: median {statistics.median(values):.1f} ms, '
+              f'p99 {values[98]:.1f} ms')
 
 
 def main():
@@ -589,7 +598,8 @@ def main():
     # A browser on a machine without a GPU composites in software; SwiftShader's GL, which the tests enable for
     # WebGL, runs at a raised priority and takes CPU from the page on two cores.
     if TIME_CHANGES:
-        with chromium('--disable-gpu') as browser:
+        # The browser's frame pacing off, so that a frame drawn does not wait for the display's refresh.
+        with chromium('--disable-gpu', '--disable-gpu-vsync', '--disable-frame-rate-limit') as browser:
             time_load(Designer(browser, None), 'software compositing')
             time_changes(Designer(browser, None), 'software compositing')
             time_changes(Designer(browser, None), 'software compositing', kept=True)
