@@ -361,12 +361,23 @@ def check_follower(page, name, design, work, failures):
         page.browser.execute_script(
             "const a = document.getElementById('angle'); a.value = arguments[0];"
             "a.dispatchEvent(new Event('input', {bubbles: true}));", str(theta))
-        # Each part's points moved as the drawing's transform moves them.
-        parts = page.browser.execute_script(
-            "const g = document.getElementById('follower-drawing'), m = g.transform.baseVal.consolidate()?.matrix;"
-            "const at = (x, y) => (m ? [m.a * x + m.c * y + m.e, m.b * x + m.d * y + m.f] : [x, y]);"
-            "return Array.from(g.children, (p) => [p.tagName, ...[['x1', 'y1'], ['x2', 'y2'], ['cx', 'cy']]"
-            ".flatMap(([x, y]) => at(Number(p.getAttribute(x)), Number(p.getAttribute(y))))])")
+        # Each part's points moved as the drawing's transform, translate(dx,dy) or rotate(deg,px,py), moves them
+        # (read from its text: the browser keeps it in single precision).
+        move, parts = page.browser.execute_script(
+            "const g = document.getElementById('follower-drawing');"
+            "return [g.getAttribute('transform') || 'translate(0,0)', Array.from(g.children, (p) => [p.tagName,"
+            " ...['x1', 'y1', 'x2', 'y2', 'cx', 'cy'].map((a) => Number(p.getAttribute(a)))])]")
+        how, *numbers = re.split(r'[(),]', move.replace(' ', ''))[:-1]
+        numbers = [float(n) for n in numbers]
+        turn_by = math.radians(numbers[0]) if how == 'rotate' else 0
+        pivot = numbers[1:3] if how == 'rotate' else [0, 0]
+        shift = numbers[0:2] if how == 'translate' else [0, 0]
+
+        def moved(x, y):
+            x, y = x - pivot[0], y - pivot[1]
+            return (pivot[0] + x * math.cos(turn_by) - y * math.sin(turn_by) + shift[0],
+                    pivot[1] + x * math.sin(turn_by) + y * math.cos(turn_by) + shift[1])
+        parts = [[p[0], *moved(*p[1:3]), *moved(*p[3:5]), *moved(*p[5:7])] for p in parts]
         lines = [p[1:5] for p in parts if p[0] == 'line']
         circles = [p[5:7] for p in parts if p[0] == 'circle']
         row = rows[round(theta * 10)]
