@@ -49,8 +49,8 @@ FollowerOutline followerOutline(const CamDesign& cam, const CamPoint& zero, doub
 {
     FollowerOutline outline;
     outline.xMin = outline.yMin = INFINITY, outline.xMax = outline.yMax = -INFINITY;
-    double px = 0, py = 0;
-    followerStandingAt(cam, zero, 0, px, py);
+    followerStandingAt(cam, zero, 0, outline.restX, outline.restY);
+    const double px = outline.restX, py = outline.restY;
     const double r0 = cam.baseRadius, stem = STEM_SHARE * r0, rf = cam.rollerRadius;
     switch (cam.follower) {
     case KNIFE_FOLLOWER: {
@@ -85,17 +85,16 @@ FollowerOutline followerOutline(const CamDesign& cam, const CamPoint& zero, doub
     return outline;
 }
 
-FollowerPose followerPose(const CamDesign& cam, const CamPoint& zero, const CamPoint& point, double thetaDeg)
+FollowerPose followerPose(const CamDesign& cam, const FollowerOutline& outline, const CamPoint& point,
+                          double thetaDeg)
 {
-    double x0 = 0, y0 = 0, x = 0, y = 0;
-    followerStandingAt(cam, zero, 0, x0, y0);
+    double x = 0, y = 0;
     followerStandingAt(cam, point, thetaDeg, x, y);
     FollowerPose pose;
-    if (cam.follower == OSCILLATING_ROLLER_FOLLOWER) {
-        const double D = cam.pivotDistance;
-        pose.turnDeg = (std::atan2(y, x - D) - std::atan2(y0, x0 - D)) / RAD_PER_DEG;
-    } else {
-        pose.dx = x - x0, pose.dy = y - y0;
-    }
+    if (outline.swings)
+        pose.turnDeg = (std::atan2(y - outline.pivotY, x - outline.pivotX) -
+                        std::atan2(outline.restY - outline.pivotY, outline.restX - outline.pivotX)) / RAD_PER_DEG;
+    else
+        pose.dx = x - outline.restX, pose.dy = y - outline.restY;
     return pose;
 }

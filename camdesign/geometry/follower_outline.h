@@ -19,6 +19,7 @@ struct FollowerOutline {
     std::vector<OutlinePart> parts;  // in the order a picture draws them
     bool swings = false;             // an arm: it turns about (pivotX, pivotY); else it slides along y
     double pivotX = 0, pivotY = 0;
+    double restX = 0, restY = 0;     // where it stands (followerStandingAt) at theta = 0
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;  // what a picture leaves room for, the pivot's margin included
 };
 
@@ -30,9 +31,10 @@ void followerStandingAt(const CamDesign& cam, const CamPoint& point, double thet
 // contactReach (the contact's largest distance from the stem over the turn, mm) either side, with a margin.
 FollowerOutline followerOutline(const CamDesign& cam, const CamPoint& zero, double contactReach);
 
-// How the follower has moved from theta = 0 to thetaDeg (`point` the cam's point there): slid by (dx, dy), or
-// for an arm turned by turnDeg (counter-clockwise positive) about its pivot.
+// How the follower of `outline` has moved from theta = 0 to thetaDeg (`point` the cam's point there): slid by
+// (dx, dy), or for an arm turned by turnDeg (counter-clockwise positive) about its pivot.
 struct FollowerPose {
     double dx = 0, dy = 0, turnDeg = 0;
 };
-FollowerPose followerPose(const CamDesign& cam, const CamPoint& zero, const CamPoint& point, double thetaDeg);
+FollowerPose followerPose(const CamDesign& cam, const FollowerOutline& outline, const CamPoint& point,
+                          double thetaDeg);

@@ -42,18 +42,26 @@ std::vector<double> camValues;
 // The series, each 360 K long (K the table's points a degree), in this order in camValues.
 enum CamSeries { LIFT, LIFT_1, LIFT_2, LIFT_3, FOLLOWER_DX, FOLLOWER_DY, FOLLOWER_TURN, SERIES_COUNT };
 const char* const OUTLINE_KINDS[] = {"polygon", "line", "circle"};
+// The pictures' texts of the last designerCam() (designerCamPicture()), kept apart from its JSON: escaping and
+// reading back a few hundred kilobytes of SVG cost more than the rest of the view.
+enum CamPicture { PROFILE_PICTURE, PLOT_PICTURE, CAM_PICTURE_COUNT };
+const char* const CAM_PICTURE_OPTIONS[CAM_PICTURE_COUNT] = {"--profile", "--plot"};
+std::string camPictures[CAM_PICTURE_COUNT];
 
-// The farthest the outline reaches from the centre along x or y (a circle by its radius) once moved by `pose`.
+// The farthest the outline reaches from the centre along x or y (a circle by its radius) once moved by `pose`: a
+// sliding follower's by its box, an arm's by its points turned about the pivot.
 double outlineReach(const FollowerOutline& outline, const FollowerPose& pose)
 {
+    if (!outline.swings)
+        return std::max({std::fabs(outline.xMin + pose.dx), std::fabs(outline.xMax + pose.dx),
+                         std::fabs(outline.yMin + pose.dy), std::fabs(outline.yMax + pose.dy)});
     const double turn = pose.turnDeg * PI / 180, c = std::cos(turn), s = std::sin(turn);
     double reach = 0;
     for (const OutlinePart& part : outline.parts)
         for (size_t i = 0; i + 1 < part.xy.size(); i += 2) {
-            double x = part.xy[i] - outline.pivotX, y = part.xy[i + 1] - outline.pivotY;
-            x = outline.pivotX + x * c - y * s + pose.dx;
-            y = outline.pivotY + (part.xy[i] - outline.pivotX) * s + y * c + pose.dy;
-            reach = std::max({reach, std::fabs(x) + part.radius, std::fabs(y) + part.radius});
+            const double x = part.xy[i] - outline.pivotX, y = part.xy[i + 1] - outline.pivotY;
+            reach = std::max({reach, std::fabs(outline.pivotX + x * c - y * s) + part.radius,
+                              std::fabs(outline.pivotY + x * s + y * c) + part.radius});
         }
     return reach;
 }
@@ -72,7 +80,7 @@ Json viewOf(const CamAnalysis& analysis, const ProfileDrawing* drawing, const st
     for (int j = 0; j < count; j++) {
         const double theta = tableAngle(j, perDegree);
         const CamPoint point = analysis.turn.at(theta);
-        const FollowerPose pose = followerPose(cam, zero, point, theta);
+        const FollowerPose pose = followerPose(cam, outline, point, theta);
         const double values[SERIES_COUNT] = {point.s, point.ds, point.dds, point.ddds, pose.dx, pose.dy, pose.turnDeg};
         for (int k = 0; k < SERIES_COUNT; k++)
             camValues[k * static_cast<size_t>(count) + j] = values[k];
@@ -96,8 +104,9 @@ Json viewOf(const CamAnalysis& analysis, const ProfileDrawing* drawing, const st
                  {"rim", drawing ? drawing->rimRadius : 0.0},
                  {"plotAxis", {{"x0", turnPlotAngleX(0)}, {"perDegree", (turnPlotAngleX(360) - turnPlotAngleX(0)) / 360}}}};
     for (const OutputFile& file : files)
-        if (file.option == "--profile" || file.option == "--plot")
-            view[file.option.substr(2)] = file.text;
+        for (int k = 0; k < CAM_PICTURE_COUNT; k++)
+            if (file.option == CAM_PICTURE_OPTIONS[k])
+                camPictures[k] = file.text;
     return view;
 }
 
@@ -194,19 +203,21 @@ EMSCRIPTEN_KEEPALIVE const char* designerWords()
     return words.c_str();
 }
 
-// Runs `camprofile cam ARGS...` as designerRun() does and returns, as JSON text (UTF-8), {status, out, err} and
-// for an accepted cam, from that run's one analysis: count (360 K, the table's rows) and perDegree (K); reach, the
+// Runs `camprofile cam ARGS...` as designerRun() does (designerStdout() and designerStderr() then give what it
+// wrote) and returns, as JSON text, {status} and for an accepted cam, from that run's one analysis: count (360 K, the table's rows) and perDegree (K); reach, the
 // contour's (or a grooved plate's rim's) largest distance from the centre, mm; followerReach, the farthest the
 // follower's outline reaches along x or y over the turn, mm; peaks {velocity, acceleration, jerk}, the largest
 // |ds/dθ|, |d²s/dθ²|, |d³s/dθ³| at the table's angles (per radian); ranges, [smallest, largest] of the lift and
 // each of those at the table's angles; follower {parts: [{kind (polygon, line,
 // circle), xy, r}], swings, pivot}, its outline at θ = 0 as the profile picture draws it (mm, fixed frame, y up);
 // contour (the profile's contour path data) and rim (mm, 0 without a groove), with --profile; plotAxis {x0,
-// perDegree}, the turn plot's x of 0° and its units a degree; profile and plot, the SVG texts of --profile and
-// --plot when asked for. designerCamValues() then gives the series.
+// perDegree}, the turn plot's x of 0° and its units a degree. designerCamValues() then gives the series, and
+// designerCamPicture() the pictures.
 EMSCRIPTEN_KEEPALIVE const char* designerCam(const char* args)
 {
     lastView.reset();
+    for (std::string& picture : camPictures)
+        picture.clear();
     observeCam([](const CamAnalysis& analysis, const ProfileDrawing* drawing, const std::vector<OutputFile>& files) {
         lastView = viewOf(analysis, drawing, files);
     });
@@ -216,10 +227,14 @@ EMSCRIPTEN_KEEPALIVE const char* designerCam(const char* args)
     if (!(status == 0 && lastView))
         camValues.clear();
     view["status"] = status;
-    view["out"] = standardOutput;
-    view["err"] = standardError;
-    camView = view.dump(-1, ' ', false, Json::error_handler_t::replace);
+    camView = view.dump();
     return camView.c_str();
+}
+
+// The SVG text (UTF-8) of the last designerCam()'s --profile (picture 0) or --plot (1); empty when not written.
+EMSCRIPTEN_KEEPALIVE const char* designerCamPicture(int picture)
+{
+    return picture >= 0 && picture < CAM_PICTURE_COUNT ? camPictures[picture].c_str() : "";
 }
 
 // The series of the last designerCam(), each `count` long, one after another: the lift (mm, or the arm's degrees)

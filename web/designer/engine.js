@@ -50,12 +50,14 @@
     if (has('--plot'))
       args.push('--plot', OUT + LIVE_FILES.plot);
     const view = JSON.parse(module.UTF8ToString(module.ccall('designerCam', 'number', ['string'], [args.join('\n')])));
-    const result = { status: view.status, out: view.out, err: view.err };
+    const result = { status: view.status, out: module.UTF8ToString(module._designerStdout()),
+                     err: module.UTF8ToString(module._designerStderr()) };
     if (result.status !== 0)
       return result;
     // The design as the command read it, for the files and the address.
     result.designText = commandLine ? JSON.stringify(JSON.parse(view.out).design, null, 2) + '\n' : designText;
-    result.files = { profile: view.profile, plot: view.plot };
+    const picture = (k) => module.UTF8ToString(module._designerCamPicture(k)) || undefined;
+    result.files = { profile: picture(0), plot: picture(1) };
     const values = new Float64Array(module.HEAPF64.buffer, module._designerCamValues(), 7 * view.count);
     const series = (k) => values.slice(k * view.count, (k + 1) * view.count);
     result.turn = { lifts: series(0), derivatives: [series(1), series(2), series(3)],
