@@ -47,6 +47,10 @@ const char* const OUTLINE_KINDS[] = {"polygon", "line", "circle"};
 enum CamPicture { PROFILE_PICTURE, PLOT_PICTURE, CAM_PICTURE_COUNT };
 const char* const CAM_PICTURE_OPTIONS[CAM_PICTURE_COUNT] = {"--profile", "--plot"};
 std::string camPictures[CAM_PICTURE_COUNT];
+// The profile's drawing of the last designerCam(), for designerCamContour(): formatting its contour again costs
+// about a tenth of a run, and the page needs it only for a design it keeps.
+std::optional<ProfileDrawing> lastDrawing;
+std::string contourText;
 
 // The farthest the outline reaches from the centre along x or y (a circle by its radius) once moved by `pose`: a
 // sliding follower's by its box, an arm's by its points turned about the pivot.
@@ -100,9 +104,10 @@ Json viewOf(const CamAnalysis& analysis, const ProfileDrawing* drawing, const st
                  {"peaks", {{"velocity", peak(1)}, {"acceleration", peak(2)}, {"jerk", peak(3)}}},
                  {"follower", {{"parts", parts}, {"swings", outline.swings},
                                {"pivot", {outline.pivotX, outline.pivotY}}}},
-                 {"contour", drawing ? Json(profileContourPathData(*drawing)) : Json()},
                  {"rim", drawing ? drawing->rimRadius : 0.0},
                  {"plotAxis", {{"x0", turnPlotAngleX(0)}, {"perDegree", (turnPlotAngleX(360) - turnPlotAngleX(0)) / 360}}}};
+    if (drawing)
+        lastDrawing = *drawing;
     for (const OutputFile& file : files)
         for (int k = 0; k < CAM_PICTURE_COUNT; k++)
             if (file.option == CAM_PICTURE_OPTIONS[k])
@@ -210,7 +215,7 @@ EMSCRIPTEN_KEEPALIVE const char* designerWords()
 // |ds/dθ|, |d²s/dθ²|, |d³s/dθ³| at the table's angles (per radian); ranges, [smallest, largest] of the lift and
 // each of those at the table's angles; follower {parts: [{kind (polygon, line,
 // circle), xy, r}], swings, pivot}, its outline at θ = 0 as the profile picture draws it (mm, fixed frame, y up);
-// contour (the profile's contour path data) and rim (mm, 0 without a groove), with --profile; plotAxis {x0,
+// rim (mm, 0 without a groove); plotAxis {x0,
 // perDegree}, the turn plot's x of 0° and its units a degree. designerCamValues() then gives the series, and
 // designerCamPicture() the pictures.
 EMSCRIPTEN_KEEPALIVE const char* designerCam(const char* args)
@@ -218,6 +223,7 @@ EMSCRIPTEN_KEEPALIVE const char* designerCam(const char* args)
     lastView.reset();
     for (std::string& picture : camPictures)
         picture.clear();
+    lastDrawing.reset();
     observeCam([](const CamAnalysis& analysis, const ProfileDrawing* drawing, const std::vector<OutputFile>& files) {
         lastView = viewOf(analysis, drawing, files);
     });
@@ -229,6 +235,14 @@ EMSCRIPTEN_KEEPALIVE const char* designerCam(const char* args)
     view["status"] = status;
     camView = view.dump();
     return camView.c_str();
+}
+
+// The contour of the last designerCam()'s profile as SVG path data, as its picture draws it (a grooved cam's two
+// walls as one path); empty without one.
+EMSCRIPTEN_KEEPALIVE const char* designerCamContour()
+{
+    contourText = lastDrawing ? profileContourPathData(*lastDrawing) : "";
+    return contourText.c_str();
 }
 
 // The SVG text (UTF-8) of the last designerCam()'s --profile (picture 0) or --plot (1); empty when not written.

@@ -15,8 +15,8 @@
   const CHART_PER_DEGREE = 1;
   const CHART = { width: 640, height: 92, left: 60, right: 8, top: 16, bottom: 4 };
 
-  // The kept designs by letter: {letter, designText, report, turn, perDegree, view}, `view` the engine's figures
-  // of its run (its contour, rim, reach and peaks).
+  // The kept designs by letter: {letter, designText, report, turn, perDegree, view, contour}, `view` the engine's
+  // figures of its run (its reach, peaks and ranges), `contour` its profile's contour path.
   const pins = [];
 
   function svgElement(name, attributes) {
@@ -32,7 +32,7 @@
     if (!letter)
       return false;
     pins.push({ letter, designText: good.designText, report: good.report, turn: good.turn,
-                perDegree: good.perDegree, view: good.view });
+                perDegree: good.perDegree, view: good.view, contour: designer.engine.contourOf(good) });
     pins.sort((a, b) => a.letter.localeCompare(b.letter));
     return true;
   }
@@ -59,8 +59,8 @@
     else
       group.removeAttribute('class');
     for (const pin of pins)
-      if (pin.view.contour)
-        group.prepend(svgElement('path', { class: 'kept-contour', d: pin.view.contour, stroke: COLOURS[pin.letter],
+      if (pin.contour)
+        group.prepend(svgElement('path', { class: 'kept-contour', d: pin.contour, stroke: COLOURS[pin.letter],
                                            'stroke-width': 0.5, 'stroke-dasharray': '2,1' }));
   }
 

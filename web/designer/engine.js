@@ -1,5 +1,5 @@
 // The designer's calls into camprofile (camprofile.js): the command run on an argument list with its files in the
-// module's in-memory file system, a cam's views from its one run, the design's words.
+// module's in-memory file system, a cam's views from its one run (its contour when kept), the design's words.
 (function (designer) {
   'use strict';
 
@@ -12,6 +12,7 @@
 
   let module = null;         // the camprofile module
   let outputOptions = '';    // camprofile cam --help, to tell which outputs this build has
+  let camRuns = 0;           // runCam's calls into the engine, each result numbered by its own
 
   // Runs `camprofile ARGS...`; {status, out, err}.
   function run(args) {
@@ -50,6 +51,7 @@
     if (has('--plot'))
       args.push('--plot', OUT + LIVE_FILES.plot);
     const view = JSON.parse(module.UTF8ToString(module.ccall('designerCam', 'number', ['string'], [args.join('\n')])));
+    camRuns++;
     const result = { status: view.status, out: module.UTF8ToString(module._designerStdout()),
                      err: module.UTF8ToString(module._designerStderr()) };
     if (result.status !== 0)
@@ -63,7 +65,16 @@
     result.turn = { lifts: series(0), derivatives: [series(1), series(2), series(3)],
                     moves: [series(4), series(5), series(6)] };
     result.view = view;
+    result.run = camRuns;
     return result;
+  }
+
+  // The contour path data of the profile of `cam` (a result of runCam, or a cam built from one: {run, designText,
+  // perDegree}), as its picture draws it; the engine formats it only when asked, for a design kept.
+  function contourOf(cam) {
+    if (cam.run !== camRuns && runCam(cam.designText, cam.perDegree).status !== 0)
+      return null;
+    return module.UTF8ToString(module._designerCamContour()) || null;
   }
 
   // Runs `camprofile cam --design DESIGN ...before FILE ...after` for the file `name` of the design
@@ -99,5 +110,5 @@
   // Whether this camprofile has the command.
   function hasCommand(name) { return run([name, '--help']).status === 0; }
 
-  designer.engine = { start, run, runCam, runFile, runSpectrum, has, hasCommand };
+  designer.engine = { start, run, runCam, contourOf, runFile, runSpectrum, has, hasCommand };
 })(window.camDesigner = window.camDesigner || {});

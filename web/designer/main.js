@@ -62,7 +62,7 @@
   function accept(result, perDegree, designText) {
     const report = JSON.parse(result.out);
     good = { report, reportText: result.out, designText, files: result.files, perDegree: Number(perDegree),
-             turn: result.turn, view: result.view, follower: form.named(words.followers, report.design.follower),
+             turn: result.turn, view: result.view, run: result.run, follower: form.named(words.followers, report.design.follower),
              turning: form.named(words.turns, report.design.turn) };
     drawAll();
     document.body.dataset.state = 'ready';
@@ -203,7 +203,7 @@
     if (result.status !== 0)
       return false;
     compare.keep({ designText, report: JSON.parse(result.out), turn: result.turn, perDegree: Number(perDegree),
-                   view: result.view });
+                   view: result.view, run: result.run });
     return true;
   }
 
