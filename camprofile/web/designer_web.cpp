@@ -80,7 +80,9 @@ Json viewOf(const CamAnalysis& analysis, const ProfileDrawing* drawing, const st
     camValues.assign(SERIES_COUNT * static_cast<size_t>(count), 0.0);
     double contourReach = 0, followerReach = 0;
     // Each of the lift's series' smallest and largest value at the table's angles.
-    double lows[4] = {INFINITY, INFINITY, INFINITY, INFINITY}, highs[4] = {-INFINITY, -INFINITY, -INFINITY, -INFINITY};
+    double lows[4], highs[4];
+    std::fill(std::begin(lows), std::end(lows), INFINITY);
+    std::fill(std::begin(highs), std::end(highs), -INFINITY);
     for (int j = 0; j < count; j++) {
         const double theta = tableAngle(j, perDegree);
         const CamPoint point = analysis.turn.at(theta);
@@ -104,8 +106,8 @@ Json viewOf(const CamAnalysis& analysis, const ProfileDrawing* drawing, const st
                  {"peaks", {{"velocity", peak(1)}, {"acceleration", peak(2)}, {"jerk", peak(3)}}},
                  {"follower", {{"parts", parts}, {"swings", outline.swings},
                                {"pivot", {outline.pivotX, outline.pivotY}}}},
-                 {"rim", drawing ? drawing->rimRadius : 0.0},
-                 {"plotAxis", {{"x0", turnPlotAngleX(0)}, {"perDegree", (turnPlotAngleX(360) - turnPlotAngleX(0)) / 360}}}};
+                 {"plotAxis", {{"x0", turnPlotAngleX(0)},
+                               {"perDegree", (turnPlotAngleX(360) - turnPlotAngleX(0)) / 360}}}};
     if (drawing)
         lastDrawing = *drawing;
     for (const OutputFile& file : files)
@@ -209,15 +211,14 @@ EMSCRIPTEN_KEEPALIVE const char* designerWords()
 }
 
 // Runs `camprofile cam ARGS...` as designerRun() does (designerStdout() and designerStderr() then give what it
-// wrote) and returns, as JSON text, {status} and for an accepted cam, from that run's one analysis: count (360 K, the table's rows) and perDegree (K); reach, the
-// contour's (or a grooved plate's rim's) largest distance from the centre, mm; followerReach, the farthest the
-// follower's outline reaches along x or y over the turn, mm; peaks {velocity, acceleration, jerk}, the largest
-// |ds/dθ|, |d²s/dθ²|, |d³s/dθ³| at the table's angles (per radian); ranges, [smallest, largest] of the lift and
-// each of those at the table's angles; follower {parts: [{kind (polygon, line,
+// wrote) and returns, as JSON text, {status} and for an accepted cam, from that run's one analysis: count (360 K,
+// the table's rows) and perDegree (K); reach, the contour's (or a grooved plate's rim's) largest distance from the
+// centre, mm; followerReach, the farthest the follower's outline reaches along x or y over the turn, mm; peaks
+// {velocity, acceleration, jerk}, the largest |ds/dθ|, |d²s/dθ²|, |d³s/dθ³| at the table's angles (per radian);
+// ranges, [smallest, largest] of the lift and each of those there; follower {parts: [{kind (polygon, line,
 // circle), xy, r}], swings, pivot}, its outline at θ = 0 as the profile picture draws it (mm, fixed frame, y up);
-// rim (mm, 0 without a groove); plotAxis {x0,
-// perDegree}, the turn plot's x of 0° and its units a degree. designerCamValues() then gives the series, and
-// designerCamPicture() the pictures.
+// plotAxis {x0, perDegree}, the turn plot's x of 0° and its units a degree. designerCamValues() then gives the
+// series, designerCamPicture() the pictures and designerCamContour() the contour.
 EMSCRIPTEN_KEEPALIVE const char* designerCam(const char* args)
 {
     lastView.reset();

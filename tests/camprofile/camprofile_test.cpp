@@ -442,7 +442,8 @@ TEST(Pictures, PutTheirPointsWhereTheValuesAre)
         const std::string drawn = readFile(scratch("arm.svg")), follower = drawn.substr(drawn.find("id=\"follower\""));
         ASSERT_TRUE(std::regex_search(follower, m, line)) << turn;
         EXPECT_NEAR(std::stod(m[1]), -150, 1e-6) << turn;
-        EXPECT_NEAR(std::hypot(std::stod(m[3]) - std::stod(m[1]), std::stod(m[4]) - std::stod(m[2])), 120, 1e-5) << turn;
+        const double length = std::hypot(std::stod(m[3]) - std::stod(m[1]), std::stod(m[4]) - std::stod(m[2]));
+        EXPECT_NEAR(length, 120, 1e-5) << turn;
     }
     const Outcome flat = camprofile("cam cycloid --follower flat --json --profile " + scratch("flat.svg"));
     ASSERT_EQ(flat.status, 0);

@@ -50,7 +50,8 @@
                   '--profile', OUT + LIVE_FILES.profile, ...language()];
     if (has('--plot'))
       args.push('--plot', OUT + LIVE_FILES.plot);
-    const view = JSON.parse(module.UTF8ToString(module.ccall('designerCam', 'number', ['string'], [args.join('\n')])));
+    const answer = module.ccall('designerCam', 'number', ['string'], [args.join('\n')]);
+    const view = JSON.parse(module.UTF8ToString(answer));
     camRuns++;
     const result = { status: view.status, out: module.UTF8ToString(module._designerStdout()),
                      err: module.UTF8ToString(module._designerStderr()) };
