@@ -3,6 +3,8 @@
 // warnings as coded notices. Angles in degrees, lengths in mm.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -50,6 +52,12 @@ struct CamCheck {
 
 // True when the working contour crosses itself (a roller's undercut, a flat face's cusp): no machine can cut it.
 inline bool contourCrossesItself(const CamCheck& check) { return !check.undercut.empty() || !check.cusps.empty(); }
+
+// A flat face's contact's largest distance from the stem's axis over the turn, mm (0 for other followers).
+inline double contactReach(const CamCheck& check)
+{
+    return std::max(std::fabs(check.contactMin.value), std::fabs(check.contactMax.value));
+}
 
 // True when either wall of a grooved cam's track folds over itself: no track can be cut.
 inline bool grooveWallCrosses(const CamCheck& check)

@@ -68,14 +68,6 @@ std::optional<Notice> fittedPass(std::vector<CutPass>& passes, const CamDesign& 
 
 } // namespace
 
-FollowerPose followerPoseAt(const CamDesign& cam, double thetaDeg)
-{
-    const CamPoint point = camPointAt(cam, thetaDeg);
-    const double pivot = cam.turn == CLOCKWISE ? cam.pivotDistance : -cam.pivotDistance;
-    return {cam.follower, cam.baseRadius, point.pitchX, point.pitchY, point.contourX, point.contactOffset,
-            cam.rollerRadius, pivot};
-}
-
 ClosedCurve grooveWall(const CamDesign& cam, double side)
 {
     return camClosedCurve(cam, PITCH_CURVE, side * grooveHalfWidth(cam));
@@ -104,7 +96,7 @@ std::optional<ProfileOutline> contourOutline(const CamAnalysis& analysis, bool p
                 outline.pitchX.push_back(point.pitchX);
                 outline.pitchY.push_back(point.pitchY);
             }
-        outline.follower = followerPoseAt(cam, 0);
+        outline.follower = followerOutline(cam, camPointAt(cam, 0), contactReach(check));
     }
     const CamPoint zero = analysis.turn.at(0);
     outline.zeroX = zero.contourX, outline.zeroY = zero.contourY;

@@ -8,6 +8,7 @@
 
 #include "camdesign/analysis/cam_analysis.h"
 #include "camdesign/geometry/cam_outline.h"
+#include "camdesign/geometry/follower_outline.h"
 #include "camdesign/text/notice.h"
 
 // An arc as the files write it: its ends, its sweep (radians, positive counter-clockwise; DXF's bulge is
@@ -17,17 +18,6 @@ struct DrawnArc {
     double sweep;
     double radius;
     double cx, cy;
-};
-
-// The follower where it stands at one cam angle (the profile picture sketches it at theta = 0), the cam at rest.
-struct FollowerPose {
-    FollowerKind follower;
-    double baseRadius;
-    double pitchX, pitchY;  // the knife's tip, the roller's centre, the flat face's contact point
-    double contourX;        // the contour's point there
-    double contactOffset;   // a flat face's contact from its stem's axis
-    double rollerRadius;
-    double pivotX;          // an oscillating arm's pivot, on the x axis (mirrored for a counter-clockwise cam)
 };
 
 // One drawing's curves: the contour's (or pitch curve's) points and arcs, a grooved cam's walls, and for the
@@ -46,7 +36,7 @@ struct ProfileOutline {
     // they fit, and the follower at theta = 0.
     std::vector<double> pitchX, pitchY;
     std::vector<DrawnArc> pitchArcs;
-    std::optional<FollowerPose> follower;
+    std::optional<FollowerOutline> follower;
 };
 
 // One closed pass of the cutter's centre: where it starts (the fitted path's first point) and its arcs in the
@@ -65,8 +55,6 @@ struct CutterPasses {
     double halfWidth;     // a track's half width, RF + clearance / 2; 0 round the outside
 };
 
-// The follower of `cam` at cam angle thetaDeg.
-FollowerPose followerPoseAt(const CamDesign& cam, double thetaDeg);
 // The contour through the table's points, the check's crossing stretches marked; with `picture`, the pitch curve's
 // points and the follower too. Nothing when a point of the contour is not finite.
 std::optional<ProfileOutline> contourOutline(const CamAnalysis& analysis, bool picture);

@@ -15,7 +15,8 @@
 #include "camprofile/writers/shop_files.h"
 
 std::vector<OutputFile> camOutputFiles(const CamRequest& request, const ShopOptions& shop,
-                                       const CamOutputsAsked& asked, const CamAnalysis& analysis)
+                                       const CamOutputsAsked& asked, const CamAnalysis& analysis,
+                                       std::optional<ProfileDrawing>* kept)
 {
     const CamOutputs outputs = collectCamOutputs(analysis, asked);
     if (outputs.refusal)
@@ -29,6 +30,8 @@ std::vector<OutputFile> camOutputFiles(const CamRequest& request, const ShopOpti
         drawing.decimals = svgDecimalsFor(shop.tolerance);
         drawing.words = &pictureWords(request.language);
         files.push_back({request.profile, profileFileText(*profileFormatFor(request.profile), drawing), "--profile"});
+        if (kept)
+            *kept = std::move(drawing);
     }
     if (outputs.plot)
         files.push_back({request.plot, camTurnPlotSvg(*outputs.plot, cam, pictureWords(request.language)), "--plot"});
@@ -51,18 +54,25 @@ std::vector<OutputFile> camOutputFiles(const CamRequest& request, const ShopOpti
 
 namespace {
 
+CamObserver camObserver;
+
 void runCam(const CamRequest& request, const ShopOptionTexts& shopTexts)
 {
     // Every option read and checked before the cam is analysed.
     const ShopOptions shop = shopOptionsFrom(shopTexts);
     const CamOutputsAsked asked = camOutputsAsked(request, shop);
     const CamAnalysis analysis = analyseCam(request.design, request.perDegree);
-    const std::vector<OutputFile> files = camOutputFiles(request, shop, asked, analysis);
+    std::optional<ProfileDrawing> drawing;
+    const std::vector<OutputFile> files = camOutputFiles(request, shop, asked, analysis, camObserver ? &drawing : nullptr);
     const std::string report = request.json ? camReportJson(request, analysis) : camReportText(request, analysis);
     writeFilesAndReport(files, report);
+    if (camObserver)
+        camObserver(analysis, drawing ? &*drawing : nullptr, files);
 }
 
 } // namespace
+
+void observeCam(CamObserver observer) { camObserver = std::move(observer); }
 
 void addCamCommand(CLI::App& app)
 {

@@ -1,7 +1,14 @@
 // The subcommands of camprofile; each registers itself, its options and its action on the top-level command.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include <CLI/CLI.hpp>
+
+struct CamAnalysis;
+struct ProfileDrawing;
+struct OutputFile;
 
 void addLawsCommand(CLI::App& app);
 void addTableCommand(CLI::App& app);
@@ -9,3 +16,9 @@ void addPlotCommand(CLI::App& app);
 void addCamCommand(CLI::App& app);
 void addSizeCommand(CLI::App& app);
 void addSpectrumCommand(CLI::App& app);
+
+// What `cam` hands on after a run that wrote its files and report: its one analysis, the profile's drawing (null
+// without --profile) and the files' texts, for a caller that draws more from them (the designer page). None by
+// default.
+using CamObserver = std::function<void(const CamAnalysis&, const ProfileDrawing*, const std::vector<OutputFile>&)>;
+void observeCam(CamObserver observer);

@@ -41,9 +41,9 @@ target_link_options(designer PRIVATE -Oz)
 # The JavaScript function is declared in this file's object code, which the link must see as it is: the link-time
 # optimiser would not know it.
 set_source_files_properties(${CMAKE_SOURCE_DIR}/camprofile/web/to_chars_web.cpp PROPERTIES COMPILE_OPTIONS -fno-lto)
-# What the page calls (designer_web.cpp): the command's runs and their output, the turn, the follower, the words.
-set(DESIGNER_CALLS _designerRun _designerStdout _designerStderr _designerTurn _designerTurnValues _designerWords
-    _designerFollower _designerFollowerAt)
+# What the page calls (designer_web.cpp): the command's runs and their output, a cam's views, the words.
+set(DESIGNER_CALLS _designerRun _designerStdout _designerStderr _designerCam _designerCamValues
+    _designerCamPicture _designerCamContour _designerWords)
 list(JOIN DESIGNER_CALLS "," DESIGNER_CALLS)
 # A stack of 5 MB, as Emscripten 3.1.6 (Debian 12) gives by default: 3.1.69 (Debian 13) gives 64 kB, which the
 # command's parsing and report overflow into the C++ library's globals ("memory access out of bounds").

@@ -1,6 +1,7 @@
 // The designer page's way into camprofile: the command's own main, run on an argument list as often as the page
-// asks, its standard output and error kept for the page, its files in the module's in-memory file system; and the
-// follower's lift over the turn and where it stands, for drawing it on the turning cam; the words of a design
+// asks, its standard output and error kept for the page, its files in the module's in-memory file system; for a
+// cam, everything the page's views draw from that one run's analysis (the report, the pictures, the turn's series,
+// the follower's outline and where it has moved at each of the table's angles, the peaks); the words of a design
 // (laws, followers, segment kinds, turning senses) for the page's choices; and a refusal's sentence in the page's
 // language from the engine's tables.
 #include <emscripten/emscripten.h>
@@ -15,13 +16,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "camdesign/analysis/cam_analysis.h"
 #include "camdesign/design/vocabulary.h"
-#include "camdesign/geometry/cam_geometry.h"
-#include "camdesign/geometry/turn_points.h"
+#include "camdesign/geometry/follower_outline.h"
 #include "camdesign/text/notice_text.h"
-#include "camprofile/writers/cam_files.h"
-#include "camprofile/input/design_file.h"
 #include "camdesign/motion/segment_law.h"
+#include "camprofile/commands/commands.h"
+#include "camprofile/input/design_file.h"
+#include "camprofile/writers/cam_files.h"
+#include "camprofile/writers/output.h"
+#include "camprofile/writers/profile_drawing.h"
+#include "camprofile/writers/svg_turn_plot.h"
 #include "curves/law_names.h"
 
 // camprofile's main, compiled under this name for the page (see designer_web.cmake).
@@ -30,9 +35,92 @@ int camprofileMain(int argc, char** argv);
 namespace {
 
 std::string standardOutput, standardError;
-// The contour's largest distance from the centre (mm), then at each of the table's angles the lift, then its first,
-// second and third derivatives per radian of cam angle at the same angles.
-std::vector<double> turnValues;
+
+using Json = nlohmann::ordered_json;
+
+// What designerCam() gives the page: its JSON text, and its series (designerCamValues()).
+std::string camView;
+std::vector<double> camValues;
+// The series, each 360 K long (K the table's points a degree), in this order in camValues.
+enum CamSeries { LIFT, LIFT_1, LIFT_2, LIFT_3, FOLLOWER_DX, FOLLOWER_DY, FOLLOWER_TURN, SERIES_COUNT };
+const char* const OUTLINE_KINDS[] = {"polygon", "line", "circle"};
+// The pictures' texts of the last designerCam() (designerCamPicture()), kept apart from its JSON: escaping and
+// reading back a few hundred kilobytes of SVG cost more than the rest of the view.
+enum CamPicture { PROFILE_PICTURE, PLOT_PICTURE, CAM_PICTURE_COUNT };
+const char* const CAM_PICTURE_OPTIONS[CAM_PICTURE_COUNT] = {"--profile", "--plot"};
+std::string camPictures[CAM_PICTURE_COUNT];
+// The profile's drawing of the last designerCam(), for designerCamContour(): formatting its contour again costs
+// about a tenth of a run, and the page needs it only for a design it keeps.
+std::optional<ProfileDrawing> lastDrawing;
+std::string contourText;
+
+// The farthest the outline reaches from the centre along x or y (a circle by its radius) once moved by `pose`: a
+// sliding follower's by its box, an arm's by its points turned about the pivot.
+double outlineReach(const FollowerOutline& outline, const FollowerPose& pose)
+{
+    if (!outline.swings)
+        return std::max({std::fabs(outline.xMin + pose.dx), std::fabs(outline.xMax + pose.dx),
+                         std::fabs(outline.yMin + pose.dy), std::fabs(outline.yMax + pose.dy)});
+    const double turn = pose.turnDeg * PI / 180, c = std::cos(turn), s = std::sin(turn);
+    double reach = 0;
+    for (const OutlinePart& part : outline.parts)
+        for (size_t i = 0; i + 1 < part.xy.size(); i += 2) {
+            const double x = part.xy[i] - outline.pivotX, y = part.xy[i + 1] - outline.pivotY;
+            reach = std::max({reach, std::fabs(outline.pivotX + x * c - y * s) + part.radius,
+                              std::fabs(outline.pivotY + x * s + y * c) + part.radius});
+        }
+    return reach;
+}
+
+// The page's view of one accepted run of `cam`: its series into camValues, the rest as JSON.
+Json viewOf(const CamAnalysis& analysis, const ProfileDrawing* drawing, const std::vector<OutputFile>& files)
+{
+    const CamDesign& cam = analysis.design();
+    const int perDegree = analysis.perDegree, count = 360 * perDegree;
+    const CamPoint zero = analysis.turn.at(0);
+    const FollowerOutline outline = followerOutline(cam, zero, contactReach(analysis.check));
+    camValues.assign(SERIES_COUNT * static_cast<size_t>(count), 0.0);
+    double contourReach = 0, followerReach = 0;
+    // Each of the lift's series' smallest and largest value at the table's angles.
+    double lows[4], highs[4];
+    std::fill(std::begin(lows), std::end(lows), INFINITY);
+    std::fill(std::begin(highs), std::end(highs), -INFINITY);
+    for (int j = 0; j < count; j++) {
+        const double theta = tableAngle(j, perDegree);
+        const CamPoint point = analysis.turn.at(theta);
+        const FollowerPose pose = followerPose(cam, outline, point, theta);
+        const double values[SERIES_COUNT] = {point.s, point.ds, point.dds, point.ddds, pose.dx, pose.dy, pose.turnDeg};
+        for (int k = 0; k < SERIES_COUNT; k++)
+            camValues[k * static_cast<size_t>(count) + j] = values[k];
+        for (int k = LIFT; k <= LIFT_3; k++)
+            lows[k] = std::min(lows[k], values[k]), highs[k] = std::max(highs[k], values[k]);
+        contourReach = std::max(contourReach, std::hypot(point.contourX, point.contourY));
+        followerReach = std::max(followerReach, outlineReach(outline, pose));
+    }
+    const auto peak = [&](int k) { return std::max(-lows[k], highs[k]); };
+    Json parts = Json::array();
+    for (const OutlinePart& part : outline.parts)
+        parts.push_back({{"kind", OUTLINE_KINDS[part.kind]}, {"xy", part.xy}, {"r", part.radius}});
+    Json view = {{"count", count}, {"perDegree", perDegree},
+                 {"reach", std::max(contourReach, drawing ? drawing->rimRadius : 0.0)},
+                 {"followerReach", followerReach},
+                 {"ranges", {{lows[0], highs[0]}, {lows[1], highs[1]}, {lows[2], highs[2]}, {lows[3], highs[3]}}},
+                 {"peaks", {{"velocity", peak(1)}, {"acceleration", peak(2)}, {"jerk", peak(3)}}},
+                 {"follower", {{"parts", parts}, {"swings", outline.swings},
+                               {"pivot", {outline.pivotX, outline.pivotY}}}},
+                 {"plotAxis", {{"x0", turnPlotAngleX(0)},
+                               {"perDegree", (turnPlotAngleX(360) - turnPlotAngleX(0)) / 360}}}};
+    if (drawing)
+        lastDrawing = *drawing;
+    for (const OutputFile& file : files)
+        for (int k = 0; k < CAM_PICTURE_COUNT; k++)
+            if (file.option == CAM_PICTURE_OPTIONS[k])
+                camPictures[k] = file.text;
+    return view;
+}
+
+// The view of the last run of `cam` that the command accepted, null before one.
+std::optional<Json> lastView;
 
 // Splits the page's argument list: one argument a line.
 std::vector<std::string> argumentLines(const std::string& text)
@@ -43,11 +131,6 @@ std::vector<std::string> argumentLines(const std::string& text)
         words.push_back(line);
     return words;
 }
-
-// The design that designerFollower() read last, for designerFollowerAt(); none after a refused one.
-std::optional<CamDesign> followerCam;
-// designerFollowerAt()'s answer: the follower's point, then the pivot.
-double followerValues[4];
 
 // The names of a design's words, and for each follower the design keys it takes (those its design object does
 // not leave null) and the parts the page draws.
@@ -120,35 +203,6 @@ EMSCRIPTEN_KEEPALIVE int designerRun(const char* args)
     return status;
 }
 
-// For the design file at designPath (read as --design reads it): the follower's lift (mm, or degrees of arm swing)
-// at the table's angles j / perDegree, j = 0 .. 360 perDegree - 1, the same as the table's s column, after the
-// contour's largest radius (mm), and then ds/dθ, d²s/dθ² and d³s/dθ³ at the same angles (per radian), each as long;
-// designerTurnValues() gives them. Returns how many lifts, 0 for a design the command refuses (its run says why).
-EMSCRIPTEN_KEEPALIVE int designerTurn(const char* designPath, int perDegree)
-{
-    turnValues.assign(1, 0.0);
-    try {
-        const CamDesign cam = designFromFile(designPath);
-        // The analysis' sampler on its grid, asked for the table's angles as the table asks it.
-        const TurnPoints turn(cam, scanAngles(cam, perDegree));
-        const int count = 360 * perDegree;
-        turnValues.resize(1 + 4 * static_cast<size_t>(count));
-        for (int j = 0; j < count; j++) {
-            const CamPoint point = turn.at(tableAngle(j, perDegree));
-            const double values[4] = {point.s, point.ds, point.dds, point.ddds};
-            for (int k = 0; k < 4; k++)
-                turnValues[1 + k * static_cast<size_t>(count) + j] = values[k];
-            turnValues[0] = std::max(turnValues[0], std::hypot(point.contourX, point.contourY));
-        }
-    } catch (const std::exception&) {
-        turnValues.assign(1, 0.0);
-    }
-    return static_cast<int>(turnValues.size() - 1) / 4;
-}
-
-// The values of the last designerTurn(): the largest radius, then the lifts and their three derivatives.
-EMSCRIPTEN_KEEPALIVE const double* designerTurnValues() { return turnValues.data(); }
-
 // The words of a design as JSON text, UTF-8: {"laws": [{name, title, takesPoints}], "followers": [{name, keys,
 // swings, roller, face}], "segmentKinds": [{name, moves}], "turns": [{name, counterClockwise}]}, each list
 // indexed as the design file's numbers and the library's enums are.
@@ -158,46 +212,40 @@ EMSCRIPTEN_KEEPALIVE const char* designerWords()
     return words.c_str();
 }
 
-// Reads the design file at designPath (as --design reads it) for designerFollowerAt(); returns 1, or 0 for a
-// design the command refuses (its run says why), after which designerFollowerAt() gives NaN.
-EMSCRIPTEN_KEEPALIVE int designerFollower(const char* designPath)
+// Runs `camprofile cam ARGS...` as designerRun() does (designerStdout() and designerStderr() then give what it
+// wrote) and returns, as JSON text, {status} and for an accepted cam, from that run's one analysis: count (360 K,
+// the table's rows) and perDegree (K); reach, the contour's (or a grooved plate's rim's) largest distance from the
+// centre, mm; followerReach, the farthest the follower's outline reaches along x or y over the turn, mm; peaks
+// {velocity, acceleration, jerk}, the largest |ds/dθ|, |d²s/dθ²|, |d³s/dθ³| at the table's angles (per radian);
+// ranges, [smallest, largest] of the lift and each of those there; follower {parts: [{kind (polygon, line,
+// circle), xy, r}], swings, pivot}, its outline at θ = 0 as the profile picture draws it (mm, fixed frame, y up);
+// plotAxis {x0, perDegree}, the turn plot's x of 0° and its units a degree. designerCamValues() then gives the
+// series, designerCamPicture() the pictures and designerCamContour() the contour.
+EMSCRIPTEN_KEEPALIVE const char* designerCam(const char* args)
 {
-    try {
-        followerCam = designFromFile(designPath);
-    } catch (const std::exception&) {
-        followerCam.reset();
-    }
-    return followerCam ? 1 : 0;
+    lastView.reset();
+    for (std::string& picture : camPictures)
+        picture.clear();
+    lastDrawing.reset();
+    observeCam([](const CamAnalysis& analysis, const ProfileDrawing* drawing, const std::vector<OutputFile>& files) {
+        lastView = viewOf(analysis, drawing, files);
+    });
+    const int status = designerRun(args);
+    observeCam(nullptr);
+    Json view = status == 0 && lastView ? std::move(*lastView) : Json::object();
+    if (!(status == 0 && lastView))
+        camValues.clear();
+    view["status"] = status;
+    camView = view.dump();
+    return camView.c_str();
 }
 
-// Where the follower of the last designerFollower() stands at the table's angle j / perDegree, in the fixed frame
-// (mm, y up, the cam's centre at the origin, the cam turned by that angle): {x, y, pivotX, pivotY}, (x, y) the
-// knife's tip, the roller's centre or the flat face's centre line on its stem, the pivot NaN but for an arm.
-EMSCRIPTEN_KEEPALIVE const double* designerFollowerAt(int j, int perDegree)
+// The contour of the last designerCam()'s profile as SVG path data, as its picture draws it (a grooved cam's two
+// walls as one path); empty without one.
+EMSCRIPTEN_KEEPALIVE const char* designerCamContour()
 {
-    std::fill(std::begin(followerValues), std::end(followerValues), NAN);
-    if (!followerCam)
-        return followerValues;
-    const CamDesign& cam = *followerCam;
-    const double theta = tableAngle(j, perDegree);
-    const CamPoint point = camPointAt(cam, theta);
-    // The pitch point turns with the cam (clockwise, or counter-clockwise mirrored); turned back by theta it is
-    // where the follower stands, which the turning sense does not move.
-    const bool mirrored = cam.turn == COUNTER_CLOCKWISE;
-    const double back = (mirrored ? theta : -theta) * PI / 180, c = std::cos(back), s = std::sin(back);
-    double x = point.pitchX * c - point.pitchY * s;
-    const double y = point.pitchX * s + point.pitchY * c;
-    // A flat face's pitch point is its contact, contactOffset (the clockwise twin's sign) from the stem.
-    if (cam.follower == FLAT_FOLLOWER)
-        x -= mirrored ? -point.contactOffset : point.contactOffset;
-    followerValues[0] = x;
-    followerValues[1] = y;
-    // The mirror takes the clockwise twin's pivot (-D, 0) back to (D, 0): the pivot stays where the design puts it.
-    if (cam.follower == OSCILLATING_ROLLER_FOLLOWER) {
-        followerValues[2] = cam.pivotDistance;
-        followerValues[3] = 0;
-    }
-    return followerValues;
+    contourText = lastDrawing ? profileContourPathData(*lastDrawing) : "";
+    return contourText.c_str();
 }
 
 // The sentence alone of a refusal in `language` ("en", "ja"), UTF-8, from the object the command prints under
@@ -221,6 +269,18 @@ EMSCRIPTEN_KEEPALIVE const char* designerNoticeText(const char* errorJson, const
     sentence = noticeText(notice, *chosen);
     return sentence.c_str();
 }
+
+
+// The SVG text (UTF-8) of the last designerCam()'s --profile (picture 0) or --plot (1); empty when not written.
+EMSCRIPTEN_KEEPALIVE const char* designerCamPicture(int picture)
+{
+    return picture >= 0 && picture < CAM_PICTURE_COUNT ? camPictures[picture].c_str() : "";
+}
+
+// The series of the last designerCam(), each `count` long, one after another: the lift (mm, or the arm's degrees)
+// and its three derivatives per radian at the table's angles j / K, then the follower's move from θ = 0 there: dx,
+// dy (mm; a stem slides) and its turn about the pivot (degrees counter-clockwise; an arm swings).
+EMSCRIPTEN_KEEPALIVE const double* designerCamValues() { return camValues.data(); }
 
 // What the last run wrote on standard output, UTF-8.
 EMSCRIPTEN_KEEPALIVE const char* designerStdout() { return standardOutput.c_str(); }

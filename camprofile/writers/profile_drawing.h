@@ -48,5 +48,9 @@ void writeDxfProfile(std::ostream& out, const ProfileDrawing& drawing);
 // drawn over it in orange, with a caption saying why.
 void writeSvgProfile(std::ostream& out, const ProfileDrawing& drawing);
 
+// The contour as SVG path data, as the picture draws it (model mm, y upwards): its fitted arcs, else its points;
+// a grooved cam's two walls, inner then outer, as one path.
+std::string profileContourPathData(const ProfileDrawing& drawing);
+
 // Half the length of each arm of the centre cross: a tenth of the base radius, so it stays inside the cam.
 inline double centreCrossArm(const ProfileDrawing& drawing) { return drawing.baseRadius / 10; }

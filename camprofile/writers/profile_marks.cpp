@@ -13,8 +13,6 @@
 
 namespace {
 
-// The stem above a translating follower, and a knife's tip, as shares of the base radius.
-constexpr double STEM_SHARE = 0.6, TIP_SHARE = 0.08;
 const char* const FOLLOWER_STYLE = "stroke=\"#006400\" stroke-width=\"0.4\" fill=\"none\"";
 
 // The follower's drawing is a sketch: a micrometre is far below what it shows.
@@ -32,6 +30,25 @@ std::string circle(double x, double y, double r, const char* style)
     return svgElement("circle", {{"cx", x}, {"cy", y}, {"r", r}}, style, SKETCH_DECIMALS);
 }
 
+// One stroke of the follower's outline as an SVG element: a knife's tip as a closed path.
+std::string followerPartSvg(const OutlinePart& part)
+{
+    const std::vector<double>& p = part.xy;
+    switch (part.kind) {
+    case OutlinePart::POLYGON: {
+        std::string d = "M " + mm(p[0]) + " " + mm(p[1]);
+        for (size_t i = 2; i + 1 < p.size(); i += 2)
+            d += " L " + mm(p[i]) + " " + mm(p[i + 1]);
+        return "<path d=\"" + d + " Z\" " + FOLLOWER_STYLE + "/>\n";
+    }
+    case OutlinePart::LINE:
+        return line(p[0], p[1], p[2], p[3], FOLLOWER_STYLE);
+    case OutlinePart::CIRCLE:
+        return circle(p[0], p[1], part.radius, FOLLOWER_STYLE);
+    }
+    return "";
+}
+
 void cover(ProfileOverlay& overlay, double x, double y, double r = 0)
 {
     overlay.xMin = std::min(overlay.xMin, x - r), overlay.xMax = std::max(overlay.xMax, x + r);
@@ -40,45 +57,16 @@ void cover(ProfileOverlay& overlay, double x, double y, double r = 0)
 
 } // namespace
 
-ProfileOverlay profileOverlay(const std::optional<FollowerPose>& pose)
+ProfileOverlay profileOverlay(const std::optional<FollowerOutline>& follower, double baseRadius)
 {
     ProfileOverlay overlay;
-    if (!pose)
+    if (!follower)
         return overlay;
-    const double r0 = pose->baseRadius, px = pose->pitchX, py = pose->pitchY, stem = STEM_SHARE * r0;
-    cover(overlay, 0, 0, r0);
-    switch (pose->follower) {
-    case KNIFE_FOLLOWER: {
-        const double w = TIP_SHARE * r0;
-        overlay.follower = "<path d=\"M " + mm(px) + " " + mm(py) + " L " + mm(px - w) + " " + mm(py + 2 * w) + " L " +
-                         mm(px + w) + " " + mm(py + 2 * w) + " Z\" " + FOLLOWER_STYLE + "/>\n" +
-                         line(px, py + 2 * w, px, py + stem, FOLLOWER_STYLE);
-        cover(overlay, px - w, py + stem), cover(overlay, px + w, py);
-        break;
-    }
-    case ROLLER_FOLLOWER:
-        overlay.follower = circle(px, py, pose->rollerRadius, FOLLOWER_STYLE) +
-                         line(px, py, px, py + pose->rollerRadius + stem, FOLLOWER_STYLE);
-        cover(overlay, px, py, pose->rollerRadius), cover(overlay, px, py + pose->rollerRadius + stem);
-        break;
-    case FLAT_FOLLOWER: {
-        // The face spans the contact's travel either side of the stem, with a margin.
-        const double axis = pose->contourX - pose->contactOffset, half = std::fabs(pose->contactOffset) + 0.4 * r0;
-        overlay.follower = line(axis - half, py, axis + half, py, FOLLOWER_STYLE) +
-                         line(axis, py, axis, py + stem, FOLLOWER_STYLE);
-        cover(overlay, axis - half, py), cover(overlay, axis + half, py + stem);
-        break;
-    }
-    case OSCILLATING_ROLLER_FOLLOWER: {
-        const double pivot = pose->pivotX;
-        overlay.follower = circle(px, py, pose->rollerRadius, FOLLOWER_STYLE) + line(pivot, 0, px, py, FOLLOWER_STYLE) +
-                         circle(pivot, 0, TIP_SHARE * r0 / 2, FOLLOWER_STYLE);
-        cover(overlay, px, py, pose->rollerRadius), cover(overlay, pivot, 0, TIP_SHARE * r0);
-        break;
-    }
-    case FOLLOWER_KIND_COUNT:  // not a follower
-        break;
-    }
+    cover(overlay, 0, 0, baseRadius);
+    for (const OutlinePart& part : follower->parts)
+        overlay.follower += followerPartSvg(part);
+    if (!follower->parts.empty())
+        cover(overlay, follower->xMin, follower->yMin), cover(overlay, follower->xMax, follower->yMax);
     return overlay;
 }
 

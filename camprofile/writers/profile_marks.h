@@ -12,8 +12,8 @@ struct ProfileOverlay {
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;  // what the follower covers
 };
 
-// The follower sketched where it stands at theta = 0; nothing drawn without its pose.
-ProfileOverlay profileOverlay(const std::optional<FollowerPose>& pose);
+// The follower sketched where it stands at theta = 0, its outline as the library draws it; nothing without one.
+ProfileOverlay profileOverlay(const std::optional<FollowerOutline>& follower, double baseRadius);
 // A closed curve of arcs (counter-clockwise, as fitted) as SVG path data in model millimetres, "M x y A ... Z",
 // every number to `decimals` places.
 std::string svgArcPathData(const std::vector<DrawnArc>& arcs, int decimals);

@@ -25,10 +25,24 @@ int svgDecimalsFor(double tolerance)
     return decimals;
 }
 
+std::string profileContourPathData(const ProfileDrawing& drawing)
+{
+    if (drawing.rimRadius > 0)
+        return svgArcPathData(drawing.innerWall, drawing.decimals) + ' ' +
+               svgArcPathData(drawing.outerWall, drawing.decimals);
+    if (!drawing.arcs.empty())
+        return svgArcPathData(drawing.arcs, drawing.decimals);
+    std::string d;
+    for (size_t i = 0; i < drawing.x.size(); i++)
+        d += (i ? " L " : "M ") + fixedText(drawing.x[i], drawing.decimals) + ' ' +
+             fixedText(drawing.y[i], drawing.decimals);
+    return d + " Z";
+}
+
 void writeSvgProfile(std::ostream& out, const ProfileDrawing& drawing)
 {
     const double r0 = drawing.baseRadius;
-    const ProfileOverlay overlay = profileOverlay(drawing.follower);
+    const ProfileOverlay overlay = profileOverlay(drawing.follower, drawing.baseRadius);
     const auto millimetres = [&drawing](double value) { return fixedText(value, drawing.decimals); };
     const double reach = std::max(r0, drawing.rimRadius);
     double xMin = std::min(-reach, overlay.xMin), xMax = std::max(reach, overlay.xMax);
@@ -66,14 +80,8 @@ void writeSvgProfile(std::ostream& out, const ProfileDrawing& drawing)
             << "<path id=\"groove-outer\" stroke=\"#ff0000\" stroke-width=\"0.3\" d=\""
             << svgArcPathData(drawing.outerWall, drawing.decimals);
     } else {
-        out << "<path id=\"cam-contour\" stroke=\"#ff0000\" stroke-width=\"0.3\" d=\"";
-        if (drawing.arcs.empty()) {
-            for (size_t i = 0; i < drawing.x.size(); i++)
-                out << (i ? " L " : "M ") << millimetres(drawing.x[i]) << ' ' << millimetres(drawing.y[i]);
-            out << " Z";
-        } else {
-            out << svgArcPathData(drawing.arcs, drawing.decimals);
-        }
+        out << "<path id=\"cam-contour\" stroke=\"#ff0000\" stroke-width=\"0.3\" d=\""
+            << profileContourPathData(drawing);
     }
     const ProfileMarks marks = profileMarks(drawing);
     const double from = marks.senseFromDeg * M_PI / 180, to = marks.senseToDeg * M_PI / 180;

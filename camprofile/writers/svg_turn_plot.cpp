@@ -241,6 +241,8 @@ std::string angleAxis(double bottom, const std::string& name)
 
 } // namespace
 
+double turnPlotAngleX(double deg) { return angleX(deg); }
+
 std::string turnPlotSvg(const TurnPlot& plot)
 {
     const double bottom = chartTop(plot.charts.size()) - CHART_TITLE - CHART_GAP;

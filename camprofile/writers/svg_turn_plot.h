@@ -61,3 +61,5 @@ struct TurnPlot {
 
 // Every value must be finite (clipped values included); the page grows with the number of charts.
 std::string turnPlotSvg(const TurnPlot& plot);
+// The page's x of cam angle `deg` on the picture's shared angle axis, for a cursor drawn over it.
+double turnPlotAngleX(double deg);

@@ -526,6 +526,26 @@ TEST(Pictures, PutTheirPointsWhereTheValuesAre)
             EXPECT_GE(armBox[axis] + armBox[axis + 2] - centre - r, 5 - 1e-5) << (*c)[0];
         }
     EXPECT_EQ(circles, 3);
+    // The arm drawn from where the design puts its pivot to the roller's centre, its length the arm's, whichever
+    // way the cam turns (a counter-clockwise cam is computed as a mirrored twin); a flat face spans the contact's
+    // travel that the report gives (contact_min .. contact_max from its stem at x = 0).
+    const std::regex line(R"re(<line x1="([-\d.]+)" y1="([-\d.]+)" x2="([-\d.]+)" y2="([-\d.]+)")re");
+    for (const char* turn : {"cw", "ccw"}) {
+        ASSERT_EQ(camprofile(std::string("cam cycloid --follower oscillating-roller --pivot-distance -150 --arm-length "
+                                         "120 --turn ") + turn + " --profile " + scratch("arm.svg")).status, 0);
+        const std::string drawn = readFile(scratch("arm.svg")), follower = drawn.substr(drawn.find("id=\"follower\""));
+        ASSERT_TRUE(std::regex_search(follower, m, line)) << turn;
+        EXPECT_NEAR(std::stod(m[1]), -150, 1e-6) << turn;
+        const double length = std::hypot(std::stod(m[3]) - std::stod(m[1]), std::stod(m[4]) - std::stod(m[2]));
+        EXPECT_NEAR(length, 120, 1e-5) << turn;
+    }
+    const Outcome flat = camprofile("cam cycloid --follower flat --json --profile " + scratch("flat.svg"));
+    ASSERT_EQ(flat.status, 0);
+    const std::string drawn = readFile(scratch("flat.svg")), face = drawn.substr(drawn.find("id=\"follower\""));
+    ASSERT_TRUE(std::regex_search(face, m, line));
+    const nlohmann::json contact = nlohmann::json::parse(flat.out);
+    EXPECT_LT(std::stod(m[1]), contact["contact_min"].get<double>());
+    EXPECT_GT(std::stod(m[3]), contact["contact_max"].get<double>());
     // The turn plot names each segment: a poly by its degree (a single dwell's is the 6th), a rise by its law. The
     // report's lift is the largest, the single dwell's at its middle (by its symmetry), not the rise's 10 mm.
     const Outcome dwell = camprofile("cam --json --segment poly,120,0,via=0.5:20 --segment dwell,60 --segment "

@@ -98,7 +98,7 @@ TEST(Collect, ArcsComeWithTheirOwnCentresAndRadiiAndTheCutRunsBackwards)
     EXPECT_NEAR(pass.startY, 43, 1e-9);
     // The picture's follower stands on the contour at theta = 0, the knife's tip at (0, r0).
     ASSERT_TRUE(outputs.profile->follower);
-    EXPECT_NEAR(outputs.profile->follower->pitchY, 40, 1e-12);
+    EXPECT_NEAR(outputs.profile->follower->restY, 40, 1e-12);
 }
 
 TEST(Collect, TableAndSeriesHoldTheClosedFormMotion)

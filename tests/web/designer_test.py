@@ -363,9 +363,23 @@ def check_follower(page, name, design, work, failures):
         page.browser.execute_script(
             "const a = document.getElementById('angle'); a.value = arguments[0];"
             "a.dispatchEvent(new Event('input', {bubbles: true}));", str(theta))
-        parts = page.browser.execute_script(
-            "return Array.from(document.querySelectorAll('#follower-drawing > *'), (p) => [p.tagName,"
-            " ...['x1', 'y1', 'x2', 'y2', 'cx', 'cy'].map((a) => Number(p.getAttribute(a)))])")
+        # Each part's points moved as the drawing's transform, translate(dx,dy) or rotate(deg,px,py), moves them
+        # (read from its text: the browser keeps it in single precision).
+        move, parts = page.browser.execute_script(
+            "const g = document.getElementById('follower-drawing');"
+            "return [g.getAttribute('transform') || 'translate(0,0)', Array.from(g.children, (p) => [p.tagName,"
+            " ...['x1', 'y1', 'x2', 'y2', 'cx', 'cy'].map((a) => Number(p.getAttribute(a)))])]")
+        how, *numbers = re.split(r'[(),]', move.replace(' ', ''))[:-1]
+        numbers = [float(n) for n in numbers]
+        turn_by = math.radians(numbers[0]) if how == 'rotate' else 0
+        pivot = numbers[1:3] if how == 'rotate' else [0, 0]
+        shift = numbers[0:2] if how == 'translate' else [0, 0]
+
+        def moved(x, y):
+            x, y = x - pivot[0], y - pivot[1]
+            return (pivot[0] + x * math.cos(turn_by) - y * math.sin(turn_by) + shift[0],
+                    pivot[1] + x * math.sin(turn_by) + y * math.cos(turn_by) + shift[1])
+        parts = [[p[0], *moved(*p[1:3]), *moved(*p[3:5]), *moved(*p[5:7])] for p in parts]
         lines = [p[1:5] for p in parts if p[0] == 'line']
         circles = [p[5:7] for p in parts if p[0] == 'circle']
         row = rows[round(theta * 10)]
@@ -549,15 +563,21 @@ def time_changes(page, how, kept=False):
         keep_three(page)
         how += ', three designs kept'
     before = page.updates()
+    wait_until(lambda: len(page.browser.execute_script('return window.designer.drawnTimes()')) >= before, 10,
+               'the changes before drawn')
     for k in range(100):
         page.browser.execute_script(
             "const f = document.getElementById('base_radius'); f.value = arguments[0];"
             "f.dispatchEvent(new Event('change', {bubbles: true}));", str(40 + k % 7))
     times = page.browser.execute_script('return window.designer.updateTimes()')[before:]
     assert len(times) == 100, len(times)
-    times.sort()
-    print(f'change -> redrawn over 100 changes, {how}: median {statistics.median(times):.1f} ms, '
-          f'p99 {times[98]:.1f} ms')
+    # The frame that shows the last change drawn comes after the script that made it.
+    wait_until(lambda: len(page.browser.execute_script('return window.designer.drawnTimes()')) >= before + 100,
+               10, 'the last change drawn')
+    drawn = page.browser.execute_script('return window.designer.drawnTimes()')[before:]
+    for what, values in (('laid out', sorted(times)), ('drawn', sorted(drawn))):
+        print(f'change -> {what} over 100 changes, {how}: median {statistics.median(values):.1f} ms, '
+              f'p99 {values[98]:.1f} ms')
 
 
 def main():
@@ -592,7 +612,8 @@ def main():
     # A browser on a machine without a GPU composites in software; SwiftShader's GL, which the tests enable for
     # WebGL, runs at a raised priority and takes CPU from the page on two cores.
     if TIME_CHANGES:
-        with chromium('--disable-gpu') as browser:
+        # The browser's frame pacing off, so that a frame drawn does not wait for the display's refresh.
+        with chromium('--disable-gpu', '--disable-gpu-vsync', '--disable-frame-rate-limit') as browser:
             time_load(Designer(browser, None), 'software compositing')
             time_changes(Designer(browser, None), 'software compositing')
             time_changes(Designer(browser, None), 'software compositing', kept=True)

@@ -15,7 +15,8 @@
   const CHART_PER_DEGREE = 1;
   const CHART = { width: 640, height: 92, left: 60, right: 8, top: 16, bottom: 4 };
 
-  // The kept designs by letter: {letter, designText, report, turn, contour, perDegree}.
+  // The kept designs by letter: {letter, designText, report, turn, perDegree, view, contour}, `view` the engine's
+  // figures of its run (its reach, peaks and ranges), `contour` its profile's contour path.
   const pins = [];
 
   function svgElement(name, attributes) {
@@ -25,25 +26,13 @@
     return element;
   }
 
-  // The contour path of a profile picture's text (a grooved cam's two walls as one path), or null.
-  function contourOf(profileText) {
-    const paths = Array.from(
-      profileText.matchAll(/<path id="(?:cam-contour|groove-inner|groove-outer)"[^>]*\sd="([^"]*)"/g), (m) => m[1]);
-    return paths.length ? paths.join(' ') : null;
-  }
-  // A grooved cam's rim radius in its profile picture (the plate's edge, beyond the contour), else 0.
-  function rimOf(profileText) {
-    const match = /<circle id="cam-rim"[^>]*\sr="([^"]*)"/.exec(profileText);
-    return match ? Number(match[1]) : 0;
-  }
-
   // Keeps the cam `good` (the page's last good cam) under the first free letter; false when three are kept.
   function keep(good) {
     const letter = LETTERS.find((l) => !pins.some((p) => p.letter === l));
     if (!letter)
       return false;
     pins.push({ letter, designText: good.designText, report: good.report, turn: good.turn,
-                perDegree: good.perDegree, contour: contourOf(good.files.profile), rim: rimOf(good.files.profile) });
+                perDegree: good.perDegree, view: good.view, contour: designer.engine.contourOf(good) });
     pins.sort((a, b) => a.letter.localeCompare(b.letter));
     return true;
   }
@@ -57,7 +46,7 @@
 
   // The largest distance from the centre of the current cam and the kept ones, for one scale in the profile.
   function reach(good) {
-    return Math.max(good.turn.reach, rimOf(good.files.profile), ...pins.map((p) => Math.max(p.turn.reach, p.rim)));
+    return Math.max(good.view.reach, ...pins.map((p) => p.view.reach));
   }
 
   // The kept contours in the turning cam's group, each in its colour, under the current contour.
@@ -91,15 +80,17 @@
       return;
     }
     const names = designer.text.chartNames;
-    const shown = [{ colour: CURRENT_COLOUR, turn: good.turn, perDegree: good.perDegree },
-                   ...pins.map((p) => ({ colour: COLOURS[p.letter], turn: p.turn, perDegree: p.perDegree }))];
+    const shown = [{ colour: CURRENT_COLOUR, turn: good.turn, perDegree: good.perDegree, view: good.view },
+                   ...pins.map((p) => ({ colour: COLOURS[p.letter], turn: p.turn, perDegree: p.perDegree,
+                                         view: p.view }))];
     const svg = svgElement('svg', { viewBox: `0 0 ${CHART.width} ${4 * CHART.height}`, role: 'img',
                                     'aria-label': names.join(', ') });
     const plotWidth = CHART.width - CHART.left - CHART.right;
     names.forEach((name, k) => {
       const series = shown.map((s) => everyDegree(k === 0 ? s.turn.lifts : s.turn.derivatives[k - 1], s.perDegree));
-      let low = Math.min(0, ...series.map((v) => Math.min(...v)));
-      let high = Math.max(0, ...series.map((v) => Math.max(...v)));
+      // Each cam's range at the table's angles, from the engine.
+      const low = Math.min(0, ...shown.map((s) => s.view.ranges[k][0]));
+      let high = Math.max(0, ...shown.map((s) => s.view.ranges[k][1]));
       if (high - low < 1e-12)
         high = low + 1;
       const top = k * CHART.height + CHART.top, height = CHART.height - CHART.top - CHART.bottom;
@@ -128,20 +119,13 @@
       holder.replaceChildren(svg);
   }
 
-  function peak(values) {
-    let most = 0;
-    for (const v of values)
-      most = Math.max(most, Math.abs(v));
-    return most;
-  }
-
   // The key figures of a cam: {pressure, convex, contour, velocity, acceleration, jerk, force, jumpSpeed}.
-  function figures(report, turn) {
+  function figures(report, view) {
     const d = report.dynamics || {};
     return {
       pressure: Math.max(report.rise_max_pressure_angle_deg ?? 0, report.return_max_pressure_angle_deg ?? 0),
       convex: report.min_convex_radius, contour: report.min_contour_radius,
-      velocity: peak(turn.derivatives[0]), acceleration: peak(turn.derivatives[1]), jerk: peak(turn.derivatives[2]),
+      velocity: view.peaks.velocity, acceleration: view.peaks.acceleration, jerk: view.peaks.jerk,
       force: d.min_contact_force_N, jumpSpeed: d.jump_speed_rpm,
     };
   }
@@ -154,9 +138,9 @@
     if (!pins.length)
       return;
     const text = designer.text;
-    const columns = [{ name: text.current, colour: CURRENT_COLOUR, figures: figures(good.report, good.turn) },
+    const columns = [{ name: text.current, colour: CURRENT_COLOUR, figures: figures(good.report, good.view) },
                      ...pins.map((p) => ({ letter: p.letter, name: text.pinned(p.letter), colour: COLOURS[p.letter],
-                                           figures: figures(p.report, p.turn) }))];
+                                           figures: figures(p.report, p.view) }))];
     const table = $('compare');
     const head = document.createElement('tr');
     head.append(document.createElement('td'));

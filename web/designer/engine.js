@@ -1,5 +1,5 @@
 // The designer's calls into camprofile (camprofile.js): the command run on an argument list with its files in the
-// module's in-memory file system, the follower's lifts over the turn and where it stands, the design's words.
+// module's in-memory file system, a cam's views from its one run (its contour when kept), the design's words.
 (function (designer) {
   'use strict';
 
@@ -12,6 +12,7 @@
 
   let module = null;         // the camprofile module
   let outputOptions = '';    // camprofile cam --help, to tell which outputs this build has
+  let camRuns = 0;           // runCam's calls into the engine, each result numbered by its own
 
   // Runs `camprofile ARGS...`; {status, out, err}.
   function run(args) {
@@ -38,9 +39,9 @@
   function language() { return has('--lang') ? ['--lang', designer.language] : []; }
 
   // Runs the cam of `designText` (or of the command line `commandLine`, when given) with the live outputs, the
-  // pictures in the page's language; {status, err, out, files, turn, designText} with the files read, the
-  // follower's lifts over the turn and the design as the command read it; an accepted design is held for
-  // standing().
+  // pictures in the page's language, once: {status, err, out, designText, files: {profile, plot}, turn: {lifts,
+  // derivatives (ds/dθ, d²s/dθ², d³s/dθ³ per radian), moves (the follower's dx, dy, turn in degrees)}, view}, the
+  // series at the table's angles and `view` the engine's figures of that run (designerCam in designer_web.cpp).
   function runCam(designText, perDegree, commandLine) {
     if (!commandLine)
       module.FS.writeFile(DESIGN_FILE, designText);
@@ -49,46 +50,32 @@
                   '--profile', OUT + LIVE_FILES.profile, ...language()];
     if (has('--plot'))
       args.push('--plot', OUT + LIVE_FILES.plot);
-    const result = run(args);
+    const answer = module.ccall('designerCam', 'number', ['string'], [args.join('\n')]);
+    const view = JSON.parse(module.UTF8ToString(answer));
+    camRuns++;
+    const result = { status: view.status, out: module.UTF8ToString(module._designerStdout()),
+                     err: module.UTF8ToString(module._designerStderr()) };
     if (result.status !== 0)
       return result;
-    result.designText = designText;
-    if (commandLine) {
-      // The design as the command read it, for the turn, the files and the address.
-      result.designText = JSON.stringify(JSON.parse(result.out).design, null, 2) + '\n';
-      module.FS.writeFile(DESIGN_FILE, result.designText);
-    }
-    result.files = {};
-    for (const [what, name] of Object.entries(LIVE_FILES))
-      if (module.FS.analyzePath(OUT + name).exists)
-        result.files[what] = readOutput(name);
-    result.turn = followerTurn(Number(perDegree));
+    // The design as the command read it, for the files and the address.
+    result.designText = commandLine ? JSON.stringify(JSON.parse(view.out).design, null, 2) + '\n' : designText;
+    const picture = (k) => module.UTF8ToString(module._designerCamPicture(k)) || undefined;
+    result.files = { profile: picture(0), plot: picture(1) };
+    const values = new Float64Array(module.HEAPF64.buffer, module._designerCamValues(), 7 * view.count);
+    const series = (k) => values.slice(k * view.count, (k + 1) * view.count);
+    result.turn = { lifts: series(0), derivatives: [series(1), series(2), series(3)],
+                    moves: [series(4), series(5), series(6)] };
+    result.view = view;
+    result.run = camRuns;
     return result;
   }
 
-  // The follower's lift at the table's angles (as the table's s column), its derivatives per radian there
-  // (derivatives[0..2]: ds/dθ, d²s/dθ², d³s/dθ³) and the contour's largest radius; the design is held for standing().
-  function followerTurn(perDegree) {
-    const count = module.ccall('designerTurn', 'number', ['string', 'number'], [DESIGN_FILE, perDegree]);
-    const values = new Float64Array(module.HEAPF64.buffer, module._designerTurnValues(), 4 * count + 1);
-    module.ccall('designerFollower', 'number', ['string'], [DESIGN_FILE]);
-    const series = (k) => Float64Array.from(values.subarray(1 + k * count, 1 + (k + 1) * count));
-    return { reach: values[0], lifts: series(0), derivatives: [series(1), series(2), series(3)] };
-  }
-
-  // Holds the design `designText` (one the command accepts) for standing() again, after a run of another that the
-  // page did not take up.
-  function holdFollower(designText) {
-    module.FS.writeFile(DESIGN_FILE, designText);
-    module.ccall('designerFollower', 'number', ['string'], [DESIGN_FILE]);
-  }
-
-  // Where the follower of the last design held stands at the table's angle j / perDegree, in the fixed frame:
-  // {x, y} (knife tip, roller centre, or the flat face's centre line on its stem) and the arm's pivot or null.
-  function standing(j, perDegree) {
-    const at = module._designerFollowerAt(j, perDegree) / Float64Array.BYTES_PER_ELEMENT;
-    const v = module.HEAPF64;
-    return { x: v[at], y: v[at + 1], pivot: Number.isNaN(v[at + 2]) ? null : { x: v[at + 2], y: v[at + 3] } };
+  // The contour path data of the profile of `cam` (a result of runCam, or a cam built from one: {run, designText,
+  // perDegree}), as its picture draws it; the engine formats it only when asked, for a design kept.
+  function contourOf(cam) {
+    if (cam.run !== camRuns && runCam(cam.designText, cam.perDegree).status !== 0)
+      return null;
+    return module.UTF8ToString(module._designerCamContour()) || null;
   }
 
   // Runs `camprofile cam --design DESIGN ...before FILE ...after` for the file `name` of the design
@@ -130,6 +117,5 @@
   // Whether this camprofile has the command.
   function hasCommand(name) { return run([name, '--help']).status === 0; }
 
-  designer.engine = { start, run, runCam, runFile, runSpectrum, holdFollower, standing, has, hasCommand,
-                      noticeText };
+  designer.engine = { start, run, runCam, contourOf, runFile, runSpectrum, has, hasCommand, noticeText };
 })(window.camDesigner = window.camDesigner || {});

@@ -16,12 +16,14 @@
 
   let words = null;          // the engine's words of a design
   let defaultDesign = null;  // the cam of `camprofile cam cycloid`
-  // The last good cam: {report, reportText, designText, files, perDegree, turn, follower, turning}, the last two
-  // the engine's words for its follower and turning sense.
+  // The last good cam: {report, reportText, designText, files, perDegree, turn, view, follower, turning}, `turn`
+  // and `view` the engine's series and figures of its run, the last two the engine's words for its follower and
+  // turning sense.
   let good = null;
   let pending = 0;
   let addressPending = 0;
-  const updateTimes = [];    // ms from a change taken up to the views redrawn
+  const updateTimes = [];    // ms from a change taken up to the views redrawn and laid out
+  const drawnTimes = [];     // ms from a change taken up to the frame that shows it drawn
   let firstDrawn = null;     // ms from the page's navigation to its first cam drawn and laid out
 
   // ---- updating ----
@@ -39,11 +41,18 @@
       document.body.dataset.state = 'refused';
       $('status').textContent = designer.text.refused;
       updateTimes.push(performance.now() - start);
+      timeDrawn(start);
       return false;
     }
     accept(result, perDegree, result.designText);
     updateTimes.push(performance.now() - start);
+    timeDrawn(start);
     return true;
+  }
+  // Times the change taken up at `start` to its frame drawn: a task queued from the frame's animation callback runs
+  // once that frame is painted (with the browser's frame pacing off, the next frame does not wait for the display).
+  function timeDrawn(start) {
+    requestAnimationFrame(() => setTimeout(() => drawnTimes.push(performance.now() - start)));
   }
   function scheduleUpdate() {
     clearTimeout(pending);
@@ -53,7 +62,7 @@
   function accept(result, perDegree, designText) {
     const report = JSON.parse(result.out);
     good = { report, reportText: result.out, designText, files: result.files, perDegree: Number(perDegree),
-             turn: result.turn, follower: form.named(words.followers, report.design.follower),
+             turn: result.turn, view: result.view, run: result.run, follower: form.named(words.followers, report.design.follower),
              turning: form.named(words.turns, report.design.turn) };
     drawAll();
     document.body.dataset.state = 'ready';
@@ -75,9 +84,6 @@
     const result = engine.runCam(designText, $('per_degree').value.trim());
     refusals.clear();
     if (result.status !== 0 || !design) {
-      // The command took a text the page cannot read: the follower placed is the shown cam's again.
-      if (result.status === 0 && good)
-        engine.holdFollower(good.designText);
       const why = result.status !== 0 ? refusals.refusalOf(result.err).message : designer.text.notADesign;
       $('form-message').textContent = designer.text.opened(origin, why);
       $('form-message').hidden = false;
@@ -190,17 +196,14 @@
       update();
     }
   }
-  // Keeps the design `designText` under the next letter: run once for its report, turn and contour. The follower
-  // held for the views stays the shown cam's.
+  // Keeps the design `designText` under the next letter: run once for its report, turn and contour.
   function keepDesign(designText) {
     const perDegree = $('per_degree').value.trim();
     const result = engine.runCam(designText, perDegree);
     if (result.status !== 0)
       return false;
     compare.keep({ designText, report: JSON.parse(result.out), turn: result.turn, perDegree: Number(perDegree),
-                   files: result.files });
-    if (good)
-      engine.holdFollower(good.designText);
+                   view: result.view, run: result.run });
     return true;
   }
 
@@ -411,10 +414,11 @@
   }
 
   // What a test or a curious person can ask the page: the time of each change taken up (ms, from the change to
-  // the views redrawn and laid out, or to the refusal shown), the load's time to the first cam drawn, and the
-  // form's design object.
+  // the views redrawn and laid out, or to the refusal shown; and to the frame that shows it painted), the load's
+  // time to the first cam drawn, and the form's design object.
   window.designer = {
     updateTimes: () => updateTimes.slice(),
+    drawnTimes: () => drawnTimes.slice(),
     firstDrawn: () => firstDrawn,
     design: () => form.design(),
   };

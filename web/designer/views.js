@@ -1,5 +1,5 @@
-// The designer's views of the last good cam: the command's profile picture turning with the follower where the
-// engine says it stands, the command's turn plot with a cursor at the angle, and the report as a table.
+// The designer's views of the last good cam: the command's profile picture turning with the engine's follower
+// where the engine says it stands, the command's turn plot with a cursor at the angle, and the report as a table.
 // Lengths in mm, angles in degrees; the profile is drawn with y upwards, the cam turning about the origin.
 (function (designer) {
   'use strict';
@@ -60,37 +60,23 @@
     return element;
   }
 
-  // The follower's parts at the table's angle j, in the fixed frame (y up): lines and circles about the point
-  // where the engine says it stands (an arm from its pivot, else a stem up its line of motion, with a flat face
-  // across it), and the roller round that point.
-  function followerShapes(good, j) {
-    const design = good.report.design, parts = good.follower;
-    const at = designer.engine.standing(j, good.perDegree);
-    const r0 = design.base_radius, rf = design.roller_radius || 0;
-    const lines = [], circles = [];
-    if (at.pivot) {
-      lines.push([at.pivot.x, at.pivot.y, at.x, at.y]);
-    } else {
-      if (parts.face) {
-        const half = Math.max(0.6 * r0, (good.report.face_width || 0) / 2 + 0.1 * r0);
-        lines.push([at.x - half, at.y, at.x + half, at.y]);
-      }
-      lines.push([at.x, at.y, at.x, at.y + 0.8 * r0]);
+  // The follower as the engine outlines it at θ = 0 (the profile picture's proportions), in the fixed frame (y up),
+  // drawn in the page's style; turnTo() moves it where it stands.
+  function followerDrawing(good) {
+    const width = good.report.design.base_radius / 80;
+    const group = svgElement('g', { id: 'follower-drawing' });
+    for (const { kind, xy, r } of good.view.follower.parts) {
+      if (kind === 'circle')
+        group.append(svgElement('circle', { cx: xy[0], cy: xy[1], r, stroke: '#222', 'stroke-width': width,
+                                            fill: '#bbb' }));
+      else if (kind === 'line')
+        group.append(svgElement('line', { x1: xy[0], y1: xy[1], x2: xy[2], y2: xy[3], stroke: '#222',
+                                          'stroke-width': 2 * width }));
+      else
+        group.append(svgElement('polygon', { points: xy.join(' '), stroke: '#222', 'stroke-width': width,
+                                             fill: '#bbb' }));
     }
-    if (parts.roller)
-      circles.push([at.x, at.y, rf]);
-    if (at.pivot)
-      circles.push([at.pivot.x, at.pivot.y, 0.04 * r0]);
-    return { lines, circles };
-  }
-
-  // The table's index of the highest lift (the first of equal ones).
-  function highest(lifts) {
-    let best = 0;
-    for (let j = 1; j < lifts.length; j++)
-      if (lifts[j] > lifts[best])
-        best = j;
-    return best;
+    return group;
   }
 
   // The command's profile picture (contour, pitch curve, base circle, marks, crossing stretches), turned by θ,
@@ -98,14 +84,8 @@
   function drawProfile(good) {
     const svg = $('profile');
     const source = parsedSvg(good.files.profile);
-    // Room for the cam turned any way and for the follower at its highest.
-    const top = followerShapes(good, highest(good.turn.lifts));
-    let extent = designer.compare.reach(good);
-    for (const [x1, y1, x2, y2] of top.lines)
-      extent = Math.max(extent, Math.abs(x1), Math.abs(y1), Math.abs(x2), Math.abs(y2));
-    for (const [x, y, r] of top.circles)
-      extent = Math.max(extent, Math.abs(x) + r, Math.abs(y) + r);
-    extent *= 1.05;
+    // Room for the cam turned any way and for the follower wherever it stands.
+    const extent = 1.05 * Math.max(designer.compare.reach(good), good.view.followerReach);
     svg.setAttribute('viewBox', `${-extent} ${-extent} ${2 * extent} ${2 * extent}`);
     printScale(svg, 2 * extent);
     const cam = svgElement('g', { id: 'turning-cam' });
@@ -118,7 +98,7 @@
       standing.remove();
     designer.compare.drawContours(cam);
     const world = svgElement('g', { transform: 'scale(1,-1)', fill: 'none', 'stroke-linejoin': 'round' });
-    world.append(cam, svgElement('g', { id: 'follower-drawing' }));
+    world.append(cam, followerDrawing(good));
     if (svg.firstElementChild)
       patch(svg.firstElementChild, world);
     else
@@ -138,25 +118,23 @@
     $('print-scale').textContent = designer.text.printScale(ratio);
   }
 
-  // The cam turned by θ, the follower where it stands then, the plot's cursor at θ.
+  // The cam turned by θ, the follower moved where it stands then (slid along its stem, or its arm turned about the
+  // pivot), the plot's cursor at θ.
   function turnTo(good, theta) {
     const sign = good.turning.counterClockwise ? 1 : -1;
     $('turning-cam').setAttribute('transform', `rotate(${sign * theta})`);
-    const follower = $('follower-drawing');
-    follower.replaceChildren();
     $('angle-value').textContent = designer.text.angleValue(theta);
     const cursor = $('plot-cursor');
     if (cursor)
-      cursor.setAttribute('transform', `translate(${theta * cursor.dataset.perDegree},0)`);
-    const shapes = followerShapes(good, Math.min(Math.round(theta * good.perDegree), good.turn.lifts.length - 1));
-    const width = good.report.design.base_radius / 80;
-    for (const [x1, y1, x2, y2] of shapes.lines)
-      follower.append(svgElement('line', { x1, y1, x2, y2, stroke: '#222', 'stroke-width': 2 * width }));
-    for (const [cx, cy, r] of shapes.circles)
-      follower.append(svgElement('circle', { cx, cy, r, stroke: '#222', 'stroke-width': width, fill: '#bbb' }));
+      cursor.setAttribute('transform', `translate(${theta * good.view.plotAxis.perDegree},0)`);
+    const j = Math.min(Math.round(theta * good.perDegree), good.view.count - 1);
+    const [dx, dy, turn] = good.turn.moves.map((series) => series[j]);
+    const { swings, pivot } = good.view.follower;
+    $('follower-drawing').setAttribute('transform', swings ? `rotate(${turn},${pivot[0]},${pivot[1]})`
+                                                           : `translate(${dx},${dy})`);
   }
 
-  // The command's turn plot, with a cursor at θ on its shared angle axis (found from the axis' 0° and 360° labels).
+  // The command's turn plot, with a cursor at θ on its shared angle axis (where the engine says 0° is).
   function drawPlot(good) {
     const holder = $('plot');
     if (!good.files.plot) {
@@ -174,17 +152,9 @@
     else
       holder.replaceChildren(document.importNode(fresh, true));
     const svg = holder.firstElementChild;
-    const labels = Array.from(svg.querySelectorAll('text'));
-    const at = (label) => labels.filter((t) => t.textContent.trim() === label)
-      .map((t) => Number(t.getAttribute('x'))).pop();
-    const x0 = at('0'), x360 = at('360');
-    if (x0 === undefined || x360 === undefined)
-      return;
-    const box = svg.viewBox.baseVal;
-    const cursor = svgElement('line', { id: 'plot-cursor', x1: x0, x2: x0, y1: box.y, y2: box.y + box.height,
-                                        stroke: '#d07000', 'stroke-width': 1.5 });
-    cursor.dataset.perDegree = String((x360 - x0) / 360);
-    svg.append(cursor);
+    const x0 = good.view.plotAxis.x0, box = svg.viewBox.baseVal;
+    svg.append(svgElement('line', { id: 'plot-cursor', x1: x0, x2: x0, y1: box.y, y2: box.y + box.height,
+                                    stroke: '#d07000', 'stroke-width': 1.5 }));
     turnTo(good, Number($('angle').value));
   }
 

@@ -1,0 +1,40 @@
+// The follower as a drawing shows it: its outline where it stands at theta = 0 (a knife's tip and stem, a roller
+// and its stem or arm, a flat face and its stem), and how it has moved from there at any cam angle. Millimetres in
+// the fixed frame: the cam's centre at the origin, y upwards; the follower stands where the design puts it (offset
+// e, pivot (D, 0)) whichever way the cam turns. Sizes beside the follower's own scale with the base radius.
+#pragma once
+
+#include <vector>
+
+#include "camdesign/geometry/cam_geometry.h"
+
+// One stroke of the outline: a closed polygon through its points, a line between its two, or a circle.
+struct OutlinePart {
+    enum Kind { POLYGON, LINE, CIRCLE } kind;
+    std::vector<double> xy;  // x0, y0, x1, y1, ...: the polygon's corners, the line's ends, the circle's centre
+    double radius = 0;       // a circle's
+};
+
+struct FollowerOutline {
+    std::vector<OutlinePart> parts;  // in the order a picture draws them
+    bool swings = false;             // an arm: it turns about (pivotX, pivotY); else it slides along y
+    double pivotX = 0, pivotY = 0;
+    double restX = 0, restY = 0;     // where it stands (followerStandingAt) at theta = 0
+    double xMin = 0, xMax = 0, yMin = 0, yMax = 0;  // what a picture leaves room for, the pivot's margin included
+};
+
+// Where the follower of `cam` stands in the fixed frame when the cam has turned by thetaDeg and `point` is the
+// cam's point there: the knife's tip, the roller's centre, or the flat face's point on its stem.
+void followerStandingAt(const CamDesign& cam, const CamPoint& point, double thetaDeg, double& x, double& y);
+
+// The outline of the follower of `cam` at theta = 0, `zero` being camPointAt(cam, 0); a flat face spans
+// contactReach (the contact's largest distance from the stem over the turn, mm) either side, with a margin.
+FollowerOutline followerOutline(const CamDesign& cam, const CamPoint& zero, double contactReach);
+
+// How the follower of `outline` has moved from theta = 0 to thetaDeg (`point` the cam's point there): slid by
+// (dx, dy), or for an arm turned by turnDeg (counter-clockwise positive) about its pivot.
+struct FollowerPose {
+    double dx = 0, dy = 0, turnDeg = 0;
+};
+FollowerPose followerPose(const CamDesign& cam, const FollowerOutline& outline, const CamPoint& point,
+                          double thetaDeg);
