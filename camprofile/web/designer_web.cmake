@@ -32,6 +32,9 @@ target_include_directories(designer SYSTEM PRIVATE ${HOST_HEADERS})
 # Only main.cpp defines main; the name is changed in every file so that designer_web.cpp can call it.
 target_compile_definitions(designer PRIVATE main=camprofileMain)
 target_link_libraries(designer PRIVATE camdesign curves)
+# The files that include CLI11 or the JSON library compiled as one, as the command's are.
+include(${CMAKE_SOURCE_DIR}/camprofile/command_line_unity.cmake)
+command_line_unity(designer ${CMAKE_SOURCE_DIR}/camprofile)
 # Most of the folder's bytes: optimised for size. The numbers do not change with it: without fast-math every
 # WebAssembly operation rounds as IEEE 754 says, at any optimisation level. -Oz rather than -Os: Emscripten 3.1.69's
 # compiler (Debian 13) copies the C++ library's string and stream code into every caller at -Os, which made the

@@ -13,10 +13,15 @@ case $target in
              "$src"/curves/*.cpp "$src"/render/{chart_frames,charts,text_panel,primitives_x11}.cpp "$src"/mechanism/*.cpp
              -lglut -lGL -lX11)
     corpus=$src/tests/fuzz/corpus
+    together=()
     runs=20000 ;;
   design)
     watched=("$src"/{camprofile/input,camdesign,curves,tests/fuzz})
-    sources=("$src"/tests/fuzz/design_fuzz.cpp "$src"/camprofile/input/*.cpp "$src"/camdesign/*/*.cpp "$src"/curves/*.cpp)
+    # The command's input folder as one file: each of its files includes CLI11 or the JSON library, whose inline
+    # code would be compiled again for every one (about 10 s of processor time each).
+    together=("$src"/camprofile/input/*.cpp)
+    sources=("$src"/tests/fuzz/design_fuzz.cpp "$out/objects-design/input_together.cpp" "$src"/camdesign/*/*.cpp
+             "$src"/curves/*.cpp)
     corpus=$src/tests/fuzz/design-corpus
     # About 4 ms a run under the sanitizers: a design accepted is checked and read back.
     runs=4000 ;;
@@ -30,6 +35,13 @@ if [ ! -x "$binary" ] || [ -n "$(find "${watched[@]}" -newer "$binary" -name '*.
   objects=$out/objects-$target
   mkdir -p "$objects"
   flags=(-std=c++17 -g -O1 -Wall -Wextra -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I"$src")
+  # Written again only when the list of files it includes changes, so that its date stays that of the list.
+  if [ ${#together[@]} -gt 0 ]; then
+    printf '#include "%s"\n' "${together[@]}" > "$objects/input_together.new"
+    cmp -s "$objects/input_together.new" "$objects/input_together.cpp" ||
+      mv "$objects/input_together.new" "$objects/input_together.cpp"
+    rm -f "$objects/input_together.new"
+  fi
   objectOf() { echo "$objects/$(realpath --relative-to="$src" "$1" | tr / _).o"; }
   compiled=() libraries=()
   for source in "${sources[@]}"; do
@@ -42,6 +54,7 @@ if [ ! -x "$binary" ] || [ -n "$(find "${watched[@]}" -newer "$binary" -name '*.
     [ "${source#-l}" = "$source" ] || continue
     object=$(objectOf "$source")
     if [ ! -e "$object" ] || [ "$source" -nt "$object" ] ||
+       { [ "$source" = "$objects/input_together.cpp" ] && [ -n "$(find "${together[@]}" -newer "$object")" ]; } ||
        [ -n "$(find "${watched[@]}" -newer "$object" -name '*.h' | head -1)" ]; then
       printf '%s\0%s\0' "$source" "$object"
     fi
