@@ -2,6 +2,8 @@
 // sentences are kept: the report is made of these pieces, numbers and units between them.
 #pragma once
 
+#include <string>
+
 #include "camdesign/text/language.h"
 
 // The pieces of the report, each named after what it says; a piece carries its own spaces and punctuation.
@@ -131,3 +133,9 @@ enum class ReportWord : int {
 
 // The piece in `language` (the languages of the pictures are those of every text).
 const char* reportWord(ReportWord word, PictureLanguage language);
+
+// The report's words in one language: w(id) is the piece `id` in it.
+struct ReportWords {
+    PictureLanguage language;
+    std::string operator()(ReportWord id) const { return reportWord(id, language); }
+};

@@ -22,13 +22,9 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // The report's pieces in one language (report_words.cpp).
-struct Words {
-    PictureLanguage language;
-    std::string operator()(ReportWord id) const { return reportWord(id, language); }
-};
 
 // " at 12.50°": where a value is reached.
-std::string at(const Words& w, double deg)
+std::string at(const ReportWords& w, double deg)
 {
     return w(ReportWord::AT) + fixedText(deg, 2) + w(ReportWord::AT_END);
 }
@@ -39,7 +35,7 @@ std::string lawName(int law, PictureLanguage language)
     return language == ENGLISH_PICTURE ? segmentLawName(law) : pictureLawWord(pictureWords(language), law);
 }
 
-std::string stretchList(const std::vector<AngleStretch>& stretches, const Words& w)
+std::string stretchList(const std::vector<AngleStretch>& stretches, const ReportWords& w)
 {
     if (stretches.empty())
         return w(ReportWord::NONE);
@@ -59,7 +55,7 @@ Json stretchArray(const std::vector<AngleStretch>& stretches)
 }
 
 // The follower by its title and the dimensions it has beside the offset.
-std::string followerText(const CamDesign& cam, const Words& w)
+std::string followerText(const CamDesign& cam, const ReportWords& w)
 {
     const Follower& follower = followerOf(cam);
     if (follower.swings())
@@ -78,7 +74,7 @@ std::string padded(const std::string& text, int width)
     return width > 0 ? fill + text : text + fill;
 }
 
-std::string segmentLines(const CamDesign& cam, const CamCheck& check, const Words& w)
+std::string segmentLines(const CamDesign& cam, const CamCheck& check, const ReportWords& w)
 {
     const MotionProgram& program = cam.program;
     const std::string unit = followerOf(cam).swings() ? "°" : " mm";
@@ -117,7 +113,7 @@ std::string segmentLines(const CamDesign& cam, const CamCheck& check, const Word
     return text;
 }
 
-std::string flatLines(const CamCheck& check, const Words& w)
+std::string flatLines(const CamCheck& check, const ReportWords& w)
 {
     const double symmetric = 2 * std::max(std::fabs(check.contactMin.value), std::fabs(check.contactMax.value));
     return w(ReportWord::MIN_CONTOUR_RADIUS) + fixedText(check.minContourRadius.value, 3) + " mm" +
@@ -163,7 +159,7 @@ Json segmentsJson(const CamDesign& cam, const CamCheck& check)
 Json valueIf(bool applies, double value) { return applies ? Json(value) : Json(); }
 
 // The joint table: where segments meet (and the turn closes), the lift, and v, a, j just before and after.
-std::string jointLines(const CamDesign& cam, const std::vector<ProgramJoint>& joints, const Words& w)
+std::string jointLines(const CamDesign& cam, const std::vector<ProgramJoint>& joints, const ReportWords& w)
 {
     const std::string unit = followerOf(cam).swings() ? "°" : "mm";
     std::string text = w(ReportWord::JOINTS) + unit + w(ReportWord::JOINTS_PER_RADIAN) + unit + "/rad, " + unit +
@@ -194,7 +190,7 @@ Json jointsJson(const std::vector<ProgramJoint>& joints)
     return list;
 }
 
-std::string grooveLines(const CamDesign& cam, const GrooveCheck& groove, const Words& w)
+std::string grooveLines(const CamDesign& cam, const GrooveCheck& groove, const ReportWords& w)
 {
     return w(ReportWord::GROOVE_TRACK) + fixedText(groove.trackWidth, 3) + w(ReportWord::GROOVE_ROLLER) +
            fixedText(2 * cam.rollerRadius, 3) + w(ReportWord::GROOVE_CLEARANCE) + fixedText(cam.groove->clearance, 3) +
@@ -230,7 +226,7 @@ std::string camReportText(const CamRequest& request, const CamAnalysis& analysis
     const std::optional<CamDynamics>& dynamics = analysis.dynamics;
     const Follower& follower = followerOf(cam);
     const bool oscillating = follower.swings();
-    const Words w{request.language};
+    const ReportWords w{request.language};
     using W = ReportWord;
     std::string text;
     if (request.shorthand) {

@@ -20,13 +20,9 @@ std::string figure(double value)
 }
 
 // The report's pieces in one language (report_words.cpp).
-struct Words {
-    PictureLanguage language;
-    std::string operator()(ReportWord id) const { return reportWord(id, language); }
-};
 using W = ReportWord;
 
-std::string at(const AngleExtreme& value, const char* unit, const Words& w)
+std::string at(const AngleExtreme& value, const char* unit, const ReportWords& w)
 {
     return figure(value.value) + " " + unit + w(W::AT) + fixedText(value.atDeg, 2) + w(W::AT_END);
 }
@@ -56,7 +52,7 @@ struct MotionWords {
 const MotionWords LINEAR = {"m/s", "m/s²", "m/s³", "N", W::VELOCITY};
 const MotionWords ANGULAR = {"rad/s", "rad/s²", "rad/s³", "N·m", W::ARM_VELOCITY};
 
-std::string angleList(const std::vector<double>& angles, const Words& w)
+std::string angleList(const std::vector<double>& angles, const ReportWords& w)
 {
     std::string list;
     for (double angle : angles)
@@ -65,7 +61,7 @@ std::string angleList(const std::vector<double>& angles, const Words& w)
 }
 
 // A grooved cam's lines in place of the jump's and the stress's.
-std::string grooveText(const CamDynamics::Forces::Groove& g, const Words& w)
+std::string grooveText(const CamDynamics::Forces::Groove& g, const ReportWords& w)
 {
     std::string text = w(W::WALL_CROSSES) + angleList(g.wallCrossovers, w) + '\n';
     for (const auto& [stress, wall] :
@@ -91,7 +87,7 @@ nlohmann::ordered_json grooveJson(const CamDynamics::Forces::Groove& g)
 std::string dynamicsReportText(const CamRunning& running, const CamDynamics& d, PictureLanguage language)
 {
     const MotionWords& m = d.angular ? ANGULAR : LINEAR;
-    const Words w{language};
+    const ReportWords w{language};
     std::ostringstream out;
     out << w(W::AT_SPEED) << figure(running.speedRpm) << w(W::RPM_OPEN) << figure(angularSpeed(running))
         << w(W::RAD_S_CLOSE) << "  " << w(m.who) << w(W::UP_TO) << figure(d.maxVelocity) << " " << m.velocity
@@ -199,7 +195,7 @@ std::optional<std::string> dynamicsCsvColumns(const CamRunning& running, Followe
 
 std::string vibrationReportText(const CamVibration& v, PictureLanguage language)
 {
-    const Words w{language};
+    const ReportWords w{language};
     std::ostringstream out;
     out << w(W::TRAIN) << figure(v.naturalFrequencyHz) << w(W::DAMPING) << figure(v.dampingRatio)
         << w(W::DEFLECTION) << at(v.maxDeflection, "mm", w) << '\n'
