@@ -255,7 +255,7 @@ std::string camReportText(const CamRequest& request, const CamAnalysis& analysis
                 at(w, check.minConvexRadiusAtDeg) + w(W::CONCAVE_PITCH) + stretchList(check.concave, w) + '\n';
     else
         text += w(W::FLAT_PRESSURE) + flatLines(check, w);
-    if (rollerKind(cam.follower))
+    if (followerOf(cam).roller())
         text += w(W::UNDERCUT) + stretchList(check.undercut, w) + '\n';
     if (const std::optional<AngleExtreme>& concave = check.minConcaveRadius)
         text += w(W::SMALLEST_CONCAVE) + fixedText(concave->value, 3) + " mm" + at(w, concave->atDeg) +
