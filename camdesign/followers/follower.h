@@ -1,5 +1,5 @@
 // One follower kind behind one interface: the dimensions it takes, its rules, its pitch point and contact on a disk
-// cam, and what the dynamics ask of it. One file a kind (knife.cpp, roller.cpp, flat_face.cpp,
+// cam, what the dynamics ask of it, and its outline. One file a kind (knife.cpp, roller.cpp, flat_face.cpp,
 // oscillating_roller.cpp); a table indexed by FollowerKind finds it, so that no caller switches on the kind.
 // Lengths in mm, angles in degrees; running units as in cam_running.h.
 #pragma once

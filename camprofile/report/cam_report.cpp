@@ -54,16 +54,18 @@ Json stretchArray(const std::vector<AngleStretch>& stretches)
     return list;
 }
 
-// The follower by its title and the dimensions it has beside the offset.
+// The follower by its title (the pictures' own, "roller follower") and the dimensions it has beside the offset.
 std::string followerText(const CamDesign& cam, const ReportWords& w)
 {
     const Follower& follower = followerOf(cam);
-    if (follower.swings())
-        return w(ReportWord::OSCILLATING_FOLLOWER) + fixedText(cam.rollerRadius, 3) + w(ReportWord::PIVOT_AT) +
-               fixedText(cam.pivotDistance, 3) + w(ReportWord::ARM_LENGTH) + fixedText(cam.armLength, 3) + " mm";
+    const PictureWords& words = pictureWords(w.language);
+    std::string text = std::string(words.followerTitles[cam.follower]) + words.followerSuffix;
     if (follower.roller())
-        return w(ReportWord::ROLLER_FOLLOWER) + fixedText(cam.rollerRadius, 3) + " mm";
-    return w(follower.flatFace() ? ReportWord::FLAT_FOLLOWER : ReportWord::KNIFE_FOLLOWER);
+        text += w(ReportWord::OF_RADIUS) + fixedText(cam.rollerRadius, 3);
+    if (follower.swings())
+        text += w(ReportWord::PIVOT_AT) + fixedText(cam.pivotDistance, 3) + w(ReportWord::ARM_LENGTH) +
+                fixedText(cam.armLength, 3);
+    return follower.roller() || follower.swings() ? text + " mm" : text;
 }
 
 // The text filled with spaces to `width` characters: before it for a positive width, after it for a negative one.
