@@ -4,7 +4,10 @@
 # grooved cams among the designs) and compares what they write. The JSON may differ on purpose
 # only in its warning_codes and joints keys (new) and in min_concave_radius(_at_deg), which may move in its last
 # digits (within 1e-9 relative, see DELIBERATE below); the text report (every run's stdout without --json) only by
-# its joint table (new, before the warnings); everything else must be byte-identical.
+# its joint table (new, before the warnings); standard error may lose CLI11's line "Run 'camprofile --help' for more
+# information." after a refusal, which is a coded notice alone now; with --lang ja the text report and the refusals
+# are Japanese, so there the new text need only be Japanese where the old one was English (and empty where it was);
+# everything else must be byte-identical but for the DELIBERATE list below.
 # Usage: tools/compare_outputs.sh OLD_CAMPROFILE NEW_CAMPROFILE WORK_FOLDER      Status 0 when all agree.
 set -u
 if [ $# -ne 3 ]; then
@@ -65,6 +68,10 @@ narrow-features * *           narrow features: concave at both ends of the dwell
 *-speed size stdout           a material written only beside a cam width: youngs_modulus_GPa and poisson null without one
 osc-* size stderr             with --json a refusal is one JSON object on standard error
 * pitchsvg pitch.svg          the pitch curve's SVG is titled as the pitch curve, not as the contour
+flat-* svg profile.svg        a flat face spans the contact's travel either side of its stem, with a margin
+flat-* ja profile.svg         a flat face spans the contact's travel either side of its stem, with a margin
+osc-ccw svg profile.svg       the arm's pivot stays where the design puts it whichever way the cam turns
+osc-ccw ja profile.svg        the arm's pivot stays where the design puts it whichever way the cam turns
 LIST
 )
 
@@ -112,6 +119,10 @@ run_both() {  # name, label, arguments...
 
 # The text report without its joint table: the lines from "Joints (" up to the warnings.
 without_joints() { sed '/^Joints (/,/^Warnings/{/^Warnings/!d}' "$1"; }
+# Standard error without CLI11's second line after a refusal.
+without_help_line() { grep -v "^Run 'camprofile --help' for more information\.$" "$1"; }
+# Whether new is the Japanese of old: both empty, or new holding kana.
+japanese_of() { if [ -s "$1" ]; then grep -qP '[\x{3040}-\x{30ff}]' "$2"; else [ ! -s "$2" ]; fi; }
 
 failures=0
 while read -r name args; do
@@ -135,6 +146,10 @@ while read -r name args; do
         for file in $( (cd "$old" && ls; cd "$new" && ls) | sort -u); do
             if { [ $label = json ] || [ $label = size ]; } && [ "$file" = stdout ] && [ -s "$old/stdout" ]; then
                 compare_json "$old/stdout" "$new/stdout" && continue
+            elif [ $label = ja ] && { [ "$file" = stdout ] || [ "$file" = stderr ]; }; then
+                japanese_of "$old/$file" "$new/$file" && continue
+            elif [ "$file" = stderr ] && cmp -s <(without_help_line "$old/$file") "$new/$file"; then
+                continue
             elif [ "$file" = stdout ] && cmp -s <(without_joints "$old/$file") <(without_joints "$new/$file"); then
                 continue
             elif cmp -s "$old/$file" "$new/$file"; then

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "camdesign/collect/table_columns.h"
+#include "camdesign/followers/follower.h"
 #include "camdesign/geometry/cam_solid.h"
 
 namespace {
@@ -91,7 +92,7 @@ std::optional<ProfileOutline> contourOutline(const CamAnalysis& analysis, bool p
     for (int j = 0; j < 360 * perDegree; j++)
         turn.push_back(analysis.turn.at(tableAngle(j, perDegree)));
     if (picture) {
-        if (rollerKind(cam.follower))
+        if (followerOf(cam).roller())
             for (const CamPoint& point : turn) {
                 outline.pitchX.push_back(point.pitchX);
                 outline.pitchY.push_back(point.pitchY);
@@ -150,7 +151,7 @@ void fitPitchOverlay(ProfileOutline& outline, const CamDesign& cam, double toler
 
 std::optional<Notice> pitchOutline(std::optional<ProfileOutline>& outline, const CamDesign& cam, double tolerance)
 {
-    if (cam.follower == FLAT_FOLLOWER)
+    if (followerOf(cam).flatFace())
         return Notice{NoticeCode::FLAT_HAS_NO_PITCH, "--pitch", "", -1, {}, {}};
     ProfileOutline pitch;
     if (std::optional<Notice> refusal = fittedDrawn(pitch.arcs, cam, PITCH_CURVE, 0, tolerance, "--pitch"))

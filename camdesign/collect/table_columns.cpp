@@ -2,14 +2,15 @@
 // there, each asked once.
 #include "camdesign/collect/table_columns.h"
 
+#include "camdesign/followers/follower.h"
+
 TableColumns tableColumns(const CamAnalysis& analysis)
 {
     const CamDesign& cam = analysis.design();
     const int perDegree = analysis.perDegree;
     TableColumns table;
     table.atSpeed = cam.running.has_value();
-    table.forces = cam.running && (cam.follower == OSCILLATING_ROLLER_FOLLOWER ? cam.running->armInertia
-                                                                                : cam.running->massKg) > 0;
+    table.forces = cam.running && followerOf(cam).inertia(*cam.running) > 0;
     table.vibration = analysis.vibration.has_value();
     for (int j = 0; j < 360 * perDegree; j++) {
         const double theta = tableAngle(j, perDegree);

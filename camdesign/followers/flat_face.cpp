@@ -9,6 +9,9 @@ namespace followers {
 
 namespace {
 
+// A face reaches this share of the base radius beyond the contact's travel, either side.
+constexpr double FACE_MARGIN_SHARE = 0.4;
+
 class FlatFace : public TranslatingFollower {
 public:
     FollowerKind kind() const override { return FLAT_FOLLOWER; }
@@ -45,6 +48,15 @@ public:
 
     // A flat face has 1/RF = 0: R' is the contour's own radius of curvature.
     double contactRadius(const CamDesign&, const CamPoint& point) const override { return point.contourRadius; }
+
+    // The face spans the contact's travel either side of the stem, with a margin.
+    void drawOutline(FollowerOutline& outline, const CamDesign& cam, double contactReach) const override
+    {
+        const double px = outline.restX, py = outline.restY, stem = STEM_SHARE * cam.baseRadius;
+        const double half = std::fabs(contactReach) + FACE_MARGIN_SHARE * cam.baseRadius;
+        outline.parts = {line(px - half, py, px + half, py), line(px, py, px, py + stem)};
+        cover(outline, px - half, py), cover(outline, px + half, py + stem);
+    }
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 // running a path, and the translating follower's dynamics and rules. Lengths in mm, angles in radians inside.
 #include "camdesign/followers/follower.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "camdesign/design/design_rules.h"
@@ -37,6 +38,12 @@ namespace {
 constexpr double M_PER_MM = 1e-3;
 
 } // namespace
+
+void cover(FollowerOutline& outline, double x, double y, double r)
+{
+    outline.xMin = std::min(outline.xMin, x - r), outline.xMax = std::max(outline.xMax, x + r);
+    outline.yMin = std::min(outline.yMin, y - r), outline.yMax = std::max(outline.yMax, y + r);
+}
 
 CamPoint pathPoint(const FollowerPath& path, double rf, double c, double s, double armLength, bool unsignedAngle)
 {

@@ -1,5 +1,5 @@
 // One follower kind behind one interface: the dimensions it takes, its rules, its pitch point and contact on a disk
-// cam, and what the dynamics ask of it. One file a kind (knife.cpp, roller.cpp, flat_face.cpp,
+// cam, what the dynamics ask of it, and its outline. One file a kind (knife.cpp, roller.cpp, flat_face.cpp,
 // oscillating_roller.cpp); a table indexed by FollowerKind finds it, so that no caller switches on the kind.
 // Lengths in mm, angles in degrees; running units as in cam_running.h.
 #pragma once
@@ -9,6 +9,7 @@
 #include "camdesign/design/cam_design.h"
 #include "camdesign/design/cam_running.h"
 #include "camdesign/followers/cam_point.h"
+#include "camdesign/followers/outline_parts.h"
 #include "camdesign/text/notice.h"
 
 // The follower's dimensions beside the cam's base circle, in the design file's order.
@@ -55,6 +56,9 @@ public:
                              double s) const = 0;
     // Whether the pressure angle is signed and so changes sign with a counter-clockwise cam's mirror.
     virtual bool signedPressureAngle() const { return false; }
+    // Its strokes at theta = 0, standing at (outline.restX, outline.restY), and the room a picture leaves for them;
+    // a flat face spans contactReach (mm, the contact's largest distance from the stem) either side, with a margin.
+    virtual void drawOutline(FollowerOutline& outline, const CamDesign& cam, double contactReach) const = 0;
 
     // Its own coordinate per unit of the program's lift: metres per mm, or the arm's radians per degree.
     virtual double liftScale() const = 0;
@@ -74,7 +78,5 @@ public:
 const Follower& followerOf(FollowerKind kind);
 inline const Follower& followerOf(const CamDesign& cam) { return followerOf(cam.follower); }
 
-// Whether the kind carries a roller.
-inline bool rollerKind(FollowerKind kind) { return followerOf(kind).roller(); }
 // rp: the pitch circle's radius, r0 + rf for a roller, r0 otherwise.
 inline double pitchRadius(const CamDesign& cam) { return cam.baseRadius + followerOf(cam).rollerRadius(cam); }

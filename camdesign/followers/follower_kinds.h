@@ -26,6 +26,14 @@ struct FollowerPath {
 CamPoint pathPoint(const FollowerPath& path, double rf, double c, double s, double armLength = 0,
                    bool unsignedAngle = false);
 
+// The stem above a translating follower, and a knife's tip, as shares of the base radius: an outline's sizes
+// beside the follower's own.
+constexpr double STEM_SHARE = 0.6, TIP_SHARE = 0.08;
+// Widens the room a picture leaves for an outline to the point (x, y), or a circle of radius r about it.
+void cover(FollowerOutline& outline, double x, double y, double r = 0);
+inline OutlinePart line(double x1, double y1, double x2, double y2) { return {OutlinePart::LINE, {x1, y1, x2, y2}}; }
+inline OutlinePart circle(double x, double y, double r) { return {OutlinePart::CIRCLE, {x, y}, r}; }
+
 // A follower moving along the line x = e: kinematics in metres, its mass, a spring along the line.
 class TranslatingFollower : public Follower {
 public:

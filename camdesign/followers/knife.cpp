@@ -26,6 +26,16 @@ public:
     }
 
     double contactRadius(const CamDesign&, const CamPoint&) const override { return NAN; }
+
+    // A tip as a small triangle, and its stem.
+    void drawOutline(FollowerOutline& outline, const CamDesign& cam, double) const override
+    {
+        const double px = outline.restX, py = outline.restY, w = TIP_SHARE * cam.baseRadius;
+        const double stem = STEM_SHARE * cam.baseRadius;
+        outline.parts = {{OutlinePart::POLYGON, {px, py, px - w, py + 2 * w, px + w, py + 2 * w}},
+                         line(px, py + 2 * w, px, py + stem)};
+        cover(outline, px - w, py + stem), cover(outline, px + w, py);
+    }
 };
 
 } // namespace

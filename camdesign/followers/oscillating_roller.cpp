@@ -86,6 +86,17 @@ public:
         const double rf = cam.rollerRadius;
         return rf * (1 - rf * point.pitchCurvature);
     }
+
+    // The roller, its arm to the pivot, and the pivot as a small circle.
+    void drawOutline(FollowerOutline& outline, const CamDesign& cam, double) const override
+    {
+        const double px = outline.restX, py = outline.restY;
+        outline.swings = true;
+        outline.pivotX = cam.pivotDistance;
+        outline.parts = {circle(px, py, cam.rollerRadius), line(outline.pivotX, 0, px, py),
+                         circle(outline.pivotX, 0, TIP_SHARE * cam.baseRadius / 2)};
+        cover(outline, px, py, cam.rollerRadius), cover(outline, outline.pivotX, 0, TIP_SHARE * cam.baseRadius);
+    }
 };
 
 } // namespace

@@ -34,6 +34,14 @@ public:
         const double rf = cam.rollerRadius;
         return rf * (1 - rf * point.pitchCurvature);
     }
+
+    void drawOutline(FollowerOutline& outline, const CamDesign& cam, double) const override
+    {
+        const double px = outline.restX, py = outline.restY, rf = cam.rollerRadius;
+        const double stem = STEM_SHARE * cam.baseRadius;
+        outline.parts = {circle(px, py, rf), line(px, py, px, py + rf + stem)};
+        cover(outline, px, py, rf), cover(outline, px, py + rf + stem);
+    }
 };
 
 } // namespace

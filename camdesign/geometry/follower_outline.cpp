@@ -1,34 +1,14 @@
 // The follower's outline at theta = 0 and its move to any cam angle, in the fixed frame (mm, y upwards).
 #include "camdesign/geometry/follower_outline.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "camdesign/design/vocabulary.h"
+#include "camdesign/followers/follower.h"
 
 namespace {
 
-// The stem above a translating follower, and a knife's tip, as shares of the base radius.
-constexpr double STEM_SHARE = 0.6, TIP_SHARE = 0.08;
-// A flat face reaches this share of the base radius beyond the contact's travel, either side.
-constexpr double FACE_MARGIN_SHARE = 0.4;
 constexpr double RAD_PER_DEG = PI / 180;
-
-void cover(FollowerOutline& outline, double x, double y, double r = 0)
-{
-    outline.xMin = std::min(outline.xMin, x - r), outline.xMax = std::max(outline.xMax, x + r);
-    outline.yMin = std::min(outline.yMin, y - r), outline.yMax = std::max(outline.yMax, y + r);
-}
-
-OutlinePart line(double x1, double y1, double x2, double y2)
-{
-    return {OutlinePart::LINE, {x1, y1, x2, y2}};
-}
-
-OutlinePart circle(double x, double y, double r)
-{
-    return {OutlinePart::CIRCLE, {x, y}, r};
-}
 
 } // namespace
 
@@ -41,7 +21,7 @@ void followerStandingAt(const CamDesign& cam, const CamPoint& point, double thet
     x = point.pitchX * c - point.pitchY * s;
     y = point.pitchX * s + point.pitchY * c;
     // A flat face's pitch point is its contact, contactOffset (the clockwise twin's sign) from the stem.
-    if (cam.follower == FLAT_FOLLOWER)
+    if (followerOf(cam).flatFace())
         x -= mirrored ? -point.contactOffset : point.contactOffset;
 }
 
@@ -50,38 +30,7 @@ FollowerOutline followerOutline(const CamDesign& cam, const CamPoint& zero, doub
     FollowerOutline outline;
     outline.xMin = outline.yMin = INFINITY, outline.xMax = outline.yMax = -INFINITY;
     followerStandingAt(cam, zero, 0, outline.restX, outline.restY);
-    const double px = outline.restX, py = outline.restY;
-    const double r0 = cam.baseRadius, stem = STEM_SHARE * r0, rf = cam.rollerRadius;
-    switch (cam.follower) {
-    case KNIFE_FOLLOWER: {
-        const double w = TIP_SHARE * r0;
-        outline.parts = {{OutlinePart::POLYGON, {px, py, px - w, py + 2 * w, px + w, py + 2 * w}},
-                         line(px, py + 2 * w, px, py + stem)};
-        cover(outline, px - w, py + stem), cover(outline, px + w, py);
-        break;
-    }
-    case ROLLER_FOLLOWER:
-        outline.parts = {circle(px, py, rf), line(px, py, px, py + rf + stem)};
-        cover(outline, px, py, rf), cover(outline, px, py + rf + stem);
-        break;
-    case FLAT_FOLLOWER: {
-        // The face spans the contact's travel either side of the stem, with a margin.
-        const double half = std::fabs(contactReach) + FACE_MARGIN_SHARE * r0;
-        outline.parts = {line(px - half, py, px + half, py), line(px, py, px, py + stem)};
-        cover(outline, px - half, py), cover(outline, px + half, py + stem);
-        break;
-    }
-    case OSCILLATING_ROLLER_FOLLOWER: {
-        outline.swings = true;
-        outline.pivotX = cam.pivotDistance;
-        outline.parts = {circle(px, py, rf), line(outline.pivotX, 0, px, py),
-                         circle(outline.pivotX, 0, TIP_SHARE * r0 / 2)};
-        cover(outline, px, py, rf), cover(outline, outline.pivotX, 0, TIP_SHARE * r0);
-        break;
-    }
-    case FOLLOWER_KIND_COUNT:  // not a follower
-        break;
-    }
+    followerOf(cam).drawOutline(outline, cam, contactReach);
     return outline;
 }
 

@@ -606,11 +606,3 @@ std::string englishRange(double lowest, double highest, bool lowestIn, bool high
 const char* noticeCodeName(NoticeCode code) { return entryOf(code).name; }
 
 std::string englishText(const Notice& notice) { return entryOf(notice.code).english(notice); }
-
-std::vector<std::string> englishTexts(const std::vector<Notice>& notices)
-{
-    std::vector<std::string> texts;
-    for (const Notice& notice : notices)
-        texts.push_back(englishText(notice));
-    return texts;
-}

@@ -9,8 +9,6 @@
 // The sentence for a notice, as the command line prints it ("The pressure angle reaches 31.204° during the
 // rise (at 40.00°), above 30°.").
 std::string englishText(const Notice& notice);
-// The sentences of a list of notices, in order.
-std::vector<std::string> englishTexts(const std::vector<Notice>& notices);
 // A number as messages quote it: the shortest text that reads back as it, 100000 rather than 1e+05, never "-0".
 std::string messageNumber(double value);
 // "from 0 to 100000", "above 0 and at most 10000", "from 0 to below 0.5": a range, its ends in or out.

@@ -14,12 +14,9 @@ struct ReportWordRow {
 constexpr ReportWordRow REPORT_WORDS[] = {
     {ReportWord::NONE, "none", "なし"},
     {ReportWord::STRETCH_TO, "° to ", "°〜"},
-    {ReportWord::ROLLER_FOLLOWER, "roller follower of radius ", "ローラ従動節、半径 "},
-    {ReportWord::FLAT_FOLLOWER, "flat-faced follower", "平面従動節"},
-    {ReportWord::OSCILLATING_FOLLOWER, "oscillating roller follower of radius ", "揺動ローラ従動節、半径 "},
+    {ReportWord::OF_RADIUS, " of radius ", "、半径 "},
     {ReportWord::PIVOT_AT, " mm, pivot at (", " mm、揺動中心 ("},
     {ReportWord::ARM_LENGTH, ", 0) mm, arm ", ", 0) mm、アーム "},
-    {ReportWord::KNIFE_FOLLOWER, "knife-edge follower", "ナイフエッジ従動節"},
     {ReportWord::TO_END, ", to ", "、終端 "},
     {ReportWord::POLY_DEGREE, ", polynomial of degree ", "、多項式の次数 "},
     {ReportWord::CV_CHANGE, ", change ", "、変位の変化 "},

@@ -10,12 +10,9 @@
 enum class ReportWord : int {
     NONE,
     STRETCH_TO,
-    ROLLER_FOLLOWER,
-    FLAT_FOLLOWER,
-    OSCILLATING_FOLLOWER,
+    OF_RADIUS,
     PIVOT_AT,
     ARM_LENGTH,
-    KNIFE_FOLLOWER,
     TO_END,
     POLY_DEGREE,
     CV_CHANGE,

@@ -54,16 +54,18 @@ Json stretchArray(const std::vector<AngleStretch>& stretches)
     return list;
 }
 
-// The follower by its title and the dimensions it has beside the offset.
+// The follower by its title (the pictures' own, "roller follower") and the dimensions it has beside the offset.
 std::string followerText(const CamDesign& cam, const ReportWords& w)
 {
     const Follower& follower = followerOf(cam);
-    if (follower.swings())
-        return w(ReportWord::OSCILLATING_FOLLOWER) + fixedText(cam.rollerRadius, 3) + w(ReportWord::PIVOT_AT) +
-               fixedText(cam.pivotDistance, 3) + w(ReportWord::ARM_LENGTH) + fixedText(cam.armLength, 3) + " mm";
+    const PictureWords& words = pictureWords(w.language);
+    std::string text = std::string(words.followerTitles[cam.follower]) + words.followerSuffix;
     if (follower.roller())
-        return w(ReportWord::ROLLER_FOLLOWER) + fixedText(cam.rollerRadius, 3) + " mm";
-    return w(follower.flatFace() ? ReportWord::FLAT_FOLLOWER : ReportWord::KNIFE_FOLLOWER);
+        text += w(ReportWord::OF_RADIUS) + fixedText(cam.rollerRadius, 3);
+    if (follower.swings())
+        text += w(ReportWord::PIVOT_AT) + fixedText(cam.pivotDistance, 3) + w(ReportWord::ARM_LENGTH) +
+                fixedText(cam.armLength, 3);
+    return follower.roller() || follower.swings() ? text + " mm" : text;
 }
 
 // The text filled with spaces to `width` characters: before it for a positive width, after it for a negative one.
@@ -255,7 +257,7 @@ std::string camReportText(const CamRequest& request, const CamAnalysis& analysis
                 at(w, check.minConvexRadiusAtDeg) + w(W::CONCAVE_PITCH) + stretchList(check.concave, w) + '\n';
     else
         text += w(W::FLAT_PRESSURE) + flatLines(check, w);
-    if (rollerKind(cam.follower))
+    if (followerOf(cam).roller())
         text += w(W::UNDERCUT) + stretchList(check.undercut, w) + '\n';
     if (const std::optional<AngleExtreme>& concave = check.minConcaveRadius)
         text += w(W::SMALLEST_CONCAVE) + fixedText(concave->value, 3) + " mm" + at(w, concave->atDeg) +

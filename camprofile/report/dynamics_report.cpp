@@ -167,32 +167,6 @@ nlohmann::ordered_json dynamicsJson(const std::optional<CamRunning>& running,
     return j;
 }
 
-std::string dynamicsCsvHeader(FollowerKind follower)
-{
-    return followerOf(follower).swings()
-               ? ",angular_velocity_rad_s,angular_acceleration_rad_s2,angular_jerk_rad_s3,contact_force_N,torque_Nm"
-               : ",velocity_m_s,acceleration_m_s2,jerk_m_s3,contact_force_N,torque_Nm";
-}
-
-std::optional<std::string> dynamicsCsvColumns(const CamRunning& running, FollowerKind follower,
-                                              const CamPoint& point)
-{
-    const FollowerAtSpeed f = followerAtSpeed(running, follower, point);
-    const bool forces = followerOf(follower).inertia(running) > 0;
-    const double values[5] = {f.velocity, f.acceleration, f.jerk, f.contactForce, f.torque};
-    std::string columns;
-    for (int k = 0; k < 5; k++) {
-        if (k >= 3 && !forces) {
-            columns += ',';
-            continue;
-        }
-        if (!allFinite({values[k]}))
-            return std::nullopt;
-        columns += ',' + shortestText(values[k]);
-    }
-    return columns;
-}
-
 std::string vibrationReportText(const CamVibration& v, PictureLanguage language)
 {
     const ReportWords w{language};
@@ -240,13 +214,4 @@ nlohmann::ordered_json vibrationJson(const CamVibration& v)
         j["dwells"].push_back(entry);
     }
     return j;
-}
-
-std::optional<std::string> vibrationCsvColumns(const CamVibration& vibration, double thetaDeg)
-{
-    const OneMassSample sample = vibration.steady.at(thetaDeg);
-    const double values[3] = {sample.position, sample.deflection, sample.contactForce};
-    if (!allFinite({values[0], values[1], values[2]}))
-        return std::nullopt;
-    return ',' + shortestText(values[0]) + ',' + shortestText(values[1]) + ',' + shortestText(values[2]);
 }

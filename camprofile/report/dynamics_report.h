@@ -21,20 +21,8 @@ std::string dynamicsReportText(const CamRunning& running, const CamDynamics& dyn
 nlohmann::ordered_json dynamicsJson(const std::optional<CamRunning>& running,
                                     const std::optional<CamDynamics>& dynamics);
 
-// The table's columns at speed, after its own six, with the leading comma (the arm's motion in rad).
-std::string dynamicsCsvHeader(FollowerKind follower);
-// One row's columns with the leading comma, each number reading back as the same double; the force and torque
-// are empty without a mass (arm inertia), and the jerk is the owning segment's value where the acceleration
-// jumps. Nothing where a number is not finite.
-std::optional<std::string> dynamicsCsvColumns(const CamRunning& running, FollowerKind follower,
-                                              const CamPoint& point);
-
 // The follower train's vibration: a line each for its frequency, deflection, contact force and jump, and the
 // residual in every dwell, in the language asked.
 std::string vibrationReportText(const CamVibration& vibration, PictureLanguage language);
 // The object "vibration" inside "dynamics".
 nlohmann::ordered_json vibrationJson(const CamVibration& vibration);
-// The table's columns with a train stiffness, after the dynamics' columns.
-constexpr const char* VIBRATION_CSV_HEADER = ",follower_mm,deflection_mm,dynamic_contact_force_N";
-// One row's columns with the leading comma, as dynamicsCsvColumns; nothing where a number is not finite.
-std::optional<std::string> vibrationCsvColumns(const CamVibration& vibration, double thetaDeg);

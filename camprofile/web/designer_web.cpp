@@ -18,6 +18,7 @@
 
 #include "camdesign/analysis/cam_analysis.h"
 #include "camdesign/design/vocabulary.h"
+#include "camdesign/followers/follower.h"
 #include "camdesign/geometry/follower_outline.h"
 #include "camdesign/text/notice_text.h"
 #include "camdesign/motion/segment_law.h"
@@ -149,10 +150,10 @@ std::string wordsJson()
         for (const auto& [key, value] : design.items())
             if (!value.is_null())
                 keys.push_back(key);
-        const bool swings = cam.follower == OSCILLATING_ROLLER_FOLLOWER;
+        const Follower& follower = followerOf(cam);
         // swings: an arm about a pivot, its lift in degrees; else a stem on the line of motion, its lift in mm.
-        followers.push_back({{"name", FOLLOWER_WORDS[kind]}, {"keys", keys}, {"swings", swings},
-                             {"roller", rollerKind(cam.follower)}, {"face", cam.follower == FLAT_FOLLOWER}});
+        followers.push_back({{"name", FOLLOWER_WORDS[kind]}, {"keys", keys}, {"swings", follower.swings()},
+                             {"roller", follower.roller()}, {"face", follower.flatFace()}});
     }
     // The kinds the form edits as KIND,ANGLE[,LIFT,LAW]: a poly's and a cv's own fields are not among its inputs, so
     // the page runs them only from a design or arguments it is given.

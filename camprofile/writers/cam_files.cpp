@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "camdesign/followers/follower.h"
 #include "camdesign/text/number_text.h"
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 // The table's columns at speed and with a train stiffness, after its own six, with the leading comma.
 std::string speedHeader(FollowerKind follower)
 {
-    return follower == OSCILLATING_ROLLER_FOLLOWER
+    return followerOf(follower).swings()
                ? ",angular_velocity_rad_s,angular_acceleration_rad_s2,angular_jerk_rad_s3,contact_force_N,torque_Nm"
                : ",velocity_m_s,acceleration_m_s2,jerk_m_s3,contact_force_N,torque_Nm";
 }

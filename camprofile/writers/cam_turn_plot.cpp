@@ -4,6 +4,7 @@
 #include "camprofile/writers/cam_turn_plot.h"
 
 #include "camdesign/design/vocabulary.h"
+#include "camdesign/followers/follower.h"
 #include "camdesign/text/number_text.h"
 #include "camprofile/writers/svg_turn_plot.h"
 
@@ -20,7 +21,7 @@ std::string segmentName(const CamDesign& cam, const SeriesSegment& bound, const 
         return words.segmentWords[segment.kind];
     if (segment.kind == POLY_SEGMENT)
         return picturePolyName(words, bound.polyDegree);
-    const char* unit = cam.follower == OSCILLATING_ROLLER_FOLLOWER ? "°" : " mm";
+    const char* unit = followerOf(cam).swings() ? "°" : " mm";
     return std::string(words.segmentWords[segment.kind]) + " " + shortestText(segment.lift) + unit + " " +
            pictureLawWord(words, segment.law.id);
 }
@@ -50,10 +51,11 @@ std::string camTitle(const CamDesign& cam, const PictureWords& words)
 
 std::string camSubtitle(const CamDesign& cam, const std::optional<CamRunning>& running, const PictureWords& words)
 {
+    const Follower& follower = followerOf(cam);
     std::string text = words.baseRadius + shortestText(cam.baseRadius) + " mm";
-    if (rollerKind(cam.follower))
+    if (follower.roller())
         text += words.rollerRadius + shortestText(cam.rollerRadius) + " mm";
-    if (cam.follower == OSCILLATING_ROLLER_FOLLOWER)
+    if (follower.swings())
         text += words.pivot + shortestText(cam.pivotDistance) + " mm" + words.arm + shortestText(cam.armLength) +
                 " mm";
     else
@@ -103,7 +105,8 @@ std::string camTurnPlotSvg(const TurnSeries& series, const CamDesign& cam, const
     plot.angles = series.angles;
     plot.segments = plotSegments(cam, series, words);
 
-    const bool oscillating = cam.follower == OSCILLATING_ROLLER_FOLLOWER;
+    const Follower& follower = followerOf(cam);
+    const bool oscillating = follower.swings();
     // Which of a derivative chart's titles: per radian of a translating or a swinging follower, or at speed.
     const int derivative = (running ? 2 : 0) + (oscillating ? 1 : 0);
     TurnChart lift{words.liftChart[oscillating ? 1 : 0], series.lift, {}, {}, {}, 0, {}, {}};
@@ -117,9 +120,9 @@ std::string camTurnPlotSvg(const TurnSeries& series, const CamDesign& cam, const
 
     const double limit = cam.maxPressureAngleDeg;
     pressure.lines.push_back({limit, words.limit + shortestText(limit) + "°", "#c07000"});
-    if (cam.follower == KNIFE_FOLLOWER || cam.follower == ROLLER_FOLLOWER)
+    if (follower.signedPressureAngle())
         pressure.lines.push_back({-limit, words.minusLimit, "#c07000"});
-    if (rollerKind(cam.follower))
+    if (follower.roller())
         radius.lines.push_back({cam.rollerRadius, words.roller + shortestText(cam.rollerRadius) + " mm", "#007000"});
     radius.shaded = {{words.concave, "#3a7bd5", plotStretches(series.concave)},
                      {words.undercut, "#e03030", plotStretches(series.undercut)},

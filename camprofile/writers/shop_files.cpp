@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "camdesign/design/vocabulary.h"
+#include "camdesign/followers/follower.h"
 #include "camdesign/text/number_text.h"
 #include "camprofile/writers/gcode_writer.h"
 #include "camprofile/writers/stl_writer.h"
@@ -70,10 +71,11 @@ std::string solidText(const CamSolid& solid, const CamDesign& cam)
 
 std::string camSummary(const CamDesign& cam)
 {
+    const Follower& follower = followerOf(cam);
     std::string text = std::string(FOLLOWER_TITLES[cam.follower]) + " follower";
-    if (rollerKind(cam.follower))
+    if (follower.roller())
         text += " of radius " + shortestText(cam.rollerRadius) + " mm";
-    if (cam.follower == OSCILLATING_ROLLER_FOLLOWER)
+    if (follower.swings())
         text += ", pivot at " + shortestText(cam.pivotDistance) + " mm, arm " + shortestText(cam.armLength) + " mm";
     else
         text += ", offset " + shortestText(cam.offset) + " mm";

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "camdesign/analysis/cam_check.h"
+#include "camdesign/followers/follower.h"
 #include "run_command.h"
 
 namespace {
@@ -38,7 +39,7 @@ CamDesign design(FollowerKind kind, TurnSense turn)
     // A flat face needs a larger base circle to stay clear of cusps, where rho < 0 turns its contour back.
     cam.baseRadius = kind == FLAT_FOLLOWER ? 150 : 40;
     cam.turn = turn;
-    cam.rollerRadius = rollerKind(kind) ? 12 : 0;
+    cam.rollerRadius = followerOf(kind).roller() ? 12 : 0;
     cam.offset = kind == OSCILLATING_ROLLER_FOLLOWER ? 0 : 7;
     cam.pivotDistance = kind == OSCILLATING_ROLLER_FOLLOWER ? -110 : 0;
     cam.armLength = 90;

@@ -178,9 +178,9 @@ private:
         file["follower"] = FOLLOWER_WORDS[cam.follower];
         cam.baseRadius = typed(10, 120);
         file["base_radius"] = cam.baseRadius;
-        if (rollerKind(cam.follower) && chance(0.7))
+        if (followerOf(cam).roller() && chance(0.7))
             file["roller_radius"] = cam.rollerRadius = typed(1, 20);
-        else if (rollerKind(cam.follower))
+        else if (followerOf(cam).roller())
             cam.rollerRadius = 10;
         if (oscillating) {
             file["arm_length"] = cam.armLength = typed(30, 150);
@@ -216,7 +216,7 @@ private:
             cam.running = running;
         }
         // A roller's groove, whose track holds the roller without a spring; the file gives its depth or not.
-        if (rollerKind(cam.follower) && (!cam.running || cam.running->springRate + cam.running->preload == 0) &&
+        if (followerOf(cam).roller() && (!cam.running || cam.running->springRate + cam.running->preload == 0) &&
             chance(0.3)) {
             CamGroove groove{typed(0, cam.rollerRadius / 2), typed(1, 20), chance(0.5) ? typed(1, 30) : 0};
             file["groove"] = {{"clearance_mm", groove.clearance}, {"rim_mm", groove.rim}};

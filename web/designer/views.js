@@ -176,8 +176,9 @@
     return report.warnings || [];
   }
 
-  // The figures that apply to this cam, by group: [group, [[name, value with unit, angle or null]]].
-  function figureGroups(report) {
+  // The figures that apply to this cam, by group: [group, [[name, value with unit, angle or null]]]; follower: its
+  // entry among the engine's words (a flat face has no pressure angle to show).
+  function figureGroups(report, follower) {
     const t = designer.text, r = t.report;
     const stretches = (list) => (list && list.length ? list.map(([a, b]) => t.stretch(a, b)).join(', ') : null);
     // Angles in a list to the hundredth, as the command's text report gives them (a crossing found at 4e-11° is 0°).
@@ -189,7 +190,7 @@
         groups.push([r.groups[key], kept]);
     };
     const unit = (v, u) => (given(v) ? `${number(v)} ${u}` : null);
-    const flat = report.follower === 'flat';
+    const flat = follower.face;
     group('pressure', flat ? [] : [
       [r.limit, unit(report.max_pressure_angle_limit_deg, '°'), null],
       [r.riseMax, unit(report.rise_max_pressure_angle_deg, '°'), report.rise_max_pressure_angle_at_deg],
@@ -312,10 +313,10 @@
                                                  s.law_name || '') : (moves ? s.law_name || '' : '');
       return [String(i + 1), t.kinds[s.kind] || s.kind, t.stretch(s.from_deg, s.to_deg),
               moves ? `${number(s.lift)}${liftUnit}` : '', law,
-              moves && given(s.max_pressure_angle_deg) && design.follower !== 'flat'
+              moves && given(s.max_pressure_angle_deg) && !good.follower.face
                 ? `${number(s.max_pressure_angle_deg)}° ${t.at(s.max_pressure_angle_at_deg)}` : ''];
     })));
-    const groups = figureGroups(report);
+    const groups = figureGroups(report, good.follower);
     if (groups.length) {
       parts.push(element('h3', r.figures));
       const grid = element('div', null, { class: 'report-figures' });
