@@ -9,6 +9,8 @@
 #include "camdesign/collect/table_columns.h"
 #include "camdesign/geometry/cam_solid.h"
 
+namespace camdesign {
+
 namespace {
 
 bool inside(const AngleStretch& stretch, double theta)
@@ -198,3 +200,5 @@ std::optional<Notice> cutterPasses(std::optional<CutterPasses>& passes, const Ca
     passes = std::move(cut);
     return std::nullopt;
 }
+
+} // namespace camdesign

@@ -2,6 +2,8 @@
 // there, each asked once.
 #include "camdesign/collect/table_columns.h"
 
+namespace camdesign {
+
 TableColumns tableColumns(const CamAnalysis& analysis)
 {
     const CamDesign& cam = analysis.design();
@@ -32,3 +34,5 @@ TableColumns tableColumns(const CamAnalysis& analysis)
     }
     return table;
 }
+
+} // namespace camdesign

@@ -5,6 +5,8 @@
 
 #include "camdesign/followers/follower_kinds.h"
 
+namespace camdesign {
+
 namespace followers {
 
 namespace {
@@ -56,3 +58,5 @@ const Follower& flatFaceFollower()
 }
 
 } // namespace followers
+
+} // namespace camdesign

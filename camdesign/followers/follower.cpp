@@ -7,6 +7,8 @@
 #include "camdesign/design/design_rules.h"
 #include "camdesign/followers/follower_kinds.h"
 
+namespace camdesign {
+
 const FollowerDimensionKey FOLLOWER_DIMENSIONS[FOLLOWER_DIMENSION_COUNT] = {
     {"roller_radius", &CamDesign::rollerRadius},
     {"offset", &CamDesign::offset},
@@ -111,3 +113,5 @@ std::optional<Notice> rollerRadiusFault(const CamDesign& cam)
 }
 
 } // namespace followers
+
+} // namespace camdesign

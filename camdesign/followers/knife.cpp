@@ -4,6 +4,8 @@
 
 #include "camdesign/followers/follower_kinds.h"
 
+namespace camdesign {
+
 namespace followers {
 
 namespace {
@@ -37,3 +39,5 @@ const Follower& knifeFollower()
 }
 
 } // namespace followers
+
+} // namespace camdesign

@@ -6,6 +6,8 @@
 
 #include "camdesign/design/vocabulary.h"
 
+namespace camdesign {
+
 namespace {
 
 // The stem above a translating follower, and a knife's tip, as shares of the base radius.
@@ -98,3 +100,5 @@ FollowerPose followerPose(const CamDesign& cam, const FollowerOutline& outline, 
         pose.dx = x - outline.restX, pose.dy = y - outline.restY;
     return pose;
 }
+
+} // namespace camdesign

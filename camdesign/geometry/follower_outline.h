@@ -8,6 +8,8 @@
 
 #include "camdesign/geometry/cam_geometry.h"
 
+namespace camdesign {
+
 // One stroke of the outline: a closed polygon through its points, a line between its two, or a circle.
 struct OutlinePart {
     enum Kind { POLYGON, LINE, CIRCLE } kind;
@@ -38,3 +40,5 @@ struct FollowerPose {
 };
 FollowerPose followerPose(const CamDesign& cam, const FollowerOutline& outline, const CamPoint& point,
                           double thetaDeg);
+
+} // namespace camdesign

@@ -6,6 +6,8 @@
 
 #include "camdesign/text/number_text.h"
 
+namespace camdesign {
+
 namespace {
 
 using Sentence = std::string (*)(const Notice&);
@@ -614,3 +616,5 @@ std::vector<std::string> englishTexts(const std::vector<Notice>& notices)
         texts.push_back(englishText(notice));
     return texts;
 }
+
+} // namespace camdesign

@@ -10,6 +10,10 @@
 #include "camdesign/text/report_words.h"
 #include "camdesign/analysis/cam_analysis.h"
 
+namespace camprofile {
+
+using namespace camdesign;
+
 namespace {
 
 // Three significant figures at least, without an exponent: forces and accelerations span many decades.
@@ -250,3 +254,5 @@ std::optional<std::string> vibrationCsvColumns(const CamVibration& vibration, do
         return std::nullopt;
     return ',' + shortestText(values[0]) + ',' + shortestText(values[1]) + ',' + shortestText(values[2]);
 }
+
+} // namespace camprofile

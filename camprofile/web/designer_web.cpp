@@ -32,6 +32,10 @@
 // camprofile's main, compiled under this name for the page (see designer_web.cmake).
 int camprofileMain(int argc, char** argv);
 
+namespace camprofile {
+
+using namespace camdesign;
+
 namespace {
 
 std::string standardOutput, standardError;
@@ -164,6 +168,11 @@ std::string wordsJson()
 }
 
 } // namespace
+
+} // namespace camprofile
+
+// The page's calls stay outside the namespace: their C names are what the page calls.
+using namespace camprofile;
 
 extern "C" {
 

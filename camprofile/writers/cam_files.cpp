@@ -5,6 +5,10 @@
 
 #include "camdesign/text/number_text.h"
 
+namespace camprofile {
+
+using namespace camdesign;
+
 namespace {
 
 // The table's columns at speed and with a train stiffness, after its own six, with the leading comma.
@@ -43,3 +47,5 @@ std::string profileFileText(ProfileFormat format, const ProfileDrawing& drawing)
         writeSvgProfile(text, drawing);
     return text.str();
 }
+
+} // namespace camprofile

@@ -9,6 +9,10 @@
 #include "camprofile/writers/gcode_writer.h"
 #include "camprofile/writers/stl_writer.h"
 
+namespace camprofile {
+
+using namespace camdesign;
+
 namespace {
 
 // The header of a pass round the outside of the cam.
@@ -81,3 +85,5 @@ std::string camSummary(const CamDesign& cam)
            std::to_string(cam.program.segments.size()) + " segments, turning " +
            TURN_TITLES[cam.turn];
 }
+
+} // namespace camprofile
