@@ -16,10 +16,11 @@ case $target in
     together=()
     runs=20000 ;;
   design)
-    watched=("$src"/{camprofile/input,camdesign,curves,tests/fuzz})
-    # The command's input folder as one file: each of its files includes CLI11 or the JSON library, whose inline
-    # code would be compiled again for every one (about 10 s of processor time each).
-    together=("$src"/camprofile/input/*.cpp)
+    watched=("$src"/{camprofile/input,camprofile/writers/output.{h,cpp},camdesign,curves,tests/fuzz})
+    # The command's input folder as one file, with the writers' output.cpp (the options' same-file check): each of
+    # them includes CLI11 or the JSON library, whose inline code would be compiled again for every one (about 10 s
+    # of processor time each).
+    together=("$src"/camprofile/input/*.cpp "$src"/camprofile/writers/output.cpp)
     sources=("$src"/tests/fuzz/design_fuzz.cpp "$out/objects-design/input_together.cpp" "$src"/camdesign/*/*.cpp
              "$src"/curves/*.cpp)
     corpus=$src/tests/fuzz/design-corpus
