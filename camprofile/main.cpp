@@ -9,6 +9,10 @@
 #include "camprofile/input/refusal.h"
 #include "camprofile/writers/output.h"
 
+namespace camprofile {
+
+using namespace camdesign;
+
 // Statuses besides 0 (done) and size's 3: a file or standard output not written, a command line refused, the
 // memory run out or a fault of camprofile's own.
 constexpr int NOT_WRITTEN = 1;
@@ -48,8 +52,12 @@ void report(const Notice& notice, const CLI::App& app, int argc, char** argv)
 
 } // namespace
 
+} // namespace camprofile
+
 int main(int argc, char** argv)
 {
+    using namespace camprofile;
+    using namespace camdesign;
     CLI::App app{"camprofile: numbers and plots of the normalized cam motion laws (T, S run 0..1 over the rise),\n"
                  "and a real disk cam from a law or a motion program: its check, dynamics, table, plot and profile,\n"
                  "the smallest base radius that meets the limits, and the shop's files (DXF arcs, G-code)",

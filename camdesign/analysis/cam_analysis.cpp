@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace camdesign {
+
 namespace {
 
 bool checkFinite(const CamCheck& check)
@@ -83,3 +85,5 @@ CamAnalysis analyseCam(const CamDesign& design, int perDegree)
                       (!analysis.vibration || vibrationFinite(*analysis.vibration));
     return analysis;
 }
+
+} // namespace camdesign

@@ -12,6 +12,8 @@
 #include "camdesign/dynamics/cam_vibration.h"
 #include "camdesign/text/notice.h"
 
+namespace camdesign {
+
 struct CamAnalysis {
     TurnPoints turn;                      // the design and its points on scanAngles' grid
     int perDegree;                        // the table's K: its rows are the angles j / K
@@ -31,3 +33,5 @@ CamAnalysis analyseCam(const CamDesign& design, int perDegree);
 
 // True when every value is finite: the one test every report and file passes before it is written.
 bool allFinite(const std::vector<double>& values);
+
+} // namespace camdesign

@@ -7,6 +7,8 @@
 
 #include "camdesign/geometry/turn_points.h"
 
+namespace camdesign {
+
 namespace {
 
 using Sample = SearchPoint;
@@ -204,3 +206,5 @@ CamCheck checkTurn(const TurnPoints& turn)
         check.warnings.push_back({NoticeCode::INFINITE_JERK, "", "", -1, check.infiniteJerkAngles, {}});
     return check;
 }
+
+} // namespace camdesign

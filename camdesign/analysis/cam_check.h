@@ -11,6 +11,8 @@
 #include "camdesign/geometry/turn_points.h"
 #include "camdesign/text/notice.h"
 
+namespace camdesign {
+
 // A grooved cam's track, both walls over the whole turn. The inner wall (the island's edge) lies half the width
 // inside the pitch curve, the outer wall (the ring's edge) half the width outside it.
 struct GrooveCheck {
@@ -70,3 +72,5 @@ struct TurnPoints;
 CamCheck checkTurn(const TurnPoints& turn);
 // The same, sampling the turn at perDegree points a degree (at least ten), every segment boundary and law joint.
 CamCheck checkCam(const CamDesign& cam, int perDegree);
+
+} // namespace camdesign

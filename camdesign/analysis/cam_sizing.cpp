@@ -7,6 +7,8 @@
 
 #include "camdesign/search/angle_search.h"
 
+namespace camdesign {
+
 namespace {
 
 // The offset search stops at a bracket this narrow before rounding to a thousandth of a millimetre.
@@ -134,3 +136,5 @@ std::optional<CamSize> sizeCam(const CamDesign& cam, const SizingLimits& limits,
     // The rounded offset may not beat no offset at all (a symmetric program's best is 0 to within the search).
     return size && size->baseRadius < centred->baseRadius ? size : centred;
 }
+
+} // namespace camdesign

@@ -8,6 +8,8 @@
 #include "camdesign/analysis/cam_check.h"
 #include "camdesign/design/design_rules.h"
 
+namespace camdesign {
+
 // What the cam must meet. A knife is bound by the pressure angle alone, a roller by the pressure angle and its
 // pitch curve's bend, a flat face by its contour's radius of curvature; a grooved cam's pitch curve must bend no
 // tighter than the factor x the track's half width, w = RF + clearance / 2, on either side (both walls).
@@ -36,3 +38,5 @@ constexpr double LARGEST_BASE_RADIUS_MM = MAX_LENGTH_MM;
 // optimiseOffset (translating knife or roller) also the offset that gives the smallest such radius. The cam's
 // own base radius is ignored. Nothing when no radius up to LARGEST_BASE_RADIUS_MM meets them.
 std::optional<CamSize> sizeCam(const CamDesign& cam, const SizingLimits& limits, bool optimiseOffset, int perDegree);
+
+} // namespace camdesign

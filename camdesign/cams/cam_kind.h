@@ -14,6 +14,8 @@
 #include "camdesign/followers/cam_point.h"
 #include "camdesign/text/notice.h"
 
+namespace camdesign {
+
 struct CamKind {
     // Its word in the design file and the reports: "disk".
     const char* word;
@@ -37,3 +39,5 @@ inline std::optional<Notice> designFault(const CamDesign& cam, bool baseRadiusSo
 {
     return camKindOf(cam).fault(cam, baseRadiusSought);
 }
+
+} // namespace camdesign

@@ -7,6 +7,8 @@
 #include "camdesign/design/design_rules.h"
 #include "camdesign/followers/follower.h"
 
+namespace camdesign {
+
 namespace {
 
 // A counter-clockwise cam is the clockwise cam with e -> -e and D -> -D, mirrored x -> -x: the x coordinates,
@@ -53,3 +55,5 @@ const CamKind& diskCam()
     static const CamKind disk = {"disk", diskPointAt, diskFault};
     return disk;
 }
+
+} // namespace camdesign

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+namespace camdesign {
+
 namespace {
 
 std::optional<Notice> collectProfile(CamOutputs& outputs, const CamAnalysis& analysis, const CamOutputsAsked& asked)
@@ -91,3 +93,5 @@ CamOutputs collectCamOutputs(const CamAnalysis& analysis, const CamOutputsAsked&
         outputs.refusal = collectShopFiles(outputs, analysis, asked);
     return outputs;
 }
+
+} // namespace camdesign

@@ -11,6 +11,8 @@
 #include "camdesign/collect/table_columns.h"
 #include "camdesign/collect/turn_series.h"
 
+namespace camdesign {
+
 // The kind of drawing asked for the profile: its picture (SVG) also shows the pitch curve and the follower.
 enum class DrawingAsked { NONE, CAD, PICTURE };
 
@@ -42,3 +44,5 @@ struct CamOutputs {
 // Collects what `asked` names from the analysis, checking in this order: a crossing contour against a CAD drawing
 // and (with a cusp) a table, the profile's arcs, every number being finite, then the shop's files one by one.
 CamOutputs collectCamOutputs(const CamAnalysis& analysis, const CamOutputsAsked& asked);
+
+} // namespace camdesign

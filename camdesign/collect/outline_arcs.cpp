@@ -10,6 +10,8 @@
 #include "camdesign/followers/follower.h"
 #include "camdesign/geometry/cam_solid.h"
 
+namespace camdesign {
+
 namespace {
 
 bool inside(const AngleStretch& stretch, double theta)
@@ -199,3 +201,5 @@ std::optional<Notice> cutterPasses(std::optional<CutterPasses>& passes, const Ca
     passes = std::move(cut);
     return std::nullopt;
 }
+
+} // namespace camdesign

@@ -11,6 +11,8 @@
 #include "camdesign/geometry/follower_outline.h"
 #include "camdesign/text/notice.h"
 
+namespace camdesign {
+
 // An arc as the files write it: its ends, its sweep (radians, positive counter-clockwise; DXF's bulge is
 // tan(sweep / 4)), its radius (infinite for a line) and its centre.
 struct DrawnArc {
@@ -76,3 +78,5 @@ std::optional<Notice> cutterPasses(std::optional<CutterPasses>& passes, const Ca
 ClosedCurve grooveWall(const CamDesign& cam, double side);
 // Refused (GROOVE_WALL_CROSSES, for `option`) when either wall of a grooved cam's track folds over itself.
 std::optional<Notice> foldedWallRefusal(const CamAnalysis& analysis, const char* option);
+
+} // namespace camdesign

@@ -7,6 +7,8 @@
 
 #include "camdesign/collect/outline_arcs.h"
 
+namespace camdesign {
+
 namespace {
 
 // The least material a bore must leave between itself and the contour, mm.
@@ -98,3 +100,5 @@ std::optional<Notice> camSolid(std::optional<CamSolid>& solid, const CamAnalysis
                       {groove.depth, shape.thickness}, {}};
     return built(groovedCamSolid(cam, shape, groove), true);
 }
+
+} // namespace camdesign

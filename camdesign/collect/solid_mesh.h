@@ -9,6 +9,8 @@
 #include "camdesign/geometry/cam_solid.h"
 #include "camdesign/text/notice.h"
 
+namespace camdesign {
+
 // The solid's plate as asked: the arcs' tolerance, its thickness (nothing: the cam's width when given, else 10 mm)
 // and its centred bore (0 for none).
 struct SolidAsked {
@@ -30,3 +32,5 @@ double stlRoundingMm(double extent);
 // itself or a wall folds, the tolerance is below twice the rounding, the bore leaves less than 1 mm to the
 // contour, or the track is deeper than the plate.
 std::optional<Notice> camSolid(std::optional<CamSolid>& solid, const CamAnalysis& analysis, const SolidAsked& asked);
+
+} // namespace camdesign

@@ -4,6 +4,8 @@
 
 #include "camdesign/followers/follower.h"
 
+namespace camdesign {
+
 TableColumns tableColumns(const CamAnalysis& analysis)
 {
     const CamDesign& cam = analysis.design();
@@ -33,3 +35,5 @@ TableColumns tableColumns(const CamAnalysis& analysis)
     }
     return table;
 }
+
+} // namespace camdesign

@@ -7,6 +7,8 @@
 
 #include "camdesign/analysis/cam_analysis.h"
 
+namespace camdesign {
+
 // The cam angle of row j of a table with K rows a degree: j / K, as a double division.
 inline double tableAngle(int j, int perDegree) { return static_cast<double>(j) / perDegree; }
 
@@ -27,3 +29,5 @@ struct TableColumns {
 // The table's rows from the analysis' points at its angles j / K; the jerk at speed is the owning segment's value
 // where the acceleration jumps.
 TableColumns tableColumns(const CamAnalysis& analysis);
+
+} // namespace camdesign

@@ -7,6 +7,8 @@
 
 #include "camdesign/sampling/turn_scan.h"
 
+namespace camdesign {
+
 namespace {
 
 // Enough for a smooth curve on a page 790 pixels wide (0.55 pixel a sample).
@@ -96,3 +98,5 @@ TurnSeries turnSeries(const CamAnalysis& analysis)
         series.finite = series.finite && allFinite(series.force) && allFinite(series.torque);
     return series;
 }
+
+} // namespace camdesign

@@ -8,6 +8,8 @@
 
 #include "camdesign/analysis/cam_analysis.h"
 
+namespace camdesign {
+
 // A segment of the motion program over the plot, or the program's rest (index = the segments' count).
 struct SeriesSegment {
     double fromDeg, toDeg;
@@ -41,3 +43,5 @@ struct TurnSeries {
 
 // The series at four points a degree and on both sides of every segment bound and law joint.
 TurnSeries turnSeries(const CamAnalysis& analysis);
+
+} // namespace camdesign

@@ -1,6 +1,8 @@
 // The one-law shorthand as a motion program: rise, dwell at full lift (unless 0), return; the rest is a dwell.
 #include "camdesign/design/cam_design.h"
 
+namespace camdesign {
+
 CamDesign camDesignFor(const CamDimensions& dimensions)
 {
     CamDesign cam;
@@ -15,3 +17,5 @@ CamDesign camDesignFor(const CamDimensions& dimensions)
     cam.offset = dimensions.offset;
     return cam;
 }
+
+} // namespace camdesign

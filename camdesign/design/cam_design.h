@@ -7,6 +7,8 @@
 #include "camdesign/design/cam_running.h"
 #include "camdesign/motion/motion_program.h"
 
+namespace camdesign {
+
 enum FollowerKind { KNIFE_FOLLOWER, ROLLER_FOLLOWER, FLAT_FOLLOWER, OSCILLATING_ROLLER_FOLLOWER, FOLLOWER_KIND_COUNT };
 enum TurnSense { CLOCKWISE, COUNTER_CLOCKWISE, TURN_SENSE_COUNT };
 // The kinds of cam (cams/cam_kind.h): the plate turning about its centre.
@@ -54,3 +56,5 @@ CamDesign camDesignFor(const CamDimensions& dimensions);
 
 // The distance of either wall of a grooved cam's track from the pitch curve: RF + clearance / 2.
 inline double grooveHalfWidth(const CamDesign& cam) { return cam.rollerRadius + cam.groove->clearance / 2; }
+
+} // namespace camdesign

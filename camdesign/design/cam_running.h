@@ -3,6 +3,8 @@
 // Units: rev/min, kg, N/mm, N, mm, GPa; for the oscillating arm kg·m², N·m/rad, N·m.
 #pragma once
 
+namespace camdesign {
+
 // How the cam runs and what presses the follower on it: the running inputs beside the cam's geometry.
 struct CamRunning {
     double speedRpm = 0;            // n, camshaft speed, rev/min, > 0
@@ -18,3 +20,5 @@ struct CamRunning {
     double trainStiffness = 0;      // k_f, the follower train's stiffness, N/mm; 0: not given, so no vibration
     double dampingRatio = 0.05;     // ζ of the mass on the train and the spring
 };
+
+} // namespace camdesign

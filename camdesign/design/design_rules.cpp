@@ -10,6 +10,8 @@
 #include "camdesign/motion/scca_law.h"
 #include "camdesign/text/number_text.h"
 
+namespace camdesign {
+
 Notice ruleNotice(NoticeCode code, const std::string& key, int segment, std::vector<double> values)
 {
     return Notice{code, "", key, segment, std::move(values), {}};
@@ -177,3 +179,5 @@ std::string segmentKey(int segment, const std::string& field)
 {
     return "segments[" + std::to_string(segment) + "]" + (field.empty() ? "" : "." + field);
 }
+
+} // namespace camdesign

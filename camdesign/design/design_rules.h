@@ -9,6 +9,8 @@
 
 #include "camdesign/design/cam_design.h"
 
+namespace camdesign {
+
 constexpr double MIN_LENGTH_MM = 0.001;
 constexpr double MAX_LENGTH_MM = 100000;
 constexpr double MIN_SEGMENT_DEG = 0.01;
@@ -32,3 +34,5 @@ std::optional<Notice> lengthFault(const std::string& key, double value, bool sig
 
 // The design key of a segment's field: "segments[2].lift".
 std::string segmentKey(int segment, const std::string& field);
+
+} // namespace camdesign

@@ -3,6 +3,8 @@
 
 #include "camdesign/motion/segment_law.h"
 
+namespace camdesign {
+
 const char* const PICTURE_LANGUAGE_WORDS[PICTURE_LANGUAGE_COUNT] = {"en", "ja"};
 
 namespace {
@@ -95,3 +97,5 @@ std::optional<PictureLanguage> pictureLanguageByWord(const std::string& word)
     const std::optional<int> index = wordIndex(PICTURE_LANGUAGE_WORDS, PICTURE_LANGUAGE_COUNT, word);
     return index ? std::optional<PictureLanguage>(static_cast<PictureLanguage>(*index)) : std::nullopt;
 }
+
+} // namespace camdesign

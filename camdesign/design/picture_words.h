@@ -9,6 +9,7 @@
 #include "camdesign/design/vocabulary.h"
 #include "camdesign/text/language.h"
 
+namespace camdesign {
 
 // Every word a picture draws. Phrases that wrap a value are a text before and a text after it, so that each
 // language puts the value where its grammar wants it.
@@ -86,3 +87,5 @@ std::string pictureLawTitle(const PictureWords& words, int law);
 std::string picturePolyName(const PictureWords& words, int degree);
 // The language --lang names by `word`; nothing for any other word.
 std::optional<PictureLanguage> pictureLanguageByWord(const std::string& word);
+
+} // namespace camdesign

@@ -1,6 +1,8 @@
 // The names of laws, followers, segment kinds and turning senses, each in one table.
 #include "camdesign/design/vocabulary.h"
 
+namespace camdesign {
+
 const LawWord LAW_WORDS[SEGMENT_LAW_COUNT] = {
     {"parabolic", false},      {"harmonic", false},  {"cycloid", false},
     {"modified-trapezoid", false}, {"modified-sine", false}, {"gutman-f3", false},
@@ -37,3 +39,5 @@ std::string wordList(const char* const* words, int count)
         list += std::string(k ? ", " : "") + words[k];
     return list;
 }
+
+} // namespace camdesign

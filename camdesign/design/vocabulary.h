@@ -7,6 +7,8 @@
 
 #include "camdesign/design/cam_design.h"
 
+namespace camdesign {
+
 // One law's entry: its short name on the command line and in the design file ("modified-sine"), and whether
 // it takes law 7's four points.
 struct LawWord {
@@ -33,3 +35,5 @@ inline bool lawTakesPoints(int law) { return law >= 0 && law < SEGMENT_LAW_COUNT
 inline bool lawTakesShape(int law) { return law == SCCA_LAW; }
 // "a, b, c": the names of a table, for a message listing the choices.
 std::string wordList(const char* const* words, int count);
+
+} // namespace camdesign

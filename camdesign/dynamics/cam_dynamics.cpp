@@ -11,6 +11,8 @@
 
 #include "camdesign/geometry/turn_points.h"
 
+namespace camdesign {
+
 namespace {
 
 // F counts as >= 0 at the jump speed down to this fraction of the forces involved (rounding only).
@@ -240,3 +242,5 @@ CamDynamics camDynamics(const TurnPoints& points, const CamRunning& running)
         dynamics.forces = forcesOverTheTurn(turn, dynamics.warnings);
     return dynamics;
 }
+
+} // namespace camdesign

@@ -11,6 +11,8 @@
 #include "camdesign/design/cam_design.h"
 #include "camdesign/design/cam_running.h"
 
+namespace camdesign {
+
 // ω = 2π n / 60, rad/s.
 double angularSpeed(const CamRunning& running);
 
@@ -70,3 +72,5 @@ struct CamDynamics {
 // The running figures over the turn's points (scanAngles' grid), each extreme and stretch end refined between
 // them.
 CamDynamics camDynamics(const TurnPoints& turn, const CamRunning& running);
+
+} // namespace camdesign

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+namespace camdesign {
+
 // A residual above this share of the lift before the dwell is worth a warning.
 constexpr double RESIDUAL_WARNING_SHARE = 0.01;
 
@@ -108,3 +110,5 @@ std::optional<CamVibration> camVibration(const TurnPoints& turn, const CamRunnin
     }
     return v;
 }
+
+} // namespace camdesign

@@ -10,6 +10,8 @@
 #include "camdesign/dynamics/one_mass.h"
 #include "camdesign/text/notice.h"
 
+namespace camdesign {
+
 // The free vibration left at a dwell's start, and the time of the rise or return before it over the natural period.
 struct DwellResidual {
     double fromDeg, toDeg;
@@ -36,3 +38,5 @@ OneMassModel oneMassModel(const CamRunning& running);
 // dwell). Nothing, and a warning, when the undamped train resonates with a whole multiple of the turn.
 std::optional<CamVibration> camVibration(const TurnPoints& turn, const CamRunning& running, bool rigidJumps,
                                          std::vector<Notice>& warnings);
+
+} // namespace camdesign

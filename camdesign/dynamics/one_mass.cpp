@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace camdesign {
+
 namespace {
 
 constexpr double M_PER_MM = 1e-3;
@@ -251,3 +253,5 @@ double dwellResidualAmplitudeMm(const OneMassModel& model, const OneMassSample& 
     return freeVibrationAmplitude(atDwellStart.position * M_PER_MM - rest, atDwellStart.velocity, osc.omegaN,
                                   osc.zeta) / M_PER_MM;
 }
+
+} // namespace camdesign

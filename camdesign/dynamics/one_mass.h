@@ -8,6 +8,8 @@
 
 #include "camdesign/motion/motion_program.h"
 
+namespace camdesign {
+
 // m x'' = k_f (y - x) + c (y' - x') - k x - F0 - F_load with c = 2 ζ sqrt((k_f + k) m), y the lift the cam imposes.
 struct OneMassModel {
     double massKg = 0;          // m > 0, the moving mass
@@ -70,3 +72,5 @@ double freeVibrationAmplitude(double offset, double rate, double omegaN, double 
 // The free vibration's amplitude, mm, from a sample where the cam starts to dwell at dwellLiftMm: u the offset
 // from the mass's static position in that dwell, (k_f y - F0 - F_load) / (k_f + k).
 double dwellResidualAmplitudeMm(const OneMassModel& model, const OneMassSample& atDwellStart, double dwellLiftMm);
+
+} // namespace camdesign

@@ -9,6 +9,8 @@
 
 #include "camdesign/sampling/turn_scan.h"
 
+namespace camdesign {
+
 namespace {
 
 // 16 nodes integrate a polynomial of degree 31 exactly; on a panel where the exponential turns by at most
@@ -160,3 +162,5 @@ std::vector<ResidualPeak> quotedResiduals(const ResidualSpectrum& spectrum, cons
     }
     return peaks;
 }
+
+} // namespace camdesign

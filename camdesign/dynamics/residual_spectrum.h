@@ -7,6 +7,8 @@
 
 #include "camdesign/motion/segment_law.h"
 
+namespace camdesign {
+
 // A normalized law: S, V, A, J at 0 < T < 1, smooth between its joints (strictly inside 0..1, ascending).
 struct NormalizedLaw {
     std::function<LawSample(double T)> at;
@@ -53,3 +55,5 @@ struct ResidualPeak {
 // from the amplitudes already computed at them.
 std::vector<ResidualPeak> quotedResiduals(const ResidualSpectrum& spectrum, const std::vector<double>& ratios,
                                           const std::vector<double>& amplitudes);
+
+} // namespace camdesign

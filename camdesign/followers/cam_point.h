@@ -3,6 +3,8 @@
 // origin, y upwards, cam at rest, the follower standing above the centre.
 #pragma once
 
+namespace camdesign {
+
 // Everything known about the cam at one angle.
 struct CamPoint {
     double s, ds, dds, ddds;   // lift and derivatives per radian (as ProgramLift)
@@ -19,3 +21,5 @@ struct CamPoint {
     double pivotArm;           // oscillating: about the arm's pivot, mm, positive where it swings the arm outwards
                                // (L cos φ); else 0
 };
+
+} // namespace camdesign

@@ -5,6 +5,8 @@
 
 #include "camdesign/followers/follower_kinds.h"
 
+namespace camdesign {
+
 namespace followers {
 
 namespace {
@@ -68,3 +70,5 @@ const Follower& flatFaceFollower()
 }
 
 } // namespace followers
+
+} // namespace camdesign

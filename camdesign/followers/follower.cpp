@@ -8,6 +8,8 @@
 #include "camdesign/design/design_rules.h"
 #include "camdesign/followers/follower_kinds.h"
 
+namespace camdesign {
+
 const FollowerDimensionKey FOLLOWER_DIMENSIONS[FOLLOWER_DIMENSION_COUNT] = {
     {"roller_radius", &CamDesign::rollerRadius},
     {"offset", &CamDesign::offset},
@@ -118,3 +120,5 @@ std::optional<Notice> rollerRadiusFault(const CamDesign& cam)
 }
 
 } // namespace followers
+
+} // namespace camdesign

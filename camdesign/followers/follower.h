@@ -12,6 +12,8 @@
 #include "camdesign/followers/outline_parts.h"
 #include "camdesign/text/notice.h"
 
+namespace camdesign {
+
 // The follower's dimensions beside the cam's base circle, in the design file's order.
 enum FollowerDimension { ROLLER_RADIUS, OFFSET, PIVOT_DISTANCE, ARM_LENGTH, FOLLOWER_DIMENSION_COUNT };
 // What a follower kind does with a dimension: refuses it, takes it (its default where not given), or needs it.
@@ -80,3 +82,5 @@ inline const Follower& followerOf(const CamDesign& cam) { return followerOf(cam.
 
 // rp: the pitch circle's radius, r0 + rf for a roller, r0 otherwise.
 inline double pitchRadius(const CamDesign& cam) { return cam.baseRadius + followerOf(cam).rollerRadius(cam); }
+
+} // namespace camdesign

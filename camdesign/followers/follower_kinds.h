@@ -5,6 +5,8 @@
 
 #include "camdesign/followers/follower.h"
 
+namespace camdesign {
+
 namespace followers {
 
 struct Vec {
@@ -58,3 +60,5 @@ std::optional<Notice> rollerRadiusFault(const CamDesign& cam);
 // Each kind's one instance is defined in its own file and entered in followerOf's table (follower.cpp).
 
 } // namespace followers
+
+} // namespace camdesign

@@ -4,6 +4,8 @@
 
 #include "camdesign/followers/follower_kinds.h"
 
+namespace camdesign {
+
 namespace followers {
 
 namespace {
@@ -47,3 +49,5 @@ const Follower& knifeFollower()
 }
 
 } // namespace followers
+
+} // namespace camdesign

@@ -6,6 +6,8 @@
 #include "camdesign/design/design_rules.h"
 #include "camdesign/followers/follower_kinds.h"
 
+namespace camdesign {
+
 namespace followers {
 
 namespace {
@@ -108,3 +110,5 @@ const Follower& oscillatingRollerFollower()
 }
 
 } // namespace followers
+
+} // namespace camdesign

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace camdesign {
+
 // One stroke of the outline: a closed polygon through its points, a line between its two, or a circle.
 struct OutlinePart {
     enum Kind { POLYGON, LINE, CIRCLE } kind;
@@ -19,3 +21,5 @@ struct FollowerOutline {
     double restX = 0, restY = 0;     // where it stands (followerStandingAt) at theta = 0
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;  // what a picture leaves room for, the pivot's margin included
 };
+
+} // namespace camdesign

@@ -2,6 +2,8 @@
 // roller's radius inside it, and the contact between roller and contour is a Hertz line contact. Lengths in mm.
 #include "camdesign/followers/follower_kinds.h"
 
+namespace camdesign {
+
 namespace followers {
 
 namespace {
@@ -53,3 +55,5 @@ const Follower& rollerFollower()
 }
 
 } // namespace followers
+
+} // namespace camdesign

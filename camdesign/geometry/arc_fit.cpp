@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+namespace camdesign {
+
 namespace {
 
 // Below this sweep an arc is treated as the straight line it all but is (a radius beyond a billion chords).
@@ -212,3 +214,5 @@ CurveFunction offsetCurve(const CurveFunction& curve, double distance)
                            stretch * c.dy, c.curvature / stretch};
     };
 }
+
+} // namespace camdesign

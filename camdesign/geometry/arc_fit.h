@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+namespace camdesign {
+
 // One point of the curve from closed forms: position, derivative by the parameter (its direction is the tangent;
 // never a finite difference, which the fit's tolerance bound could not rest on), and signed curvature, positive
 // where the curve turns counter-clockwise as the parameter grows.
@@ -49,3 +51,5 @@ double arcRadius(const ArcPiece& arc);
 void arcCentre(const ArcPiece& arc, double& cx, double& cy);
 // The same arc run the other way.
 ArcPiece reversedArc(const ArcPiece& arc);
+
+} // namespace camdesign

@@ -6,5 +6,9 @@
 #include "camdesign/cams/cam_kind.h"
 #include "camdesign/followers/follower.h"
 
+namespace camdesign {
+
 // The design's point at theta, as its cam kind and follower find it.
 inline CamPoint camPointAt(const CamDesign& cam, double thetaDeg) { return camKindOf(cam).pointAt(cam, thetaDeg); }
+
+} // namespace camdesign

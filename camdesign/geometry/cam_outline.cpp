@@ -8,6 +8,8 @@
 #include "camdesign/search/angle_search.h"
 #include "camdesign/sampling/turn_scan.h"
 
+namespace camdesign {
+
 double camAngleAt(const CamDesign& cam, double t) { return cam.turn == CLOCKWISE ? t : 360 - t; }
 
 CurveFunction camCurve(const CamDesign& cam, CamCurveKind kind)
@@ -73,3 +75,5 @@ std::optional<std::vector<double>> polarRadii(const CamDesign& cam, int perDegre
     }
     return radii;
 }
+
+} // namespace camdesign

@@ -9,6 +9,8 @@
 #include "camdesign/geometry/arc_fit.h"
 #include "camdesign/geometry/cam_geometry.h"
 
+namespace camdesign {
+
 enum CamCurveKind { WORKING_CONTOUR, PITCH_CURVE };
 
 // The curve run counter-clockwise round the cam with its parameter t in degrees over [0, 360]: t = theta for a
@@ -34,3 +36,5 @@ ArcFit fitCamCurve(const CamDesign& cam, CamCurveKind kind, double offset, doubl
 // follower stands at theta = 0), for phi = j / perDegree. Nothing where a ray from the centre meets the contour
 // twice (the contour turns back round the centre somewhere).
 std::optional<std::vector<double>> polarRadii(const CamDesign& cam, int perDegree);
+
+} // namespace camdesign

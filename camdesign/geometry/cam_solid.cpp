@@ -8,6 +8,8 @@
 
 #include "camdesign/motion/motion_program.h"
 
+namespace camdesign {
+
 namespace {
 
 // Steps along each chord at which the closed forms are sampled for its curvature and length.
@@ -438,3 +440,5 @@ SolidBuild groovedCamSolid(const CamDesign& cam, const SolidShape& shape, const 
                                         camClosedCurve(cam, PITCH_CURVE, halfWidth), walls, groove),
                       cam);
 }
+
+} // namespace camdesign

@@ -12,6 +12,8 @@
 #include "camdesign/geometry/cam_outline.h"
 #include "camdesign/text/notice.h"
 
+namespace camdesign {
+
 struct PlanePoint {
     double x, y;
 };
@@ -91,3 +93,5 @@ SolidBuild camPlateSolid(const CamDesign& cam, const SolidShape& shape);
 // half the clearance (neither may fold over). A track no wider than twice the tolerance gets its walls within a
 // quarter of its width, so that their polygons cannot meet.
 SolidBuild groovedCamSolid(const CamDesign& cam, const SolidShape& shape, const GrooveShape& groove);
+
+} // namespace camdesign

@@ -6,6 +6,8 @@
 #include "camdesign/design/vocabulary.h"
 #include "camdesign/followers/follower.h"
 
+namespace camdesign {
+
 namespace {
 
 constexpr double RAD_PER_DEG = PI / 180;
@@ -47,3 +49,5 @@ FollowerPose followerPose(const CamDesign& cam, const FollowerOutline& outline, 
         pose.dx = x - outline.restX, pose.dy = y - outline.restY;
     return pose;
 }
+
+} // namespace camdesign

@@ -7,6 +7,8 @@
 #include "camdesign/followers/outline_parts.h"
 #include "camdesign/geometry/cam_geometry.h"
 
+namespace camdesign {
+
 // Where the follower of `cam` stands in the fixed frame when the cam has turned by thetaDeg and `point` is the
 // cam's point there: the knife's tip, the roller's centre, or the flat face's point on its stem.
 void followerStandingAt(const CamDesign& cam, const CamPoint& point, double thetaDeg, double& x, double& y);
@@ -22,3 +24,5 @@ struct FollowerPose {
 };
 FollowerPose followerPose(const CamDesign& cam, const FollowerOutline& outline, const CamPoint& point,
                           double thetaDeg);
+
+} // namespace camdesign

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace camdesign {
+
 TurnPoints::TurnPoints(const CamDesign& cam, std::vector<double> ascendingAngles)
     : cam(cam), angles(std::move(ascendingAngles))
 {
@@ -34,3 +36,5 @@ std::vector<double> scanAngles(const CamDesign& cam, int perDegree)
     // Never coarser than 0.1°, whatever the table's K.
     return turnGrid(cam.program, std::max(perDegree, 10), SEGMENT_SAMPLES);
 }
+
+} // namespace camdesign

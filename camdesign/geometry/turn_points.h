@@ -7,6 +7,8 @@
 #include "camdesign/geometry/cam_geometry.h"
 #include "camdesign/sampling/turn_scan.h"
 
+namespace camdesign {
+
 // The cam's points at a list of angles, each computed once.
 struct TurnPoints {
     CamDesign cam;
@@ -24,3 +26,5 @@ struct TurnPoints {
 // The analysis' grid: turnGrid at perDegree a degree but never under ten, every segment sampled MIN_SEGMENT_SAMPLES
 // times at least, so that the check does not depend on the table's density beyond the refinement's tolerance.
 std::vector<double> scanAngles(const CamDesign& cam, int perDegree);
+
+} // namespace camdesign

@@ -5,6 +5,8 @@
 
 #include "camdesign/search/angle_search.h"
 
+namespace camdesign {
+
 // Samples per segment: the grid alone lands within (2 pi h)^2 / 8, about 1e-7 relative, of a smooth peak.
 constexpr int SEGMENT_SAMPLES = 2000;
 // An acceleration jump smaller than this share of the peak acceleration is rounding, not a jump.
@@ -124,3 +126,5 @@ double pieceAccelerationScale(int curve, double lo, double hi, const TwoPoints& 
         largest = std::fmax(largest, std::fabs(evaluateLaw(curve, lo + (hi - lo) * (i + 0.5) / SCALE_SAMPLES, points).A));
     return largest;
 }
+
+} // namespace camdesign

@@ -7,6 +7,8 @@
 
 #include "curves/motion_laws.h"
 
+namespace camdesign {
+
 // A jump of the acceleration: the jerk there is an impulse of this size, infinite, up when jump > 0.
 struct JerkImpulse {
     double T;
@@ -40,3 +42,5 @@ double accelerationJump(int curve, double T, const TwoPoints& points);
 double pieceAccelerationScale(int curve, double lo, double hi, const TwoPoints& points);
 // The same for any law given by its evaluator.
 double accelerationJump(const LawEvaluator& law, double T);
+
+} // namespace camdesign

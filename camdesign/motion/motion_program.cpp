@@ -7,6 +7,8 @@
 
 #include "camdesign/motion/law_characteristics.h"
 
+namespace camdesign {
+
 namespace {
 
 const double RAD_PER_DEG = PI / 180;
@@ -393,3 +395,5 @@ std::vector<double> infiniteJerkAngles(const MotionProgram& program)
     angles.erase(std::unique(angles.begin(), angles.end()), angles.end());
     return angles;
 }
+
+} // namespace camdesign

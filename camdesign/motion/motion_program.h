@@ -11,6 +11,8 @@
 #include "camdesign/motion/poly_segment.h"
 #include "camdesign/motion/segment_law.h"
 
+namespace camdesign {
+
 enum SegmentKind { RISE_SEGMENT, DWELL_SEGMENT, RETURN_SEGMENT, POLY_SEGMENT, CV_SEGMENT, SEGMENT_KIND_COUNT };
 
 // A polynomial segment's conditions besides its two end lifts: each end derivative where given (per radian: mm/rad,
@@ -130,3 +132,5 @@ std::vector<ProgramJoint> programJoints(const MotionProgram& program);
 std::vector<double> programBreakAngles(const MotionProgram& program);
 // Places where s'' jumps (infinite jerk), in degrees; a jump where the rest of the turn meets theta = 0 is at 0.
 std::vector<double> infiniteJerkAngles(const MotionProgram& program);
+
+} // namespace camdesign

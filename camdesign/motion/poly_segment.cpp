@@ -8,6 +8,8 @@
 
 #include "curves/motion_laws.h"
 
+namespace camdesign {
+
 namespace {
 
 // Systems whose 1-norm condition number exceeds this leave fewer than about eight good digits in the lift; fifteen
@@ -291,3 +293,5 @@ SegmentLift constantVelocityLift(double s0, double change, double betaRad, doubl
 {
     return {s0 + change * x, change / betaRad, 0, 0};
 }
+
+} // namespace camdesign

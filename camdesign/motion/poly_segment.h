@@ -7,6 +7,8 @@
 
 #include "camdesign/text/notice.h"
 
+namespace camdesign {
+
 // Most conditions a polynomial segment may take: its degree is one less.
 constexpr int MAX_POLY_CONDITIONS = 15;
 
@@ -52,3 +54,5 @@ std::optional<Notice> solvePolySegment(const PolyConditions& conditions, PolySeg
 
 // The lift at x in 0..1 over a constant-velocity segment of angle betaRad that changes it by `change` from s0.
 SegmentLift constantVelocityLift(double s0, double change, double betaRad, double x);
+
+} // namespace camdesign

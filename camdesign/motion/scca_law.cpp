@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace camdesign {
+
 namespace {
 
 // The piece that holds T: the first of nonzero width whose upper bound is at or above T (the boundary rule).
@@ -80,3 +82,5 @@ bool sccaShapeValid(double B, double C)
 {
     return std::isfinite(B) && std::isfinite(C) && B >= 0 && C >= 0 && B + C <= 1;
 }
+
+} // namespace camdesign

@@ -4,6 +4,8 @@
 
 #include "curves/motion_laws.h"
 
+namespace camdesign {
+
 // The acceleration rises as a sine quarter-wave over B/2, stays constant over C/2 and falls as a cosine
 // quarter-wave over D/2 = (1 - B - C)/2 to zero at T = 0.5; the second half is the first turned over.
 // B = 0.25, C = 0.5 is the modified trapezoid; B = 0.25, C = 0 the modified sine; B = 0.5, C = 0 the cycloid;
@@ -36,3 +38,5 @@ private:
 
 // The family's range: B and C finite, 0 <= B, 0 <= C and B + C <= 1.
 bool sccaShapeValid(double B, double C);
+
+} // namespace camdesign

@@ -6,6 +6,8 @@
 #include "camdesign/motion/scca_law.h"
 #include "curves/law_names.h"
 
+namespace camdesign {
+
 namespace {
 
 const char* const SCCA_NAME = "sine-constant-cosine cam curve";
@@ -68,3 +70,5 @@ std::string segmentLawTitle(int law)
 {
     return law == SCCA_LAW ? "(" + std::to_string(SCCA_LAW) + ") " + SCCA_NAME : LAW_TITLES[law];
 }
+
+} // namespace camdesign

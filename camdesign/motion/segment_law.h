@@ -7,6 +7,8 @@
 #include "camdesign/motion/law_characteristics.h"
 #include "curves/motion_laws.h"
 
+namespace camdesign {
+
 // The sine-constant-cosine family's number, after the program's fixed laws.
 constexpr int SCCA_LAW = LAW_COUNT;
 // Laws a segment can take: 0..SEGMENT_LAW_COUNT - 1.
@@ -33,3 +35,5 @@ double segmentLawPieceScale(const SegmentLaw& law, double lo, double hi);
 std::string segmentLawName(int law);
 // The law's title with its number, as the plot's legend shows it ("(2) cycloid cam curve").
 std::string segmentLawTitle(int law);
+
+} // namespace camdesign

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <utility>
 
+namespace camdesign {
+
 namespace {
 
 using Sample = SearchPoint;
@@ -149,3 +151,5 @@ std::vector<double> signChanges(const RealFunction& f, const std::vector<double>
                   changes.end());
     return changes;
 }
+
+} // namespace camdesign

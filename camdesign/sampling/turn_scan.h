@@ -7,6 +7,8 @@
 #include "camdesign/motion/motion_program.h"
 #include "camdesign/search/angle_search.h"
 
+namespace camdesign {
+
 // From fromDeg to toDeg in the direction of growing theta; a stretch through 0 degrees has fromDeg > toDeg.
 struct AngleStretch {
     double fromDeg;
@@ -49,3 +51,5 @@ std::vector<AngleStretch> positiveStretches(const RealFunction& f, const std::ve
 // The angles where f changes sign over the turn, ascending and each once (0° for 360°): the ends of
 // positiveStretches' stretches.
 std::vector<double> signChanges(const RealFunction& f, const std::vector<double>& angles);
+
+} // namespace camdesign

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+namespace camdesign {
+
 // Enough steps to shrink any bracket of doubles to nothing: 0.618^200 is below 1e-41.
 constexpr int MAX_STEPS = 200;
 
@@ -38,3 +40,5 @@ double bisectCrossing(const RealFunction& f, double a, double b, double toleranc
     }
     return (a + b) / 2;
 }
+
+} // namespace camdesign

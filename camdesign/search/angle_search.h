@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace camdesign {
+
 using RealFunction = std::function<double(double)>;
 
 struct SearchPoint {
@@ -19,3 +21,5 @@ SearchPoint goldenSectionMax(const RealFunction& f, double a, double b, double t
 // Where f > 0 turns true or false between a and b, whose sides differ: bisection down to `tolerance`. A jump of
 // f is found as well as a root.
 double bisectCrossing(const RealFunction& f, double a, double b, double tolerance);
+
+} // namespace camdesign

@@ -6,6 +6,8 @@
 
 #include "camdesign/text/number_text.h"
 
+namespace camdesign {
+
 namespace {
 
 using Sentence = std::string (*)(const Notice&);
@@ -606,3 +608,5 @@ std::string englishRange(double lowest, double highest, bool lowestIn, bool high
 const char* noticeCodeName(NoticeCode code) { return entryOf(code).name; }
 
 std::string englishText(const Notice& notice) { return entryOf(notice.code).english(notice); }
+
+} // namespace camdesign

@@ -6,6 +6,8 @@
 
 #include "camdesign/text/notice.h"
 
+namespace camdesign {
+
 // The sentence for a notice, as the command line prints it ("The pressure angle reaches 31.204° during the
 // rise (at 40.00°), above 30°.").
 std::string englishText(const Notice& notice);
@@ -13,3 +15,5 @@ std::string englishText(const Notice& notice);
 std::string messageNumber(double value);
 // "from 0 to 100000", "above 0 and at most 10000", "from 0 to below 0.5": a range, its ends in or out.
 std::string englishRange(double lowest, double highest, bool lowestIn, bool highestIn);
+
+} // namespace camdesign

@@ -8,6 +8,8 @@
 
 #include "camdesign/text/number_text.h"
 
+namespace camdesign {
+
 namespace {
 
 // A number as the page writes one (JavaScript's String of the value rounded to six significant digits): whole
@@ -393,3 +395,5 @@ std::string japaneseText(const Notice& notice)
 }
 
 std::string pageNumberText(double value) { return pageNumber(value); }
+
+} // namespace camdesign

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace camdesign {
+
 // Every refusal and warning the library and the command can give. Append new codes at the end of their group;
 // each has one entry in NOTICE_TABLE (english.cpp), which gives its stable name and its English sentence.
 enum class NoticeCode : int {
@@ -206,3 +208,5 @@ struct Notice {
 
 // The code's stable name in reports and JSON errors: "pressure_angle_rise".
 const char* noticeCodeName(NoticeCode code);
+
+} // namespace camdesign

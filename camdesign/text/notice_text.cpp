@@ -3,6 +3,8 @@
 
 #include "camdesign/text/english.h"
 
+namespace camdesign {
+
 namespace {
 
 using Sentences = std::string (*)(const Notice&);
@@ -28,3 +30,5 @@ std::optional<NoticeCode> noticeCodeByName(const std::string& name)
             return static_cast<NoticeCode>(k);
     return std::nullopt;
 }
+
+} // namespace camdesign

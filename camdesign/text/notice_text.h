@@ -9,6 +9,8 @@
 #include "camdesign/text/notice.h"
 #include "camdesign/text/language.h"
 
+namespace camdesign {
+
 // The notice's Japanese sentence, its numbers as the page shows them (six significant digits).
 std::string japaneseText(const Notice& notice);
 // The notice's sentence in `language` (the languages of the pictures are those of every text).
@@ -20,3 +22,5 @@ std::vector<std::string> noticeTexts(const std::vector<Notice>& notices, Picture
 std::string pageNumberText(double value);
 // The code of a stable name ("pressure_angle_rise"); nothing for another word.
 std::optional<NoticeCode> noticeCodeByName(const std::string& name);
+
+} // namespace camdesign

@@ -17,6 +17,8 @@
 extern "C" int toCharsShortestWeb(double value, char* digits, int* exponent);
 #endif
 
+namespace camdesign {
+
 namespace {
 
 constexpr int MAX_DECIMALS = 17;
@@ -158,3 +160,5 @@ std::string significantText(double value, int significant)
     std::snprintf(text.data(), text.size() + 1, "%.*g", significant, value);
     return text;
 }
+
+} // namespace camdesign

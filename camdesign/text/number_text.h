@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace camdesign {
+
 // What printf's "%.*f" writes for value with `decimals` places: the exact binary value rounded, halves to even,
 // "-" kept on a negative that rounds to zero. decimals from 0 to 17.
 std::string fixedText(double value, int decimals);
@@ -29,3 +31,5 @@ std::string shortestText(double value);
 std::string readableText(double value);
 // What printf's "%.*g" writes: `significant` digits (1 to 17), trailing zeros dropped ("30", "0.25", "1e-05").
 std::string significantText(double value, int significant);
+
+} // namespace camdesign

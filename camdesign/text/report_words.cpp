@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+namespace camdesign {
+
 namespace {
 
 struct ReportWordRow {
@@ -155,3 +157,5 @@ const char* reportWord(ReportWord word, PictureLanguage language)
     const ReportWordRow& row = REPORT_WORDS[static_cast<int>(word)];
     return language == JAPANESE_PICTURE ? row.japanese : row.english;
 }
+
+} // namespace camdesign

@@ -6,6 +6,8 @@
 
 #include "camdesign/text/language.h"
 
+namespace camdesign {
+
 // The pieces of the report, each named after what it says; a piece carries its own spaces and punctuation.
 enum class ReportWord : int {
     NONE,
@@ -136,3 +138,5 @@ struct ReportWords {
     PictureLanguage language;
     std::string operator()(ReportWord id) const { return reportWord(id, language); }
 };
+
+} // namespace camdesign

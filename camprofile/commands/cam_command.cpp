@@ -14,6 +14,10 @@
 #include "camprofile/writers/cam_turn_plot.h"
 #include "camprofile/writers/shop_files.h"
 
+namespace camprofile {
+
+using namespace camdesign;
+
 std::vector<OutputFile> camOutputFiles(const CamRequest& request, const ShopOptions& shop,
                                        const CamOutputsAsked& asked, const CamAnalysis& analysis,
                                        std::optional<ProfileDrawing>* kept)
@@ -93,3 +97,5 @@ void addCamCommand(CLI::App& app)
         "Status: 0 done, 1 a file or standard output could not be written, 2 a bad command line or design "
         "(nothing written), 4 the memory ran out or a fault of camprofile's own.");
 }
+
+} // namespace camprofile

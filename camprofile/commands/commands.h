@@ -6,7 +6,12 @@
 
 #include <CLI/CLI.hpp>
 
+namespace camdesign {
 struct CamAnalysis;
+} // namespace camdesign
+
+namespace camprofile {
+
 struct ProfileDrawing;
 struct OutputFile;
 
@@ -20,5 +25,8 @@ void addSpectrumCommand(CLI::App& app);
 // What `cam` hands on after a run that wrote its files and report: its one analysis, the profile's drawing (null
 // without --profile) and the files' texts, for a caller that draws more from them (the designer page). None by
 // default.
-using CamObserver = std::function<void(const CamAnalysis&, const ProfileDrawing*, const std::vector<OutputFile>&)>;
+using CamObserver =
+    std::function<void(const camdesign::CamAnalysis&, const ProfileDrawing*, const std::vector<OutputFile>&)>;
 void observeCam(CamObserver observer);
+
+} // namespace camprofile

@@ -14,6 +14,10 @@
 #include "camprofile/writers/output.h"
 #include "curves/motion_tables.h"
 
+namespace camprofile {
+
+using namespace camdesign;
+
 namespace {
 struct LawsOptions {
     std::vector<std::string> points, scca;
@@ -111,3 +115,5 @@ void addLawsCommand(CLI::App& app)
         runLaws(*options);
     });
 }
+
+} // namespace camprofile

@@ -9,6 +9,10 @@
 #include "camprofile/writers/output.h"
 #include "camprofile/writers/svg_plot.h"
 
+namespace camprofile {
+
+using namespace camdesign;
+
 // Points per unit of T along each curve; every segment gets at least MIN_SEGMENT_POINTS.
 constexpr double POINTS_PER_RISE = 600;
 constexpr int MIN_SEGMENT_POINTS = 20;
@@ -79,3 +83,5 @@ void addPlotCommand(CLI::App& app)
         runPlot(*options);
     });
 }
+
+} // namespace camprofile

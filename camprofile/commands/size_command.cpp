@@ -20,6 +20,10 @@
 #include "camdesign/text/report_words.h"
 #include "camprofile/report/cam_report.h"
 
+namespace camprofile {
+
+using namespace camdesign;
+
 // The status of a cam that no base radius up to LARGEST_BASE_RADIUS_MM makes meet the limits.
 constexpr int NO_CAM_MEETS_THE_LIMITS = 3;
 
@@ -136,3 +140,5 @@ void addSizeCommand(CLI::App& app)
         "(nothing written), 3 no base radius up to 100000 mm meets the limits, 4 the memory ran out or a fault "
         "of camprofile's own.");
 }
+
+} // namespace camprofile

@@ -18,6 +18,10 @@
 #include "camprofile/writers/svg_plot.h"
 #include "camprofile/writers/svg_spectrum.h"
 
+namespace camprofile {
+
+using namespace camdesign;
+
 // The ratios and damping a spectrum may be asked for: beyond them the chart says nothing a designer uses, and the
 // count bounds the work and the files.
 constexpr double LOWEST_RATIO = 0.01, HIGHEST_RATIO = 100;
@@ -198,3 +202,5 @@ void addSpectrumCommand(CLI::App& app)
         runSpectrum(*options);
     });
 }
+
+} // namespace camprofile

@@ -7,6 +7,10 @@
 #include "camdesign/text/number_text.h"
 #include "camprofile/writers/output.h"
 
+namespace camprofile {
+
+using namespace camdesign;
+
 // Samples of a table: enough for any spreadsheet, small enough that the CSV stays below about 10 MB.
 constexpr int MAX_TABLE_SAMPLES = 100000;
 
@@ -65,3 +69,5 @@ void addTableCommand(CLI::App& app)
         runTable(*options);
     });
 }
+
+} // namespace camprofile

@@ -13,6 +13,10 @@
 #include "camdesign/design/picture_words.h"
 #include "camprofile/input/refusal.h"
 
+namespace camprofile {
+
+using namespace camdesign;
+
 namespace {
 
 // Sign, digits with at most one point (at least one digit), then an optional exponent with digits.
@@ -201,3 +205,5 @@ void addLanguageOption(CLI::App& command, std::string& word)
         ->check(CLI::IsMember(
             std::vector<std::string>(PICTURE_LANGUAGE_WORDS, PICTURE_LANGUAGE_WORDS + PICTURE_LANGUAGE_COUNT)));
 }
+
+} // namespace camprofile

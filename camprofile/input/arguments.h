@@ -9,6 +9,8 @@
 
 #include "camdesign/motion/segment_law.h"
 
+namespace camprofile {
+
 // A real number in decimal notation, an exponent allowed ("1e3"); hexadecimal, inf, nan and numbers beyond the
 // double range are refused. Throws Refusal naming `option` (and `value`, one of several values it
 // takes, if given).
@@ -48,16 +50,19 @@ void addSccaOption(CLI::App& command, std::vector<std::string>& words);
 
 // Law 10's shape B, C from its words into `law`; throws Refusal naming `option` when they are not two finite
 // numbers with 0 <= B, 0 <= C and B + C <= 1.
-void sccaFromWords(const std::vector<std::string>& words, const std::string& option, SegmentLaw& law);
+void sccaFromWords(const std::vector<std::string>& words, const std::string& option, camdesign::SegmentLaw& law);
 
 // Each of `laws` with its parameters: law 7's points (as pointsForLaws) and law 10's shape from `sccaWords`,
 // refused when a law 10 is among them and the shape is missing, and when a shape is given and wrong.
-std::vector<SegmentLaw> lawsWithParameters(const std::vector<int>& laws, const std::vector<std::string>& pointWords,
-                                           const std::vector<std::string>& sccaWords);
+std::vector<camdesign::SegmentLaw> lawsWithParameters(const std::vector<int>& laws,
+                                                      const std::vector<std::string>& pointWords,
+                                                      const std::vector<std::string>& sccaWords);
 
 // Throws Refusal naming --points when a law gives a non-finite S, V, A or J at one of `times`:
 // points in range can still overflow (a huge SA, or TA and TB a rounding apart).
-void requireFiniteLaws(const std::vector<SegmentLaw>& laws, const std::vector<double>& times);
+void requireFiniteLaws(const std::vector<camdesign::SegmentLaw>& laws, const std::vector<double>& times);
 
 // Throws Refusal naming the first option of `command` given an empty value ("--table ''"): no option takes one.
 void refuseEmptyValues(const CLI::App& command);
+
+} // namespace camprofile

@@ -20,6 +20,10 @@
 #include "camprofile/input/running_options.h"
 #include "camprofile/writers/output.h"
 
+namespace camprofile {
+
+using namespace camdesign;
+
 namespace {
 
 struct CamOptions {
@@ -417,3 +421,5 @@ void addCamOptions(CLI::App& command, const std::function<void(const CamRequest&
     CLI::App* self = &command;
     command.callback([self, options, run] { run(requestFromOptions(*self, *options)); });
 }
+
+} // namespace camprofile

@@ -10,14 +10,17 @@
 #include "camdesign/design/picture_words.h"
 #include "camdesign/design/cam_design.h"
 
+namespace camprofile {
+
 // What one run of `camprofile cam` is asked for.
 struct CamRequest {
-    CamDesign design;
-    std::optional<CamDimensions> shorthand;  // the one-law form LAW --lift --rise --dwell --return, when used
+    camdesign::CamDesign design;
+    // the one-law form LAW --lift --rise --dwell --return, when used
+    std::optional<camdesign::CamDimensions> shorthand;
     int perDegree;
     bool json;
     std::string table, profile, plot;        // files to write, empty for none
-    PictureLanguage language = ENGLISH_PICTURE;  // of the SVG pictures' words
+    camdesign::PictureLanguage language = camdesign::ENGLISH_PICTURE;  // of the SVG pictures' words
 };
 
 // The command that finds the base radius: its options are the cam's, less --base-radius, which it never checks.
@@ -33,4 +36,6 @@ constexpr int MAX_PER_DEGREE = 100;
 
 // One --segment option's KIND,ANGLE[,LIFT,LAW[,TA,SA,TB,SB]], the number-th (from 1) on the command line; throws
 // Refusal naming "--segment NUMBER" and the segment. The design's rules are not checked here.
-MotionSegment segmentFromText(const std::string& text, int number);
+camdesign::MotionSegment segmentFromText(const std::string& text, int number);
+
+} // namespace camprofile

@@ -18,6 +18,10 @@
 #include "camprofile/input/running_options.h"
 #include "camdesign/text/english.h"
 
+namespace camprofile {
+
+using namespace camdesign;
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -458,3 +462,5 @@ CamDesign designFromFile(const std::string& path, bool baseRadiusSought)
         throw Refusal(*read.refusal);
     return *read.design;
 }
+
+} // namespace camprofile

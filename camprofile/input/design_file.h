@@ -11,16 +11,18 @@
 #include "camdesign/design/cam_design.h"
 #include "camdesign/text/notice.h"
 
+namespace camprofile {
+
 // {"segments": [{"kind", "angle_deg", "lift", "law", "law_name", "points"}...], "base_radius", "follower",
 // "roller_radius", "offset", "pivot_distance", "arm_length", "turn", "max_pressure_angle_limit_deg", "running"};
 // keys that do not apply to the follower are null.
-nlohmann::ordered_json designJson(const CamDesign& cam);
+nlohmann::ordered_json designJson(const camdesign::CamDesign& cam);
 
 // What reading a design gives: the design, or the notice that refuses it (option "--design", the key, the
 // segment, the numbers).
 struct DesignRead {
-    std::optional<CamDesign> design;
-    std::optional<Notice> refusal;
+    std::optional<camdesign::CamDesign> design;
+    std::optional<camdesign::Notice> refusal;
 };
 
 // The largest design file read, in bytes: far above any design, even a long program's whole --json report.
@@ -39,4 +41,6 @@ DesignRead designFromText(const std::string& text, const std::string& path, bool
 DesignRead designFromPath(const std::string& path, bool baseRadiusSought = false);
 
 // designFromPath's design; throws its refusal as Refusal.
-CamDesign designFromFile(const std::string& path, bool baseRadiusSought = false);
+camdesign::CamDesign designFromFile(const std::string& path, bool baseRadiusSought = false);
+
+} // namespace camprofile

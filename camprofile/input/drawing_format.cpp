@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <cctype>
 
+namespace camprofile {
+
+using namespace camdesign;
+
 std::string pathExtension(const std::string& path)
 {
     const size_t dot = path.find_last_of('.');
@@ -25,3 +29,5 @@ std::optional<ProfileFormat> profileFormatFor(const std::string& path)
         return SVG_PROFILE;
     return std::nullopt;
 }
+
+} // namespace camprofile

@@ -5,6 +5,10 @@
 #include "camprofile/input/refusal.h"
 #include "camprofile/writers/gcode_writer.h"
 
+namespace camprofile {
+
+using namespace camdesign;
+
 CamOutputsAsked camOutputsAsked(const CamRequest& request, const ShopOptions& shop)
 {
     const std::optional<ProfileFormat> format = profileFormatFor(request.profile);
@@ -27,3 +31,5 @@ CamOutputsAsked camOutputsAsked(const CamRequest& request, const ShopOptions& sh
         asked.solid = SolidAsked{shop.tolerance, shop.thickness, shop.boreDiameter};
     return asked;
 }
+
+} // namespace camprofile

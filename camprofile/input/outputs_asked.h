@@ -6,6 +6,10 @@
 #include "camprofile/input/cam_options.h"
 #include "camprofile/input/shop_options.h"
 
+namespace camprofile {
+
 // The outputs the request and the shop's options name; throws Refusal (status 2) for a profile that is neither
 // .dxf nor .svg and a turn plot that is not .svg.
-CamOutputsAsked camOutputsAsked(const CamRequest& request, const ShopOptions& shop);
+camdesign::CamOutputsAsked camOutputsAsked(const CamRequest& request, const ShopOptions& shop);
+
+} // namespace camprofile

@@ -7,6 +7,10 @@
 
 #include "camdesign/text/notice_text.h"
 
+namespace camprofile {
+
+using namespace camdesign;
+
 namespace {
 
 // CLI11's own faults: their message is CLI11's and names the option itself.
@@ -158,3 +162,5 @@ PictureLanguage refusalLanguage(const CLI::App& app, const std::vector<std::stri
     }
     return ENGLISH_PICTURE;
 }
+
+} // namespace camprofile

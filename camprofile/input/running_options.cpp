@@ -10,6 +10,10 @@
 #include "camdesign/text/number_text.h"
 #include "camprofile/input/refusal.h"
 
+namespace camprofile {
+
+using namespace camdesign;
+
 namespace {
 
 struct RunningInput {
@@ -231,3 +235,5 @@ RunningRead runningFromJson(const nlohmann::ordered_json& value, FollowerKind fo
         return refused(NoticeCode::RUNNING_WITHOUT_SPEED, in.names[SPEED]);
     return {runningOf(in), std::nullopt};
 }
+
+} // namespace camprofile

@@ -11,6 +11,8 @@
 #include "camdesign/dynamics/cam_dynamics.h"
 #include "camdesign/text/notice.h"
 
+namespace camprofile {
+
 // The options as typed, one text each (empty: not given), in the order of RUNNING_INPUTS.
 struct RunningTexts {
     std::string values[11];
@@ -24,7 +26,7 @@ void addRunningOptions(CLI::App& command, RunningTexts& texts);
 // range, for a dynamics option without --speed, for --mass beside the oscillating arm and --arm-inertia beside a
 // translating follower, for the vibration of the arm, for --cam-width beside a knife edge, for a material without
 // --cam-width, for --stiffness without --mass and for --damping without --stiffness.
-std::optional<CamRunning> runningFromOptions(const RunningTexts& texts, FollowerKind follower);
+std::optional<camdesign::CamRunning> runningFromOptions(const RunningTexts& texts, camdesign::FollowerKind follower);
 
 // Throws Refusal naming the first running option given: --design holds the running inputs.
 void refuseRunningOptionsBesideDesign(const RunningTexts& texts);
@@ -32,15 +34,16 @@ void refuseRunningOptionsBesideDesign(const RunningTexts& texts);
 // The design object's "running": every input given by its key (the arm's own keys for the oscillating follower),
 // null for those not given (mass_kg or arm_inertia_kg_m2, cam_width_mm, and the material without a cam width), or
 // null for no running inputs.
-nlohmann::ordered_json runningJson(const std::optional<CamRunning>& running, FollowerKind follower);
+nlohmann::ordered_json runningJson(const std::optional<camdesign::CamRunning>& running,
+                                   camdesign::FollowerKind follower);
 
 // What reading "running" gives: the running inputs (nothing for null), or the notice refusing them.
 struct RunningRead {
-    std::optional<CamRunning> running;
-    std::optional<Notice> refusal;
+    std::optional<camdesign::CamRunning> running;
+    std::optional<camdesign::Notice> refusal;
 };
 // Reads "running" back by the options' rules; a refusal names its key "running.KEY".
-RunningRead runningFromJson(const nlohmann::ordered_json& value, FollowerKind follower);
+RunningRead runningFromJson(const nlohmann::ordered_json& value, camdesign::FollowerKind follower);
 
 // The smallest of the object's keys that known(key) refuses, nothing when it knows them all. Files are read into
 // the insertion-ordered JSON type, the one the reports are written with (one type keeps the page small), and the
@@ -54,3 +57,5 @@ std::optional<std::string> firstUnknownKey(const nlohmann::ordered_json& object,
             first = item.key();
     return first;
 }
+
+} // namespace camprofile

@@ -10,6 +10,10 @@
 #include "camprofile/input/refusal.h"
 #include "camprofile/writers/gcode_writer.h"
 
+namespace camprofile {
+
+using namespace camdesign;
+
 namespace {
 
 const double MIN_TOLERANCE_MM = 1e-6, MAX_TOLERANCE_MM = 1;
@@ -92,3 +96,5 @@ ShopOptions shopOptionsFrom(const ShopOptionTexts& texts)
     options.solid = texts.solid;
     return options;
 }
+
+} // namespace camprofile

@@ -7,6 +7,8 @@
 
 #include <CLI/CLI.hpp>
 
+namespace camprofile {
+
 // The options as typed.
 struct ShopOptionTexts {
     std::string tolerance = "0.001";
@@ -38,3 +40,5 @@ void addShopOptions(CLI::App& command, ShopOptionTexts& texts);
 // go together; the G-code's four decimals need a tolerance of 2 x GCODE_ROUNDING_MM at least; --thickness and
 // --bore need --solid; no shop file goes to standard output).
 ShopOptions shopOptionsFrom(const ShopOptionTexts& texts);
+
+} // namespace camprofile

@@ -17,6 +17,10 @@
 #include "camprofile/report/dynamics_report.h"
 #include "curves/law_names.h"
 
+namespace camprofile {
+
+using namespace camdesign;
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -333,3 +337,5 @@ std::string camReportJson(const CamRequest& request, const CamAnalysis& analysis
     report["design"] = designJson(cam);
     return report.dump(2) + '\n';
 }
+
+} // namespace camprofile

@@ -7,8 +7,12 @@
 #include "camdesign/analysis/cam_analysis.h"
 #include "camprofile/input/cam_options.h"
 
+namespace camprofile {
+
 // The analysis for a reader: the design, the check, the dynamics where it runs, the warnings' sentences.
-std::string camReportText(const CamRequest& request, const CamAnalysis& analysis);
+std::string camReportText(const CamRequest& request, const camdesign::CamAnalysis& analysis);
 // Keys in a fixed order; those that do not apply to the cam are null; the warnings' sentences and, beside them,
 // their codes' stable names (warning_codes). The README lists them.
-std::string camReportJson(const CamRequest& request, const CamAnalysis& analysis);
+std::string camReportJson(const CamRequest& request, const camdesign::CamAnalysis& analysis);
+
+} // namespace camprofile

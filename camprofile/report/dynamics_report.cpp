@@ -10,6 +10,10 @@
 #include "camdesign/text/report_words.h"
 #include "camdesign/analysis/cam_analysis.h"
 
+namespace camprofile {
+
+using namespace camdesign;
+
 namespace {
 
 // Three significant figures at least, without an exponent: forces and accelerations span many decades.
@@ -215,3 +219,5 @@ nlohmann::ordered_json vibrationJson(const CamVibration& v)
     }
     return j;
 }
+
+} // namespace camprofile

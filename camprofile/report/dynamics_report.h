@@ -12,17 +12,22 @@
 #include "camdesign/dynamics/cam_vibration.h"
 #include "camdesign/design/picture_words.h"
 
+namespace camprofile {
+
 // "At N rpm (ω rad/s):" and a line each for the kinematics, contact force, jump, torque and stress, in the
 // language asked.
-std::string dynamicsReportText(const CamRunning& running, const CamDynamics& dynamics, PictureLanguage language);
+std::string dynamicsReportText(const camdesign::CamRunning& running, const camdesign::CamDynamics& dynamics,
+                               camdesign::PictureLanguage language);
 // The report's object, written only with a speed (null without one); the force, jump, preload, torque, power
 // and stress keys are null without a mass (arm inertia). The arm's motion keys say angular and rad, and it adds
 // its torque's range.
-nlohmann::ordered_json dynamicsJson(const std::optional<CamRunning>& running,
-                                    const std::optional<CamDynamics>& dynamics);
+nlohmann::ordered_json dynamicsJson(const std::optional<camdesign::CamRunning>& running,
+                                    const std::optional<camdesign::CamDynamics>& dynamics);
 
 // The follower train's vibration: a line each for its frequency, deflection, contact force and jump, and the
 // residual in every dwell, in the language asked.
-std::string vibrationReportText(const CamVibration& vibration, PictureLanguage language);
+std::string vibrationReportText(const camdesign::CamVibration& vibration, camdesign::PictureLanguage language);
 // The object "vibration" inside "dynamics".
-nlohmann::ordered_json vibrationJson(const CamVibration& vibration);
+nlohmann::ordered_json vibrationJson(const camdesign::CamVibration& vibration);
+
+} // namespace camprofile

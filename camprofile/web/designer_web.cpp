@@ -33,6 +33,10 @@
 // camprofile's main, compiled under this name for the page (see designer_web.cmake).
 int camprofileMain(int argc, char** argv);
 
+namespace camprofile {
+
+using namespace camdesign;
+
 namespace {
 
 std::string standardOutput, standardError;
@@ -165,6 +169,11 @@ std::string wordsJson()
 }
 
 } // namespace
+
+} // namespace camprofile
+
+// The page's calls stay outside the namespace: their C names are what the page calls.
+using namespace camprofile;
 
 extern "C" {
 

@@ -6,6 +6,10 @@
 #include "camdesign/followers/follower.h"
 #include "camdesign/text/number_text.h"
 
+namespace camprofile {
+
+using namespace camdesign;
+
 namespace {
 
 // The table's columns at speed and with a train stiffness, after its own six, with the leading comma.
@@ -44,3 +48,5 @@ std::string profileFileText(ProfileFormat format, const ProfileDrawing& drawing)
         writeSvgProfile(text, drawing);
     return text.str();
 }
+
+} // namespace camprofile

@@ -8,9 +8,13 @@
 #include "camprofile/input/drawing_format.h"
 #include "camprofile/writers/profile_drawing.h"
 
+namespace camprofile {
+
 // theta_deg,s,pressure_angle_deg,pitch_curvature,x,y, then with running inputs the follower at speed (the arm's
 // motion in rad; force and torque empty without a mass or arm inertia) and with a train stiffness its vibration;
 // every number reads back as the same double. The columns must be finite.
-std::string camTableCsv(const TableColumns& table, FollowerKind follower);
+std::string camTableCsv(const camdesign::TableColumns& table, camdesign::FollowerKind follower);
 
 std::string profileFileText(ProfileFormat format, const ProfileDrawing& drawing);
+
+} // namespace camprofile

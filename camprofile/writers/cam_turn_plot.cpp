@@ -8,6 +8,10 @@
 #include "camdesign/text/number_text.h"
 #include "camprofile/writers/svg_turn_plot.h"
 
+namespace camprofile {
+
+using namespace camdesign;
+
 namespace {
 
 // What a segment is called: a law's rise or return with its lift and law, a poly by its degree, a dwell or cv
@@ -145,3 +149,5 @@ std::string camTurnPlotSvg(const TurnSeries& series, const CamDesign& cam, const
     }
     return turnPlotSvg(plot);
 }
+
+} // namespace camprofile

@@ -8,6 +8,11 @@
 #include "camdesign/collect/turn_series.h"
 #include "camdesign/design/picture_words.h"
 
+namespace camprofile {
+
 // The SVG page of the turn plot from the collected series of `cam`; with running inputs at speed (the jump
 // stretches shaded). Every value drawn must be finite. Its words in `words`' language.
-std::string camTurnPlotSvg(const TurnSeries& series, const CamDesign& cam, const PictureWords& words);
+std::string camTurnPlotSvg(const camdesign::TurnSeries& series, const camdesign::CamDesign& cam,
+                           const camdesign::PictureWords& words);
+
+} // namespace camprofile

@@ -9,6 +9,10 @@
 #include "camdesign/text/number_text.h"
 #include "camprofile/writers/profile_drawing.h"
 
+namespace camprofile {
+
+using namespace camdesign;
+
 namespace {
 
 const char* const BASE_LAYER = "BASE_CIRCLE";
@@ -302,3 +306,5 @@ void writeDxfProfile(std::ostream& out, const ProfileDrawing& drawing)
     out << body.out.str();
     pair(out, 0, "EOF");
 }
+
+} // namespace camprofile

@@ -6,6 +6,10 @@
 
 #include "camdesign/text/number_text.h"
 
+namespace camprofile {
+
+using namespace camdesign;
+
 namespace {
 
 // Below this bow an arc is written as a line, sparing a controller a centre kilometres away.
@@ -72,3 +76,5 @@ void writeToolpathGcode(std::ostream& out, const std::vector<CutPass>& passes, d
     }
     out << "G1 " << approach << '\n' << "M5\n" << "M30\n" << "%\n";
 }
+
+} // namespace camprofile

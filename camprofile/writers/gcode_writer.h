@@ -8,6 +8,8 @@
 
 #include "camdesign/collect/outline_arcs.h"
 
+namespace camprofile {
+
 // How far the written path may stand from the arcs it is written from: coordinates and centres rounded to four
 // decimals (up to 0.00022 mm between them), and arcs whose bow is below 0.00001 mm written as lines. A path fitted
 // within T less this lies within T of the curve once written.
@@ -25,5 +27,7 @@ struct ToolpathJob {
 // by one straight move in along the outward normal (normalX, normalY) there, each next one by a straight cut from
 // where the last ended, and the last left the way the first was reached.
 // Spindle on (M3) before the approach, off (M5) at the end; no Z moves: the depth is the machinist's.
-void writeToolpathGcode(std::ostream& out, const std::vector<CutPass>& passes, double normalX,
+void writeToolpathGcode(std::ostream& out, const std::vector<camdesign::CutPass>& passes, double normalX,
                         double normalY, const ToolpathJob& job);
+
+} // namespace camprofile

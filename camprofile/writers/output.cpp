@@ -14,6 +14,10 @@
 #include <filesystem>
 #include <iostream>
 
+namespace camprofile {
+
+using namespace camdesign;
+
 namespace {
 
 // Where one file's text goes: into a temporary then renamed onto `destination`, or into `destination` in place.
@@ -206,3 +210,5 @@ void writeOutput(const std::string& path, const std::string& text, const std::st
     if (!std::cout)
         throw WriteFailure(Notice{NoticeCode::STANDARD_OUTPUT_NOT_WRITTEN, "", "", -1, {}, {}});
 }
+
+} // namespace camprofile

@@ -9,6 +9,8 @@
 
 #include "camdesign/text/notice.h"
 
+namespace camprofile {
+
 // Adds -o FILE to a command; without it (or with "-") the text goes to standard output.
 CLI::Option* addOutputOption(CLI::App& command, std::string& path, const std::string& what);
 
@@ -17,9 +19,9 @@ CLI::Option* addOutputOption(CLI::App& command, std::string& path, const std::st
 // ends with status 1.
 class WriteFailure : public std::exception {
 public:
-    explicit WriteFailure(Notice failed) : notice(std::move(failed)) {}
+    explicit WriteFailure(camdesign::Notice failed) : notice(std::move(failed)) {}
     const char* what() const noexcept override { return "an output could not be written"; }
-    Notice notice;
+    camdesign::Notice notice;
 };
 
 // Whether two paths name one file (through links, "." and ".."), as far as the file system tells before writing.
@@ -45,3 +47,5 @@ void writeFilesAndReport(const std::vector<OutputFile>& files, const std::string
 // Writes text to path as writeFiles does, or to standard output when path is empty or "-" (WriteFailure when that
 // fails).
 void writeOutput(const std::string& path, const std::string& text, const std::string& option = "-o");
+
+} // namespace camprofile

@@ -10,13 +10,16 @@
 #include "camdesign/design/picture_words.h"
 #include "camprofile/writers/profile_marks.h"
 
+namespace camprofile {
+
 // A drawing of the collected outline: its curves, and how they are written.
-struct ProfileDrawing : ProfileOutline {
-    explicit ProfileDrawing(const ProfileOutline& outline) : ProfileOutline(outline) {}
+struct ProfileDrawing : camdesign::ProfileOutline {
+    explicit ProfileDrawing(const camdesign::ProfileOutline& outline) : camdesign::ProfileOutline(outline) {}
     std::string contourLayer = "CAM_CONTOUR";
     int decimals = 6;             // the SVG's places for the curves, enough for the arcs' tolerance
-    const PictureWords* words = &pictureWords(ENGLISH_PICTURE);  // the SVG's words
-    const char* PictureWords::*title = &PictureWords::profileTitle;  // which of them is the SVG's title
+    const camdesign::PictureWords* words = &camdesign::pictureWords(camdesign::ENGLISH_PICTURE);  // the SVG's words
+    // which of them is the SVG's title
+    const char* camdesign::PictureWords::*title = &camdesign::PictureWords::profileTitle;
 };
 
 // The layers of a grooved cam's walls in the DXF.
@@ -54,3 +57,5 @@ std::string profileContourPathData(const ProfileDrawing& drawing);
 
 // Half the length of each arm of the centre cross: a tenth of the base radius, so it stays inside the cam.
 inline double centreCrossArm(const ProfileDrawing& drawing) { return drawing.baseRadius / 10; }
+
+} // namespace camprofile

@@ -11,6 +11,10 @@
 #include "camprofile/writers/svg_chart.h"
 #include "camprofile/writers/profile_drawing.h"
 
+namespace camprofile {
+
+using namespace camdesign;
+
 namespace {
 
 const char* const FOLLOWER_STYLE = "stroke=\"#006400\" stroke-width=\"0.4\" fill=\"none\"";
@@ -134,3 +138,5 @@ std::string profileMarksText(const ProfileDrawing& drawing)
            drawing.words->turns + drawing.words->turnTitles[drawing.clockwise ? CLOCKWISE : COUNTER_CLOCKWISE] +
            "</text>\n";
 }
+
+} // namespace camprofile

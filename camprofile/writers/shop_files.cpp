@@ -10,6 +10,10 @@
 #include "camprofile/writers/gcode_writer.h"
 #include "camprofile/writers/stl_writer.h"
 
+namespace camprofile {
+
+using namespace camdesign;
+
 namespace {
 
 // The header of a pass round the outside of the cam.
@@ -83,3 +87,5 @@ std::string camSummary(const CamDesign& cam)
            std::to_string(cam.program.segments.size()) + " segments, turning " +
            TURN_TITLES[cam.turn];
 }
+
+} // namespace camprofile

@@ -8,12 +8,17 @@
 
 #include "camdesign/collect/cam_outputs.h"
 
+namespace camprofile {
+
 // The cutter's passes as G-code, with a header naming the cam, the cutter and `tolerance`, at `feed` mm/min.
-std::string toolpathText(const CutterPasses& cut, const CamDesign& cam, double tolerance, double feed);
+std::string toolpathText(const camdesign::CutterPasses& cut, const camdesign::CamDesign& cam, double tolerance,
+                         double feed);
 // polar_angle_deg,radius: one row a polar angle j / K, every number reading back as the same double.
 std::string polarText(const std::vector<double>& radii, int perDegree);
 // The plate as binary STL, its header naming the cam.
-std::string solidText(const CamSolid& solid, const CamDesign& cam);
+std::string solidText(const camdesign::CamSolid& solid, const camdesign::CamDesign& cam);
 
 // One line naming the cam (follower, its dimensions, base radius, turning sense) for a file's header.
-std::string camSummary(const CamDesign& cam);
+std::string camSummary(const camdesign::CamDesign& cam);
+
+} // namespace camprofile

@@ -6,6 +6,10 @@
 #include <cstring>
 #include <vector>
 
+namespace camprofile {
+
+using namespace camdesign;
+
 namespace {
 
 const size_t HEADER_BYTES = 80;
@@ -51,3 +55,5 @@ void writeStl(std::ostream& out, const TriangleMesh& mesh, const std::string& ti
     }
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
+
+} // namespace camprofile

@@ -6,6 +6,10 @@
 
 #include "camdesign/text/number_text.h"
 
+namespace camprofile {
+
+using namespace camdesign;
+
 Scale roundScale(double low, double high, double intervals)
 {
     low = std::min(low, 0.0);
@@ -115,3 +119,5 @@ std::string svgEscaped(const std::string& text)
         }
     return escaped;
 }
+
+} // namespace camprofile

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace camprofile {
+
 // A vertical scale of round numbers: low and high are multiples of step.
 struct Scale {
     double low, high, step;
@@ -33,3 +35,5 @@ std::string svgPolylinePoints(const std::vector<double>& x, const std::vector<do
 std::string svgPageStart(double width, double height, const std::string& title);
 // Text made safe for an SVG element's content or attribute: & < > " escaped.
 std::string svgEscaped(const std::string& text);
+
+} // namespace camprofile

@@ -10,6 +10,10 @@
 #include "camprofile/writers/svg_chart.h"
 #include "camdesign/motion/segment_law.h"
 
+namespace camprofile {
+
+using namespace camdesign;
+
 namespace {
 
 constexpr double PAGE_WIDTH = 960;
@@ -163,3 +167,5 @@ std::string motionPlotSvg(const std::vector<PlottedLaw>& laws, const PictureWord
         svg += chart(which, laws, words);
     return svg + "</svg>\n";
 }
+
+} // namespace camprofile

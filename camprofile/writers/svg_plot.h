@@ -9,17 +9,21 @@
 #include "camdesign/design/picture_words.h"
 #include "curves/motion_laws.h"
 
+namespace camprofile {
+
 // One law as plotted: samples in ascending T, where a joint appears twice (the end of one segment and the
 // start of the next) so that a jump is drawn as a vertical step.
 struct PlottedLaw {
     int law;
     std::vector<double> times;
     std::vector<LawSample> samples;
-    std::vector<JerkImpulse> infiniteJerks;  // drawn as arrows, not as values
+    std::vector<camdesign::JerkImpulse> infiniteJerks;  // drawn as arrows, not as values
 };
 
 // Most laws on one page, drawn in red, blue and green in the order given.
 constexpr int MAX_PLOTTED_LAWS = 3;
 
 // The page of `laws`, its words in `words`' language.
-std::string motionPlotSvg(const std::vector<PlottedLaw>& laws, const PictureWords& words);
+std::string motionPlotSvg(const std::vector<PlottedLaw>& laws, const camdesign::PictureWords& words);
+
+} // namespace camprofile

@@ -8,6 +8,10 @@
 #include "camdesign/text/number_text.h"
 #include "camprofile/writers/profile_drawing.h"
 
+namespace camprofile {
+
+using namespace camdesign;
+
 namespace {
 
 const double MARGIN_MM = 5;
@@ -134,3 +138,5 @@ void writeSvgProfile(std::ostream& out, const ProfileDrawing& drawing)
         << "\" font-family=\"sans-serif\" font-size=\"" << millimetres(fontSize) << "\" fill=\"" << WARNING_COLOUR
         << "\">" << drawing.words->crossingCaption << "</text>\n</svg>\n";
 }
+
+} // namespace camprofile

@@ -10,6 +10,10 @@
 #include "camprofile/writers/svg_plot.h"
 #include "camdesign/motion/segment_law.h"
 
+namespace camprofile {
+
+using namespace camdesign;
+
 namespace {
 
 constexpr double PAGE_WIDTH = 960;
@@ -111,3 +115,5 @@ std::string spectrumSvg(const std::vector<double>& ratios, const std::vector<Spe
         svg += curve(area, ratios, curves[i], LAW_COLOURS[i]);
     return svg + "</svg>\n";
 }
+
+} // namespace camprofile

@@ -7,6 +7,8 @@
 
 #include "camdesign/design/picture_words.h"
 
+namespace camprofile {
+
 // One law's residual amplitudes A/h at the ratios of the page.
 struct SpectrumCurve {
     int law;
@@ -19,4 +21,6 @@ constexpr double SPECTRUM_FLOOR = 1e-4;
 // The laws in red, blue and green in the order given, over ratios ascending, at damping ratio zeta; its words in
 // `words`' language.
 std::string spectrumSvg(const std::vector<double>& ratios, const std::vector<SpectrumCurve>& curves, double zeta,
-                        const PictureWords& words);
+                        const camdesign::PictureWords& words);
+
+} // namespace camprofile

@@ -9,6 +9,10 @@
 #include "camdesign/text/number_text.h"
 #include "camprofile/writers/svg_chart.h"
 
+namespace camprofile {
+
+using namespace camdesign;
+
 namespace {
 
 constexpr double PAGE_WIDTH = 1000;
@@ -259,3 +263,5 @@ std::string turnPlotSvg(const TurnPlot& plot)
     svg += angleAxis(bottom, plot.angleAxis);
     return svg + "</svg>\n";
 }
+
+} // namespace camprofile

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace camprofile {
+
 // A stretch of cam angle in degrees, from -> to in the direction of growing theta; fromDeg > toDeg runs through 0.
 struct PlotStretch {
     double fromDeg, toDeg;
@@ -63,3 +65,5 @@ struct TurnPlot {
 std::string turnPlotSvg(const TurnPlot& plot);
 // The page's x of cam angle `deg` on the picture's shared angle axis, for a cursor drawn over it.
 double turnPlotAngleX(double deg);
+
+} // namespace camprofile

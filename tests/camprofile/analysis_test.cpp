@@ -16,11 +16,13 @@
 #include "camdesign/text/number_text.h"
 #include "run_command.h"
 
+using namespace camdesign;
+
 namespace {
 
 nlohmann::json report(const std::string& arguments)
 {
-    const Outcome result = camprofile("cam " + arguments + " --json");
+    const Outcome result = runCamprofile("cam " + arguments + " --json");
     EXPECT_EQ(result.status, 0) << arguments << ": " << result.err;
     return result.status == 0 ? nlohmann::json::parse(result.out) : nlohmann::json::object();
 }
@@ -99,12 +101,12 @@ TEST(Analysis, CutterAtTheReportedRadiusIsTakenAndJustAboveIsRefusedQuotingTheDi
                                  "--return 80")["min_concave_radius"];
     // The report's own figure, given back at another density, is not larger than itself (the path may still meet
     // a cusp where the cutter fits the bend exactly).
-    const Outcome fits = camprofile("cam " + cam + " --per-degree 37 --cutter-radius " + shortestText(radius));
+    const Outcome fits = runCamprofile("cam " + cam + " --per-degree 37 --cutter-radius " + shortestText(radius));
     EXPECT_EQ(fits.err.find("is larger than"), std::string::npos) << fits.err;
     // A cutter larger by a part in 10^12 is refused, and the radius quoted reads below the cutter.
     for (double factor : {1 + 1e-12, 1 + 1e-6, 1.01}) {
         const double rc = radius * factor;
-        const Outcome refused = camprofile("cam " + cam + " --cutter-radius " + shortestText(rc));
+        const Outcome refused = runCamprofile("cam " + cam + " --cutter-radius " + shortestText(rc));
         ASSERT_EQ(refused.status, 2) << factor;
         std::smatch quoted;
         ASSERT_TRUE(std::regex_search(refused.err, quoted, std::regex("concave radius, ([0-9.]+) mm"))) << refused.err;
@@ -123,8 +125,8 @@ TEST(Analysis, SvgProfileIsWrittenWithTheDigitsItsToleranceNeeds)
     const CamDesign cam = camDesignFor(dimensions);
     for (double tolerance : {1e-6, 1e-5, 1e-3}) {
         const std::string svg = scratch("tolerance.svg");
-        const Outcome result = camprofile("cam cycloid --base-radius 40 --lift 20 --profile " + svg +
-                                          " --tolerance " + shortestText(tolerance));
+        const Outcome result = runCamprofile("cam cycloid --base-radius 40 --lift 20 --profile " + svg +
+                                             " --tolerance " + shortestText(tolerance));
         ASSERT_EQ(result.status, 0) << result.err;
         const std::string text = readFile(svg);
         const size_t from = text.find(" d=\"", text.find("id=\"cam-contour\"")) + 4;

@@ -8,6 +8,8 @@
 #include "camdesign/geometry/arc_fit.h"
 #include "curve_distance.h"
 
+using namespace camdesign;
+
 static const double DEG = M_PI / 180;
 
 // x = r(t) cos t, y = r(t) sin t for r = r0 + A cos(n t), or an ellipse a cos t, b sin t; derivatives by t in

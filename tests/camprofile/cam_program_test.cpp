@@ -16,6 +16,8 @@
 #include "camdesign/followers/follower.h"
 #include "run_command.h"
 
+using namespace camdesign;
+
 namespace {
 
 const TwoPoints POINTS = {0.3, 0.2, 0.7, 0.8};
@@ -175,8 +177,8 @@ TEST(CamCommand, ShorthandAndSegmentsAndDesignFileGiveTheSameCam)
     const std::string shorthand = "cam 4 --rise 100 --dwell 50 --return 120 --follower roller --offset -6";
     const std::string program = "cam --segment rise,100,60,4 --segment dwell,50 --segment return,120,60,modified-sine "
                                 "--follower roller --offset -6";
-    ASSERT_EQ(camprofile(shorthand + " --table " + scratch("a.csv")).status, 0);
-    ASSERT_EQ(camprofile(program + " --table " + scratch("b.csv")).status, 0);
+    ASSERT_EQ(runCamprofile(shorthand + " --table " + scratch("a.csv")).status, 0);
+    ASSERT_EQ(runCamprofile(program + " --table " + scratch("b.csv")).status, 0);
     EXPECT_EQ(readFile(scratch("a.csv")), readFile(scratch("b.csv")));
 
     // A report read back as a design, and its design object alone, give the very same report.
@@ -184,7 +186,7 @@ TEST(CamCommand, ShorthandAndSegmentsAndDesignFileGiveTheSameCam)
                              "--segment rise,30,3,7,0.3,0.2,0.7,0.8 --segment return,75,15,9 --follower flat "
                              "--segment rise,20,1,scca,0.3,0.15 --segment return,20,1,10,0,0.6 "
                              "--base-radius 60 --offset 4 --turn ccw --max-pressure-angle 25 --json";
-    const Outcome first = camprofile(flat);
+    const Outcome first = runCamprofile(flat);
     ASSERT_EQ(first.status, 0) << first.err;
     const nlohmann::json report = nlohmann::json::parse(first.out);
     EXPECT_TRUE(report["law"].is_null() && report["rise_deg"].is_null() && report["rest_deg"].is_null());
@@ -193,21 +195,21 @@ TEST(CamCommand, ShorthandAndSegmentsAndDesignFileGiveTheSameCam)
     std::ofstream(scratch("report.json")) << first.out;
     std::ofstream(scratch("design.json")) << report["design"].dump();
     for (const std::string& file : {scratch("report.json"), scratch("design.json")})
-        EXPECT_EQ(camprofile("cam --json --design " + file).out, first.out) << file;
+        EXPECT_EQ(runCamprofile("cam --json --design " + file).out, first.out) << file;
     // A design of segments alone takes the command line's defaults for everything else.
     std::ofstream(scratch("least.json")) << R"({"segments": [{"kind": "rise", "angle_deg": 100, "lift": 60, "law": 4},
         {"kind": "dwell", "angle_deg": 50}, {"kind": "return", "angle_deg": 120, "lift": 60, "law": 4}]})";
-    EXPECT_EQ(camprofile("cam --json --design " + scratch("least.json")).out,
-              camprofile("cam --json --segment rise,100,60,4 --segment dwell,50 --segment return,120,60,4").out);
+    EXPECT_EQ(runCamprofile("cam --json --design " + scratch("least.json")).out,
+              runCamprofile("cam --json --segment rise,100,60,4 --segment dwell,50 --segment return,120,60,4").out);
     // The rises' largest pressure angle is the largest of the rising segments' own (a poly's where it rises), the
     // returns' likewise: a steep cycloid rise, a gentle poly up, a poly down.
     const std::string polyProgram =
         "cam --segment rise,40,20,2 --segment dwell,20 --segment poly,150,40 --segment poly,150,0";
-    const nlohmann::json polys = nlohmann::json::parse(camprofile(polyProgram + " --json").out);
+    const nlohmann::json polys = nlohmann::json::parse(runCamprofile(polyProgram + " --json").out);
     EXPECT_EQ(polys["rise_max_pressure_angle_deg"], polys["segments"][0]["max_pressure_angle_deg"]);
     EXPECT_EQ(polys["return_max_pressure_angle_deg"], polys["segments"][3]["max_pressure_angle_deg"]);
     // The text report numbers the segments from 1, in order.
-    const std::string text = camprofile(polyProgram).out;
+    const std::string text = runCamprofile(polyProgram).out;
     EXPECT_TRUE(text.find("\n  1 rise ") < text.find("\n  2 dwell ") &&
                 text.find("\n  3 poly ") < text.find("\n  4 poly ") && text.find("\n  4 poly ") != std::string::npos)
         << text;
@@ -268,19 +270,19 @@ TEST(CamCommand, RefusesBadInputWithStatus2AndWritesNothing)
         }
         std::remove(scratch("t.csv").c_str());
         std::remove(scratch("p.dxf").c_str());
-        const Outcome result = camprofile(args + " --json");
+        const Outcome result = runCamprofile(args + " --json");
         EXPECT_EQ(result.status, 2) << args;
         EXPECT_NE(result.err.find(c.word), std::string::npos) << args << ": " << result.err;
         EXPECT_EQ(result.out, "") << args;
         EXPECT_FALSE(std::ifstream(scratch("t.csv")) || std::ifstream(scratch("p.dxf"))) << args;
     }
     // The sum of 77.9, 178.3 and 103.8 is 360.00000000000006 in doubles: one turn all the same.
-    EXPECT_EQ(camprofile("cam cycloid --rise 77.9 --dwell 178.3 --return 103.8").status, 0);
+    EXPECT_EQ(runCamprofile("cam cycloid --rise 77.9 --dwell 178.3 --return 103.8").status, 0);
     // A crossing contour is still drawn as SVG, marked, and checked by the real readers.
     // Each marked point lies on the contour (the table's, at rest) at an angle of a reported undercut; the pitch
     // curve, which does not cross itself, is written.
-    const Outcome drawn = camprofile(undercut + " --json --profile " + scratch("u.svg") + " --table " +
-                                     scratch("u.csv") + " --pitch " + scratch("pitch.dxf"));
+    const Outcome drawn = runCamprofile(undercut + " --json --profile " + scratch("u.svg") + " --table " +
+                                        scratch("u.csv") + " --pitch " + scratch("pitch.dxf"));
     ASSERT_EQ(drawn.status, 0) << drawn.err;
     expectValidSvg(scratch("u.svg"));
     const nlohmann::json stretches = nlohmann::json::parse(drawn.out)["undercut"];
@@ -333,7 +335,7 @@ TEST(SccaProgram, MembersRunAsTheClassicLaws)
         for (size_t k = 0; k < got.size(); k++)
             EXPECT_NEAR(got[k], want[k], 1e-9) << c.law;
 
-        const Outcome laws = camprofile("laws --json --scca " + std::to_string(c.B) + " " + std::to_string(c.C));
+        const Outcome laws = runCamprofile("laws --json --scca " + std::to_string(c.B) + " " + std::to_string(c.C));
         ASSERT_EQ(laws.status, 0) << laws.err;
         const nlohmann::json rows = nlohmann::json::parse(laws.out);
         const nlohmann::json& row = rows.back();

@@ -8,6 +8,8 @@
 
 #include "camdesign/analysis/cam_sizing.h"
 
+using namespace camdesign;
+
 static const double H = 60;
 
 // The cycloid: S = T - sin(2 pi T) / (2 pi); rise over beta degrees, dwell 120°, the rise played back over beta,

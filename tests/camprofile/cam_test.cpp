@@ -14,6 +14,8 @@
 #include "curves/motion_tables.h"
 #include "run_command.h"
 
+using namespace camdesign;
+
 static const TwoPoints POINTS = {0.3, 0.2, 0.7, 0.8};
 
 // The window's cam (dwell 120°, lift 60) with a law, a follower, an offset, and a base, rise and return if given.
@@ -101,7 +103,7 @@ TEST(CamCommand, TableDxfSvgAndJsonReadBackAsTheComputedCam)
 {
     const std::string table = scratch("cam.csv"), dxf = scratch("cam.dxf"), svg = scratch("cam.svg");
     const std::string roller = "cam modified-sine --follower roller --roller-radius 12 --offset -8 --per-degree 4";
-    ASSERT_EQ(camprofile(roller + " --table " + table + " --profile " + dxf).status, 0);
+    ASSERT_EQ(runCamprofile(roller + " --table " + table + " --profile " + dxf).status, 0);
     // Every number reads back as the very double the geometry computes.
     std::istringstream csv(readFile(table));
     std::string line;
@@ -115,7 +117,7 @@ TEST(CamCommand, TableDxfSvgAndJsonReadBackAsTheComputedCam)
     }
     EXPECT_EQ(rows, 1440);
     EXPECT_EQ(run("/usr/bin/python3 " DXF_CHECK " " + dxf + " " + table + " 50").status, 0);
-    const Outcome result = camprofile("cam harmonic --json --profile " + svg);
+    const Outcome result = runCamprofile("cam harmonic --json --profile " + svg);
     ASSERT_EQ(result.status, 0) << result.err;
     expectValidSvg(svg);
     EXPECT_NE(readFile(svg).find("mm\" height=\""), std::string::npos) << "width in millimetres";
@@ -158,7 +160,7 @@ TEST(CamCommand, TableDxfSvgAndJsonReadBackAsTheComputedCam)
     // The joint table: the harmonic rise of 60 mm over 120 degrees ends at s'' = -(h / 2) (pi / beta)^2 = -67.5
     // mm/rad^2 into the dwell's 0, where the jerk is infinite, marked as `laws` marks it; at 0 the return's +67.5
     // meets the rise's with no jump.
-    const std::string text = camprofile("cam harmonic").out;
+    const std::string text = runCamprofile("cam harmonic").out;
     EXPECT_NE(text.find("\n   0.00°    0.000      0.000      0.000     67.500     67.500      0.000      0.000\n"),
               std::string::npos) << text;
     EXPECT_NE(text.find("\n 120.00°   60.000      0.000      0.000    -67.500      0.000          ∞          ∞\n"),

@@ -23,6 +23,9 @@
 #include "curves/motion_tables.h"
 #include "run_command.h"
 
+using namespace camdesign;
+using namespace camprofile;
+
 static const TwoPoints POINTS_A = {0.3, 0.2, 0.7, 0.8};
 static const TwoPoints POINTS_B = {0.1, 0.05, 0.85, 0.95};
 static const std::string POINTS_ARGS = " --points 0.3 0.2 0.7 0.8";
@@ -126,7 +129,7 @@ TEST(Jerk, IsTheDerivativeOfAccelerationInsideEverySegment)
 // The table at 100 samples is the program's tables; the laws' JSON holds each law's values under exactly its keys.
 TEST(TableAndLawsCommands, PrintTheProgramsTablesAndTheLawsValuesExactly)
 {
-    const Outcome laws = camprofile("laws --json" + POINTS_ARGS);
+    const Outcome laws = runCamprofile("laws --json" + POINTS_ARGS);
     ASSERT_EQ(laws.status, 0) << laws.err;
     const nlohmann::json json = nlohmann::json::parse(laws.out);
     ASSERT_EQ(json.size(), 10u);
@@ -135,7 +138,7 @@ TEST(TableAndLawsCommands, PrintTheProgramsTablesAndTheLawsValuesExactly)
     buildStandardCurves();
     buildTwoPointCurve(POINTS_A.Ta, POINTS_A.Sa, POINTS_A.Tb, POINTS_A.Sb, curveSlot(TWO_POINT_CURVE));
     for (int law = 0; law < CURVE_COUNT; law++) {
-        const Outcome result = camprofile("table " + std::to_string(law) + POINTS_ARGS);
+        const Outcome result = runCamprofile("table " + std::to_string(law) + POINTS_ARGS);
         ASSERT_EQ(result.status, 0) << result.err;
         std::istringstream csv(result.out);
         std::string row;
@@ -160,7 +163,7 @@ TEST(TableAndLawsCommands, PrintTheProgramsTablesAndTheLawsValuesExactly)
 TEST(LawsCommand, TextColumnsStaySeparatedAndAlignedForAnyWidth)
 {
     for (const std::string& points : {POINTS_ARGS, std::string(" --points 0.0001 0.0001 0.9999 0.9999")}) {
-        const Outcome text = camprofile("laws" + points), json = camprofile("laws --json" + points);
+        const Outcome text = runCamprofile("laws" + points), json = runCamprofile("laws --json" + points);
         ASSERT_EQ(text.status + json.status, 0) << text.err << json.err;
         const nlohmann::json values = nlohmann::json::parse(json.out);
         std::istringstream lines(text.out);
@@ -199,7 +202,7 @@ TEST(PlotCommand, WritesSvgThatXmllintAcceptsAndRsvgConvertRenders)
     const Case cases[] = {{"parabolic 1 two-point", {0, 1, 7}, true}, {"cycloid", {2}, false}};
     const char* const colours[3] = {"red", "blue", "green"};
     for (const Case& c : cases) {
-        ASSERT_EQ(camprofile("plot " + c.laws + POINTS_ARGS + " -o " + scratch("plot.svg")).status, 0);
+        ASSERT_EQ(runCamprofile("plot " + c.laws + POINTS_ARGS + " -o " + scratch("plot.svg")).status, 0);
         expectValidSvg(scratch("plot.svg"));
         const std::string svg = readFile(scratch("plot.svg"));
         for (size_t k = 0; k < c.legend.size(); k++)
@@ -222,7 +225,7 @@ TEST(PictureLanguage, JapanesePicturesDrawTheJapaneseTable)
         {"cam cycloid --follower roller --pitch ", en.pitchTitle, ja.pitchTitle},
     };
     for (const auto& c : cases) {
-        ASSERT_EQ(camprofile(c.args + scratch("ja.svg") + " --lang ja").status, 0) << c.args;
+        ASSERT_EQ(runCamprofile(c.args + scratch("ja.svg") + " --lang ja").status, 0) << c.args;
         expectValidSvg(scratch("ja.svg"));
         const std::string svg = readFile(scratch("ja.svg"));
         EXPECT_NE(svg.find(c.japanese), std::string::npos) << c.args;
@@ -285,7 +288,7 @@ TEST(Languages, JapaneseReportsAndRefusalsSayWhatTheEnglishSay)
                                    "--speed 600 --mass 1 --cam-width 10",
                                    "harmonic --follower oscillating-roller --roller-radius 8 --base-radius 40 --lift 15 "
                                    "--pivot-distance 90 --arm-length 70 --speed 300 --arm-inertia 0.01"}) {
-        const Outcome english = camprofile("cam " + args), japanese = camprofile("cam " + args + " --lang ja");
+        const Outcome english = runCamprofile("cam " + args), japanese = runCamprofile("cam " + args + " --lang ja");
         ASSERT_EQ(english.status, 0) << args << english.err;
         ASSERT_EQ(japanese.status, 0) << args << japanese.err;
         // Up to the warnings, whose Japanese sentences quote fewer of the values.
@@ -304,11 +307,11 @@ TEST(Languages, JapaneseReportsAndRefusalsSayWhatTheEnglishSay)
                                                                   "--base-radius"},
     };
     for (const auto& f : faults) {
-        const nlohmann::json error = nlohmann::json::parse(camprofile(f.args + " --json").err)["error"];
+        const nlohmann::json error = nlohmann::json::parse(runCamprofile(f.args + " --json").err)["error"];
         EXPECT_EQ(error["code"], f.code) << f.args;
         EXPECT_EQ(error["option"], *f.option ? nlohmann::json(f.option) : nlohmann::json()) << f.args;
         for (const char* language : {"", " --lang ja"}) {
-            const Outcome refused = camprofile(f.args + language);
+            const Outcome refused = runCamprofile(f.args + language);
             EXPECT_EQ(refused.status, 2) << f.args;
             EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1) << refused.err;
             if (*language) {
@@ -316,7 +319,7 @@ TEST(Languages, JapaneseReportsAndRefusalsSayWhatTheEnglishSay)
                     << refused.err;
             }
         }
-        const std::string japanese = camprofile(f.args + " --lang ja").err;
+        const std::string japanese = runCamprofile(f.args + " --lang ja").err;
         EXPECT_TRUE(std::any_of(japanese.begin(), japanese.end(), [](char c) { return c & 0x80; })) << japanese;
     }
 }
@@ -347,7 +350,7 @@ TEST(CommandLine, RefusesBadArgumentsWithStatusAndMessage)
         {"cam 2 --profile /no-such-folder/p.dxf", "--profile: cannot write", 1},
     };
     for (const auto& c : cases) {
-        const Outcome result = camprofile(c.args);
+        const Outcome result = runCamprofile(c.args);
         EXPECT_EQ(result.status, c.status) << c.args << "\n" << result.err;
         EXPECT_NE((c.status ? result.err : result.out).find(c.word), std::string::npos) << c.args << ": " << result.err;
     }
@@ -398,7 +401,7 @@ ReadChart readChart(const std::string& block, double rightEnd, bool logarithmic)
 // 10 intervals, 2, so 11 labels. Tolerance: half a percent of the labelled span, so a point a few percent off fails.
 TEST(Pictures, PutTheirPointsWhereTheValuesAre)
 {
-    ASSERT_EQ(camprofile("cam cycloid --table " + scratch("lift.csv")).status, 0);
+    ASSERT_EQ(runCamprofile("cam cycloid --table " + scratch("lift.csv")).status, 0);
     std::map<double, double> lift;   // theta in degrees → s in mm, every 0.1° (at most 0.1 mm apart)
     std::istringstream csv(readFile(scratch("lift.csv")));
     for (std::string row; std::getline(csv, row);)
@@ -423,7 +426,7 @@ TEST(Pictures, PutTheirPointsWhereTheValuesAre)
         {"cam cycloid --plot", 0, false, 360, 0, 30, liftAt},
     };
     for (const Case& c : cases) {
-        ASSERT_EQ(camprofile(c.command + " " + scratch("chart.svg")).status, 0) << c.command;
+        ASSERT_EQ(runCamprofile(c.command + " " + scratch("chart.svg")).status, 0) << c.command;
         std::string block = readFile(scratch("chart.svg"));
         for (int n = 0; n <= c.block; n++)
             block = block.substr(block.find("<g>") + 3);
@@ -460,7 +463,7 @@ TEST(Pictures, PutTheirPointsWhereTheValuesAre)
         }
     }
     // The last picture's curvature chart shades the report's concave stretches, each once, read through its frame.
-    const nlohmann::json concave = nlohmann::json::parse(camprofile("cam cycloid --json").out)["concave"];
+    const nlohmann::json concave = nlohmann::json::parse(runCamprofile("cam cycloid --json").out)["concave"];
     std::string radius = readFile(scratch("chart.svg"));
     radius = radius.substr(radius.rfind("<g>"));
     const ReadChart frame = readChart(radius, 360, false);
@@ -478,7 +481,7 @@ TEST(Pictures, PutTheirPointsWhereTheValuesAre)
     // between 50 and 50 + 60 mm from the centre, through (0, −110) at the outer dwell's middle (half a turn from the
     // follower on +y); the view box (x, −y top, width, height) the extent of the contour and the follower's stem
     // with a 5 mm margin, and at most a quarter of the longest arc's chord more (an arc under 180° bulges less).
-    ASSERT_EQ(camprofile("cam cycloid --profile " + scratch("profile.svg")).status, 0);
+    ASSERT_EQ(runCamprofile("cam cycloid --profile " + scratch("profile.svg")).status, 0);
     const std::string svg = readFile(scratch("profile.svg"));
     std::smatch m;
     ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"re(id="base-circle"[^>]*r="([\d.]+)")re")));
@@ -512,8 +515,8 @@ TEST(Pictures, PutTheirPointsWhereTheValuesAre)
     }
     // Every circle drawn (the base circle, the roller, the arm's pivot far out on the left) stands inside the view
     // box by the margin at least.
-    ASSERT_EQ(camprofile("cam --segment rise,120,20,2 --segment return,120,20,2 --follower oscillating-roller "
-                         "--pivot-distance -150 --arm-length 120 --profile " + scratch("arm.svg")).status, 0);
+    ASSERT_EQ(runCamprofile("cam --segment rise,120,20,2 --segment return,120,20,2 --follower oscillating-roller "
+                            "--pivot-distance -150 --arm-length 120 --profile " + scratch("arm.svg")).status, 0);
     const std::string arm = readFile(scratch("arm.svg"));
     ASSERT_TRUE(std::regex_search(arm, m, std::regex(R"re(viewBox="([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+)")re")));
     const double armBox[4] = {std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])};
@@ -531,15 +534,16 @@ TEST(Pictures, PutTheirPointsWhereTheValuesAre)
     // travel that the report gives (contact_min .. contact_max from its stem at x = 0).
     const std::regex line(R"re(<line x1="([-\d.]+)" y1="([-\d.]+)" x2="([-\d.]+)" y2="([-\d.]+)")re");
     for (const char* turn : {"cw", "ccw"}) {
-        ASSERT_EQ(camprofile(std::string("cam cycloid --follower oscillating-roller --pivot-distance -150 --arm-length "
-                                         "120 --turn ") + turn + " --profile " + scratch("arm.svg")).status, 0);
+        ASSERT_EQ(runCamprofile(std::string("cam cycloid --follower oscillating-roller --pivot-distance -150 "
+                                            "--arm-length 120 --turn ") + turn + " --profile " +
+                                scratch("arm.svg")).status, 0);
         const std::string drawn = readFile(scratch("arm.svg")), follower = drawn.substr(drawn.find("id=\"follower\""));
         ASSERT_TRUE(std::regex_search(follower, m, line)) << turn;
         EXPECT_NEAR(std::stod(m[1]), -150, 1e-6) << turn;
         const double length = std::hypot(std::stod(m[3]) - std::stod(m[1]), std::stod(m[4]) - std::stod(m[2]));
         EXPECT_NEAR(length, 120, 1e-5) << turn;
     }
-    const Outcome flat = camprofile("cam cycloid --follower flat --json --profile " + scratch("flat.svg"));
+    const Outcome flat = runCamprofile("cam cycloid --follower flat --json --profile " + scratch("flat.svg"));
     ASSERT_EQ(flat.status, 0);
     const std::string drawn = readFile(scratch("flat.svg")), face = drawn.substr(drawn.find("id=\"follower\""));
     ASSERT_TRUE(std::regex_search(face, m, line));
@@ -548,8 +552,8 @@ TEST(Pictures, PutTheirPointsWhereTheValuesAre)
     EXPECT_GT(std::stod(m[3]), contact["contact_max"].get<double>());
     // The turn plot names each segment: a poly by its degree (a single dwell's is the 6th), a rise by its law. The
     // report's lift is the largest, the single dwell's at its middle (by its symmetry), not the rise's 10 mm.
-    const Outcome dwell = camprofile("cam --json --segment poly,120,0,via=0.5:20 --segment dwell,60 --segment "
-                                     "rise,60,10,2 --segment return,60,10,2 --plot " + scratch("poly.svg"));
+    const Outcome dwell = runCamprofile("cam --json --segment poly,120,0,via=0.5:20 --segment dwell,60 --segment "
+                                        "rise,60,10,2 --segment return,60,10,2 --plot " + scratch("poly.svg"));
     ASSERT_EQ(dwell.status, 0);
     EXPECT_EQ(nlohmann::json::parse(dwell.out)["lift"], 20.0);
     const std::string poly = readFile(scratch("poly.svg"));

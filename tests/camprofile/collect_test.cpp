@@ -7,6 +7,8 @@
 
 #include "camdesign/collect/cam_outputs.h"
 
+using namespace camdesign;
+
 namespace {
 
 // A cycloid rise and return of `beta` (120°: dwells of 120° at the top), lift 20 unless said, base radius 40 unless

@@ -19,6 +19,8 @@
 #include "camdesign/design/vocabulary.h"
 #include "run_command.h"
 
+using namespace camdesign;
+
 extern char** environ;
 
 namespace {

@@ -13,6 +13,8 @@
 #include "camdesign/dynamics/cam_dynamics.h"
 #include "run_command.h"
 
+using namespace camdesign;
+
 namespace {
 
 const int CYCLOID = 2, HARMONIC = 1, MODIFIED_SINE = 4, POLY_345 = 8;
@@ -254,7 +256,8 @@ TEST(CamDynamicsCommand, ReportTableAndPlotAtTwoSpeeds)
     design.baseRadius = 45;
     const std::string table = scratch("dyn.csv"), plot = scratch("dyn.svg"), saved = scratch("dyn.json");
     const std::string profile = scratch("dyn-profile.svg");
-    const Outcome slow = camprofile(cam + " --speed 400 --json --table " + table + " --plot " + plot + " --profile " + profile);
+    const Outcome slow =
+        runCamprofile(cam + " --speed 400 --json --table " + table + " --plot " + plot + " --profile " + profile);
     ASSERT_EQ(slow.status, 0) << slow.err;
     const nlohmann::json report = nlohmann::json::parse(slow.out), d = report["dynamics"];
     const char* const keys[] = {
@@ -274,7 +277,7 @@ TEST(CamDynamicsCommand, ReportTableAndPlotAtTwoSpeeds)
     const double jumpSpeed = d["jump_speed_rpm"];
     EXPECT_FALSE(d["jump"].get<bool>());
     for (double factor : {0.999, 1.001}) {
-        const Outcome run = camprofile(cam + " --json --speed " + std::to_string(factor * jumpSpeed));
+        const Outcome run = runCamprofile(cam + " --json --speed " + std::to_string(factor * jumpSpeed));
         const nlohmann::json at = nlohmann::json::parse(run.out)["dynamics"];
         EXPECT_EQ(at["jump"].get<bool>(), factor > 1) << factor;
         EXPECT_EQ(at["jump_stretches"].empty(), factor < 1) << factor;
@@ -310,8 +313,9 @@ TEST(CamDynamicsCommand, ReportTableAndPlotAtTwoSpeeds)
         EXPECT_NE(picture.find(part), std::string::npos) << part;
 
     std::ofstream(saved) << slow.out;
-    EXPECT_EQ(camprofile("cam --design " + saved + " --json").out, slow.out);
-    const nlohmann::json kinematic = nlohmann::json::parse(camprofile("cam cycloid --speed 300 --json").out)["dynamics"];
+    EXPECT_EQ(runCamprofile("cam --design " + saved + " --json").out, slow.out);
+    const nlohmann::json kinematic =
+        nlohmann::json::parse(runCamprofile("cam cycloid --speed 300 --json").out)["dynamics"];
     EXPECT_TRUE(kinematic["max_velocity_m_s"].is_number() && kinematic["jump"].is_null() &&
                 kinematic["max_torque_Nm"].is_null());
 }
@@ -343,7 +347,7 @@ TEST(CamDynamicsCommand, RefusesBadRunningInputsWritingNothing)
     for (const auto& c : cases) {
         std::remove(table.c_str());
         std::remove(plot.c_str());
-        const Outcome result = camprofile(c.arguments);
+        const Outcome result = runCamprofile(c.arguments);
         EXPECT_EQ(result.status, 2) << c.arguments;
         EXPECT_NE(result.err.find(c.named), std::string::npos) << c.arguments << ": " << result.err;
         EXPECT_TRUE(readFile(table).empty() && readFile(plot).empty()) << c.arguments;
@@ -352,7 +356,7 @@ TEST(CamDynamicsCommand, RefusesBadRunningInputsWritingNothing)
     const std::string design = scratch("running.json");
     std::ofstream(design) << R"({"segments": [{"kind": "rise", "angle_deg": 90, "lift": 20, "law": 2},
         {"kind": "return", "angle_deg": 90, "lift": 20, "law": 2}], "running": {"speed_rpm": 100, "mass_kg": 0}})";
-    const Outcome result = camprofile("cam --design " + design);
+    const Outcome result = runCamprofile("cam --design " + design);
     EXPECT_EQ(result.status, 2);
     EXPECT_NE(result.err.find("running.mass_kg"), std::string::npos) << result.err;
 }

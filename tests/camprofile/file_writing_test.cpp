@@ -118,18 +118,18 @@ TEST(FileWriting, CompleteOutputsReplaceExistingFilesKeepingTheirModeAndLinks)
 {
     const std::string folder = freshFolder();
     fs::create_symlink("keep.csv", folder + "/link.csv");
-    const Outcome table = camprofile("table 3 --samples 50");
-    ASSERT_EQ(camprofile("table 3 --samples 50 -o " + folder + "/link.csv").status, 0);
+    const Outcome table = runCamprofile("table 3 --samples 50");
+    ASSERT_EQ(runCamprofile("table 3 --samples 50 -o " + folder + "/link.csv").status, 0);
     EXPECT_EQ(readFile(folder + "/keep.csv"), table.out);
     EXPECT_TRUE(fs::is_symlink(folder + "/link.csv"));
     EXPECT_EQ(fs::status(folder + "/keep.csv").permissions(), fs::perms(0640));
 
-    const Outcome cam = camprofile("cam 4 --table " + folder + "/keep.csv --pitch " + folder + "/pitch.svg --polar "
-                                   "/dev/null");
+    const Outcome cam = runCamprofile("cam 4 --table " + folder + "/keep.csv --pitch " + folder + "/pitch.svg --polar "
+                                      "/dev/null");
     ASSERT_EQ(cam.status, 0) << cam.err;
     EXPECT_EQ(namesIn(folder), (std::set<std::string>{"keep.csv", "link.csv", "pitch.svg"}));
     EXPECT_EQ(fs::status(folder + "/keep.csv").permissions(), fs::perms(0640));
-    ASSERT_EQ(camprofile("cam 4 --table " + folder + "/new.csv").status, 0);
+    ASSERT_EQ(runCamprofile("cam 4 --table " + folder + "/new.csv").status, 0);
     EXPECT_EQ(readFile(folder + "/keep.csv"), readFile(folder + "/new.csv"));
     // A row for each theta = j / 10 below 360, and the header.
     const std::string replaced = readFile(folder + "/keep.csv");

@@ -64,7 +64,7 @@ Ran runIn(const std::string& line)
     std::string args;
     for (char c : line)
         args += c == '@' ? inputs() : c == '%' ? outputs : std::string(1, c);
-    const Outcome outcome = camprofile(args);
+    const Outcome outcome = runCamprofile(args);
     return {outcome, run("test -z \"$(ls -A " + outputs + ")\"").status == 0};
 }
 
@@ -234,7 +234,7 @@ TEST(HostileInput, SizeAcceptsWhatItNeverUsesAndReadsItsOwnReport)
     const Outcome size = runIn("size --design @zero-radius.json --json").outcome;
     ASSERT_EQ(size.status, 0) << size.err;
     std::ofstream(sized) << size.out;
-    const Outcome cam = camprofile("cam --json --design " + sized);
+    const Outcome cam = runCamprofile("cam --json --design " + sized);
     ASSERT_EQ(cam.status, 0) << cam.err;
     EXPECT_EQ(nlohmann::json::parse(cam.out), nlohmann::json::parse(size.out)["cam"]);
 }
@@ -335,8 +335,8 @@ TEST(HostileInput, EachFollowerTakesOnlyItsOwnDimensions)
                                            : use == 'R' ? '"' + std::string(dimensions[d].refused) + '"' : "";
                 const std::string key = !given ? "\"key_needed_by_oscillating\""
                                         : use == 'R' ? "\"key_not_of_follower\"" : "";
-                EXPECT_EQ(code(camprofile(args)), option) << what;
-                EXPECT_EQ(code(camprofile("cam --json --design " + file)), key) << what;
+                EXPECT_EQ(code(runCamprofile(args)), option) << what;
+                EXPECT_EQ(code(runCamprofile("cam --json --design " + file)), key) << what;
             }
 }
 

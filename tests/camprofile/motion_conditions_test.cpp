@@ -14,6 +14,8 @@
 #include "camdesign/motion/scca_law.h"
 #include "camdesign/text/english.h"
 
+using namespace camdesign;
+
 namespace {
 
 // The library's own degree, from its PI.

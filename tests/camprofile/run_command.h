@@ -27,7 +27,7 @@ inline Outcome run(const std::string& line)
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(scratch(".out")), readFile(scratch(".err"))};
 }
 
-inline Outcome camprofile(const std::string& arguments) { return run(CAMPROFILE " " + arguments); }
+inline Outcome runCamprofile(const std::string& arguments) { return run(CAMPROFILE " " + arguments); }
 
 // Well-formed for xmllint and drawn by rsvg-convert.
 inline void expectValidSvg(const std::string& path)

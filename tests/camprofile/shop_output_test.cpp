@@ -16,6 +16,8 @@
 #include "gcode_replay.h"
 #include "run_command.h"
 
+using namespace camdesign;
+
 static MotionSegment segment(SegmentKind kind, double angle, double lift = 0, int law = 0)
 {
     return {kind, angle, lift, law, {}};
@@ -79,10 +81,10 @@ TEST(ShopFiles, ArcsAndCutterPathStayWithinToleranceOfTheExactCurves)
         const std::string dxf = scratch("shop.dxf"), table = scratch("shop.csv"), nc = scratch("shop.nc");
         const std::string figures = scratch("shop.json"), polar = scratch("polar.csv"), svg = scratch("pitch.svg");
         const bool flatFace = c.cam.follower == FLAT_FOLLOWER;
-        const Outcome made = camprofile("cam " + c.arguments + " --profile " + dxf + " --table " + table +
-                                        (flatFace ? "" : " --pitch " + svg) + " --polar " + polar + " --toolpath " +
-                                        nc + " --cutter-radius " + std::to_string(c.rc) +
-                                        " --tolerance " + std::to_string(c.tolerance));
+        const Outcome made = runCamprofile("cam " + c.arguments + " --profile " + dxf + " --table " + table +
+                                           (flatFace ? "" : " --pitch " + svg) + " --polar " + polar + " --toolpath " +
+                                           nc + " --cutter-radius " + std::to_string(c.rc) +
+                                           " --tolerance " + std::to_string(c.tolerance));
         ASSERT_EQ(made.status, 0) << c.name << made.err;
         ASSERT_EQ(run("/usr/bin/python3 " DXF_CHECK " " + dxf + " " + table + " " + std::to_string(c.cam.baseRadius) +
                       " " + std::to_string(c.tolerance) + " " + figures).status, 0) << c.name;
@@ -166,8 +168,8 @@ TEST(ShopFiles, AGroovesTrackIsCutOnThePitchCurveOrAlongEachWall)
     const struct { double rc; std::vector<double> offsets; } cases[] = {{10.5, {0}}, {6, {-4.5, 4.5}}};
     for (const auto& c : cases) {
         const std::string nc = scratch("groove.nc");
-        const Outcome made = camprofile("cam cycloid --follower roller --groove --groove-clearance 1 --tolerance 0.001 "
-                                        "--cutter-radius " + std::to_string(c.rc) + " --toolpath " + nc);
+        const Outcome made = runCamprofile("cam cycloid --follower roller --groove --groove-clearance 1 --tolerance "
+                                           "0.001 --cutter-radius " + std::to_string(c.rc) + " --toolpath " + nc);
         ASSERT_EQ(made.status, 0) << made.err;
         const GcodeReplay gcode = replayGcode(readFile(nc));
         EXPECT_TRUE(gcode.problems.empty()) << c.rc << ": " << gcode.problems.front();
@@ -208,7 +210,7 @@ TEST(SizeCommand, TheBindingLimitHoldsAtTheRadiusGivenAndFailsJustBelow)
     };
     for (const auto& c : cases) {
         const std::string dxf = scratch("sized.dxf"), table = scratch("sized.csv");
-        const Outcome sized = camprofile("size " + c.arguments + " --json --profile " + dxf);
+        const Outcome sized = runCamprofile("size " + c.arguments + " --json --profile " + dxf);
         ASSERT_EQ(sized.status, 0) << c.arguments << sized.err;
         const nlohmann::json answer = nlohmann::json::parse(sized.out);
         EXPECT_EQ(answer["binding"], c.binding) << c.arguments;
@@ -219,7 +221,7 @@ TEST(SizeCommand, TheBindingLimitHoldsAtTheRadiusGivenAndFailsJustBelow)
         std::snprintf(below, sizeof below, "%.3f", r0 - 0.001);
         // The cam alone, without size's own limits.
         const std::string cam = "cam " + c.arguments.substr(0, c.arguments.find(" --m")) + " --json --base-radius ";
-        const Outcome at = camprofile(cam + radius + " --table " + table), under = camprofile(cam + below);
+        const Outcome at = runCamprofile(cam + radius + " --table " + table), under = runCamprofile(cam + below);
         EXPECT_GE(c.margin(nlohmann::json::parse(at.out)), 0) << c.arguments << " at " << radius;
         EXPECT_LT(c.margin(nlohmann::json::parse(under.out)), 0) << c.arguments << " at " << below;
         EXPECT_EQ(run("/usr/bin/python3 " DXF_CHECK " " + dxf + " " + table + " " + radius).status, 0) << c.arguments;
@@ -255,7 +257,7 @@ TEST(ShopFiles, RefusalsNameTheOptionAndWriteNothing)
     };
     for (const auto& c : cases) {
         std::remove(file.c_str()), std::remove((file + ".dxf").c_str());
-        const Outcome refused = camprofile(c.arguments);
+        const Outcome refused = runCamprofile(c.arguments);
         EXPECT_EQ(refused.status, c.status) << c.arguments;
         EXPECT_NE(refused.err.find(c.named), std::string::npos) << c.arguments << ": " << refused.err;
         EXPECT_TRUE(readFile(file).empty() && readFile(file + ".dxf").empty()) << c.arguments << ": written";

@@ -19,6 +19,9 @@
 #include "curve_distance.h"
 #include "run_command.h"
 
+using namespace camdesign;
+using namespace camprofile;
+
 namespace {
 
 using Corner = std::array<float, 3>;
@@ -385,7 +388,7 @@ std::vector<Printable> printables()
           {"grooved", "cam 8 --base-radius 20 --lift 20 --dwell 60 --follower roller --roller-radius 6 --groove "
                       "--groove-clearance 0.4 --thickness 10 --bore 8 --groove-depth 6"}}) {
         const std::string path = scratch(std::string(name) + ".stl");
-        const Outcome written = camprofile(std::string(arguments) + " --tolerance 0.01 --solid " + path);
+        const Outcome written = runCamprofile(std::string(arguments) + " --tolerance 0.01 --solid " + path);
         EXPECT_EQ(written.status, 0) << written.err;
         files.push_back({name, path, examine(readStl(readFile(path))).volume});
     }
@@ -433,7 +436,7 @@ TEST(SolidCommand, WritesThePlateOfTheNamedCam)
         const std::string path = scratch("command.stl");
         std::remove(path.c_str());
         const std::string dxf = scratch("command.dxf");
-        const Outcome result = camprofile(c.arguments + " --json --solid " + path + " --profile " + dxf);
+        const Outcome result = runCamprofile(c.arguments + " --json --solid " + path + " --profile " + dxf);
         ASSERT_EQ(result.status, 0) << c.arguments << result.err;
         CamDesign cam = c.cam;
         if (c.arguments.rfind("size", 0) == 0)
@@ -501,14 +504,14 @@ TEST(SolidCommand, RefusesWhatCannotBePrinted)
     for (const auto& c : cases) {
         const std::string path = scratch("refused.stl");
         std::remove(path.c_str());
-        const Outcome result = camprofile(c.arguments + " --solid " + path);
+        const Outcome result = runCamprofile(c.arguments + " --solid " + path);
         EXPECT_EQ(result.status, 2) << c.arguments;
         EXPECT_NE(result.err.find(c.option), std::string::npos) << c.arguments << result.err;
         EXPECT_NE(result.err.find(c.words), std::string::npos) << c.arguments << result.err;
         EXPECT_FALSE(std::ifstream(path)) << c.arguments << ": nothing written";
     }
     for (const char* arguments : {"--thickness 5", "--bore 10", "--solid -"}) {
-        const Outcome result = camprofile(std::string("cam cycloid ") + arguments);
+        const Outcome result = runCamprofile(std::string("cam cycloid ") + arguments);
         EXPECT_EQ(result.status, 2) << arguments;
         EXPECT_NE(result.err.find(arguments[2] == 's' ? "standard output" : "needs --solid"), std::string::npos)
             << arguments << result.err;

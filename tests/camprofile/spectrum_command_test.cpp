@@ -28,8 +28,8 @@ TEST(SpectrumCommand, TableMeetsTheUndampedCycloidsClosedForm)
         // A step beyond TO leaves FROM alone; a step a billionth past TO - FROM is FROM + STEP, not TO.
         {" --ratios 0.01:100:1e10", 1, 0.01}, {" --ratios 0.01:100:99.990000001", 2, 0.01 + 99.990000001}};
     for (const auto& c : cases) {
-        const Outcome result = camprofile("spectrum harmonic cycloid scca --scca 0.5 0 --damping 0" + c.ratios +
-                                          " --table " + scratch("spectrum.csv"));
+        const Outcome result = runCamprofile("spectrum harmonic cycloid scca --scca 0.5 0 --damping 0" + c.ratios +
+                                             " --table " + scratch("spectrum.csv"));
         ASSERT_EQ(result.status, 0) << c.ratios << result.err;
         std::istringstream table(readFile(scratch("spectrum.csv")));
         std::string line;
@@ -52,7 +52,7 @@ TEST(SpectrumCommand, TableMeetsTheUndampedCycloidsClosedForm)
 // ratio, and no ratio beyond that bound (a grid ten times finer than the command's) rises above it.
 TEST(SpectrumCommand, JsonQuotesTheLargestResidualBeyondEachRatio)
 {
-    const Outcome result = camprofile("spectrum cycloid modified-sine --damping 0 --json");
+    const Outcome result = runCamprofile("spectrum cycloid modified-sine --damping 0 --json");
     ASSERT_EQ(result.status, 0) << result.err;
     const nlohmann::json summary = nlohmann::json::parse(result.out);
     EXPECT_EQ(summary["damping_ratio"], 0);
@@ -77,7 +77,7 @@ TEST(SpectrumCommand, ChartIsReadByXmllintAndRsvgConvert)
         {"two-point --points 0.3 0.2 0.7 0.8 --damping 0.2", {"red: (7)"}},
         {"cycloid scca --scca 0.25 0.5", {"red: (2) cycloid", "blue: (10) "}}};
     for (const auto& c : cases) {
-        ASSERT_EQ(camprofile("spectrum " + c.laws + " -o " + scratch("spectrum.svg")).status, 0) << c.laws;
+        ASSERT_EQ(runCamprofile("spectrum " + c.laws + " -o " + scratch("spectrum.svg")).status, 0) << c.laws;
         expectValidSvg(scratch("spectrum.svg"));
         const std::string svg = readFile(scratch("spectrum.svg"));
         for (const std::string& entry : c.legend)
@@ -106,7 +106,7 @@ TEST(SpectrumCommand, RefusesBadInputNamingTheOption)
     };
     for (const auto& c : cases) {
         std::remove(scratch("refused.svg").c_str());
-        const Outcome result = camprofile("spectrum " + c.args + " -o " + scratch("refused.svg"));
+        const Outcome result = runCamprofile("spectrum " + c.args + " -o " + scratch("refused.svg"));
         EXPECT_EQ(result.status, 2) << c.args;
         EXPECT_NE(result.err.find(c.word), std::string::npos) << c.args << ": " << result.err;
         EXPECT_TRUE(readFile(scratch("refused.svg")).empty()) << c.args;

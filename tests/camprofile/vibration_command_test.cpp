@@ -23,7 +23,7 @@ TEST(VibrationCommand, StiffTrainCarriesTheRigidForcesAndReadsBack)
         "--follower flat --base-radius 50 --speed 600 --mass 1 --spring-rate 5 --preload 100 --load 10",
     };
     for (const std::string& args : cases) {
-        const Outcome result = camprofile(args + " --stiffness 1e7 --damping 0.1 --json");
+        const Outcome result = runCamprofile(args + " --stiffness 1e7 --damping 0.1 --json");
         ASSERT_EQ(result.status, 0) << args << result.err;
         const json report = json::parse(result.out);
         const json& rigid = report["dynamics"];
@@ -35,7 +35,7 @@ TEST(VibrationCommand, StiffTrainCarriesTheRigidForcesAndReadsBack)
         EXPECT_EQ(elastic["damping_ratio"], 0.1);
 
         std::ofstream(scratch("vibrating.json")) << result.out;
-        const Outcome again = camprofile("cam --design " + scratch("vibrating.json") + " --json");
+        const Outcome again = runCamprofile("cam --design " + scratch("vibrating.json") + " --json");
         ASSERT_EQ(again.status, 0) << again.err;
         EXPECT_EQ(json::parse(again.out)["dynamics"], rigid) << args;
     }
@@ -53,7 +53,7 @@ TEST(VibrationCommand, ResidualAfterARiseIsTheSpectrums)
         const std::string args = "cam --segment rise,60,10," + c.law + " --segment dwell,120 --segment return,60,10," +
                                  c.law + " --base-radius 60 --speed 60 --mass 1 --stiffness " +
                                  std::to_string(c.stiffness) + " --damping " + std::to_string(c.zeta) + " --json";
-        const Outcome result = camprofile(args);
+        const Outcome result = runCamprofile(args);
         ASSERT_EQ(result.status, 0) << args << result.err;
         const json report = json::parse(result.out);
         const json& dwell = report["dynamics"]["vibration"]["dwells"][0];
@@ -61,8 +61,8 @@ TEST(VibrationCommand, ResidualAfterARiseIsTheSpectrums)
         const double ratio = dwell["ratio"];
         char range[80];
         std::snprintf(range, sizeof range, "%.17g:%.17g:1", ratio, ratio + 1);
-        const Outcome spectrum = camprofile("spectrum " + c.law + " --damping " + std::to_string(c.zeta) +
-                                            " --ratios " + range + " --table " + scratch("one.csv"));
+        const Outcome spectrum = runCamprofile("spectrum " + c.law + " --damping " + std::to_string(c.zeta) +
+                                               " --ratios " + range + " --table " + scratch("one.csv"));
         ASSERT_EQ(spectrum.status, 0) << spectrum.err;
         std::ifstream table(scratch("one.csv"));
         std::string header;
@@ -91,7 +91,7 @@ TEST(VibrationCommand, RefusesBadInputNamingTheOption)
          "followers: the one-mass model moves along a line"},
     };
     for (const auto& c : cases) {
-        const Outcome result = camprofile(c.args);
+        const Outcome result = runCamprofile(c.args);
         EXPECT_EQ(result.status, 2) << c.args;
         EXPECT_NE(result.err.find(c.words), std::string::npos) << c.args << ": " << result.err;
     }
@@ -107,7 +107,7 @@ TEST(VibrationCommand, TurnPlotDrawsTheElasticTrainOverTheRigidOne)
     const struct { std::string extra; size_t overlays; bool jumpLegend; } cases[] = {
         {"", 0, false}, {" --stiffness 1000", 2, true}};
     for (const auto& c : cases) {
-        ASSERT_EQ(camprofile(cam + c.extra).status, 0) << c.extra;
+        ASSERT_EQ(runCamprofile(cam + c.extra).status, 0) << c.extra;
         expectValidSvg(scratch("turn.svg"));
         const std::string svg = readFile(scratch("turn.svg"));
         EXPECT_EQ(svg.find("jump with the vibration") != std::string::npos, c.jumpLegend) << c.extra;

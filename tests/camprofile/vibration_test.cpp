@@ -10,6 +10,8 @@
 #include "camdesign/dynamics/one_mass.h"
 #include "camdesign/dynamics/residual_spectrum.h"
 
+using namespace camdesign;
+
 namespace {
 
 const int HARMONIC = 1, CYCLOID = 2, MODIFIED_SINE = 4;

@@ -15,6 +15,9 @@
 #include "camprofile/input/design_file.h"
 #include "camprofile/input/refusal.h"
 
+using namespace camdesign;
+using namespace camprofile;
+
 static void require(bool condition, const char* what)
 {
     if (!condition) {
