@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "camdesign/text/number_text.h"
+#include "camdesign/text/table_order.h"
 
 namespace camdesign {
 
@@ -581,17 +582,8 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
     {NoticeCode::INTERNAL_FAULT, "internal_fault",
      [](const Notice& n) { return "a fault of camprofile's own (please report it): " + word(n, 0); }},
 };
-// Each entry stands at its code's place.
-constexpr bool inCodeOrder()
-{
-    for (size_t k = 0; k < sizeof NOTICE_TABLE / sizeof NOTICE_TABLE[0]; k++)
-        if (static_cast<size_t>(NOTICE_TABLE[k].code) != k)
-            return false;
-    return true;
-}
-static_assert(inCodeOrder(), "the table in the order of the codes");
-static_assert(sizeof NOTICE_TABLE / sizeof NOTICE_TABLE[0] == static_cast<size_t>(NoticeCode::COUNT),
-              "one entry a code");
+static_assert(rowsInIdOrder(NOTICE_TABLE, &NoticeEntry::code, NoticeCode::COUNT),
+              "one row a code, in the codes' order");
 
 const NoticeEntry& entryOf(NoticeCode code) { return NOTICE_TABLE[static_cast<int>(code)]; }
 

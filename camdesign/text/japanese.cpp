@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "camdesign/text/number_text.h"
+#include "camdesign/text/table_order.h"
 
 namespace camdesign {
 
@@ -376,16 +377,8 @@ constexpr JapaneseEntry JAPANESE_TABLE[] = {
     {NoticeCode::OUT_OF_MEMORY, FIXED("メモリが足りません：何も書きません。")},
     {NoticeCode::INTERNAL_FAULT, FIXED("プログラム内部の障害です（報告してください）。")},
 };
-constexpr bool inCodeOrder()
-{
-    for (size_t k = 0; k < sizeof JAPANESE_TABLE / sizeof JAPANESE_TABLE[0]; k++)
-        if (static_cast<size_t>(JAPANESE_TABLE[k].code) != k)
-            return false;
-    return true;
-}
-static_assert(inCodeOrder(), "the table in the order of the codes");
-static_assert(sizeof JAPANESE_TABLE / sizeof JAPANESE_TABLE[0] == static_cast<size_t>(NoticeCode::COUNT),
-              "one entry a code");
+static_assert(rowsInIdOrder(JAPANESE_TABLE, &JapaneseEntry::code, NoticeCode::COUNT),
+              "one row a code, in the codes' order");
 
 } // namespace
 

@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "camdesign/text/table_order.h"
+
 namespace camdesign {
 
 namespace {
@@ -139,16 +141,8 @@ constexpr ReportWordRow REPORT_WORDS[] = {
     {ReportWord::NO_SIZE_ADVICE, "; a longer rise or return, or a smaller lift, needs less\n",
      "。上昇・下降を長くするか変位を小さくすれば緩くなります\n"},
 };
-constexpr bool inIdOrder()
-{
-    for (size_t k = 0; k < sizeof REPORT_WORDS / sizeof REPORT_WORDS[0]; k++)
-        if (static_cast<size_t>(REPORT_WORDS[k].id) != k)
-            return false;
-    return true;
-}
-static_assert(inIdOrder(), "the table in the order of the ids");
-static_assert(sizeof REPORT_WORDS / sizeof REPORT_WORDS[0] == static_cast<size_t>(ReportWord::COUNT),
-              "one row an id");
+static_assert(rowsInIdOrder(REPORT_WORDS, &ReportWordRow::id, ReportWord::COUNT),
+              "one row an id, in the ids' order");
 
 } // namespace
 
