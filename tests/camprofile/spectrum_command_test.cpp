@@ -26,7 +26,9 @@ TEST(SpectrumCommand, TableMeetsTheUndampedCycloidsClosedForm)
         {"", 1951, 20}, {" --ratios 0.01:3:0.001", 2991, 3}, {" --ratios 1:100:0.5", 199, 100},
         {" --ratios 0.99999:1.00001:0.00001", 3, 1.00001},  // about r = 1, where the closed form is 0 / 0
         // A step beyond TO leaves FROM alone; a step a billionth past TO - FROM is FROM + STEP, not TO.
-        {" --ratios 0.01:100:1e10", 1, 0.01}, {" --ratios 0.01:100:99.990000001", 2, 0.01 + 99.990000001}};
+        {" --ratios 0.01:100:1e10", 1, 0.01}, {" --ratios 0.01:100:99.990000001", 2, 0.01 + 99.990000001},
+        // 0.1 + 2 x 0.1 is 0.30000000000000004 in doubles: the last row is TO as typed, not its rounding.
+        {" --ratios 0.1:0.3:0.1", 3, 0.3}};
     for (const auto& c : cases) {
         const Outcome result = runCamprofile("spectrum harmonic cycloid scca --scca 0.5 0 --damping 0" + c.ratios +
                                              " --table " + scratch("spectrum.csv"));
