@@ -1,6 +1,6 @@
 // The one analysis' promises: equal places report the smallest angle, narrow features are found whatever the table's
 // density, the cutter check quotes what it compares, the SVG profile keeps its tolerance, and numbers as text read
-// back as the doubles they stand for.
+// back as the doubles they stand for; a grooved cam's walls are as tight as the walls built point by point.
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -11,6 +11,8 @@
 #include <regex>
 #include <sstream>
 
+#include "camdesign/analysis/cam_analysis.h"
+#include "camdesign/geometry/cam_geometry.h"
 #include "camdesign/sampling/turn_scan.h"
 #include "camdesign/geometry/cam_outline.h"
 #include "camdesign/text/number_text.h"
@@ -151,6 +153,60 @@ TEST(Analysis, SvgProfileIsWrittenWithTheDigitsItsToleranceNeeds)
         }
         if (tolerance == 1e-3) {
             EXPECT_NE(text.find("r=\"40.000000\""), std::string::npos) << "six places at the default";
+        }
+    }
+}
+
+// A grooved cam's walls are the pitch curve moved out and in by w = RF + clearance / 2. The check finds their
+// smallest radii from the pitch curve's curvature (1/k -+ w where it is convex, 1/|k| +- w where it is concave);
+// here each wall is built from the pitch curve's points alone (the normal from the neighbours' chord) and its radius
+// taken through three neighbouring points, every 0.02 degrees. Both cams bend the pitch curve concave in the
+// return, where the outer wall is tightest: the concave side must count.
+TEST(Analysis, GrooveWallsAreAsTightAsTheWallsBuiltPointByPoint)
+{
+    const struct { int law; double baseRadius, lift, clearance; } cases[] = {{1, 20, 30, 2}, {3, 25, 35, 0}};
+    for (const auto& c : cases) {
+        CamDimensions dimensions;
+        dimensions.law.id = c.law;
+        dimensions.baseRadius = c.baseRadius;
+        dimensions.lift = c.lift;
+        dimensions.riseDeg = 90;
+        dimensions.dwellDeg = 30;
+        dimensions.returnDeg = 90;
+        dimensions.rollerRadius = 4;
+        CamDesign cam = camDesignFor(dimensions);
+        cam.groove = CamGroove{c.clearance, 5, 0};
+        const CamAnalysis analysis = analyseCam(cam, 10);
+        ASSERT_TRUE(analysis.check.groove);
+        const GrooveCheck& groove = *analysis.check.groove;
+        ASSERT_LT(groove.minConcavePitchRadius, 1e6) << "the pitch curve is concave somewhere";
+        const double w = 4 + c.clearance / 2;
+        const int n = 18000;
+        std::vector<double> px(n), py(n);
+        for (int j = 0; j < n; j++) {
+            const CamPoint point = camPointAt(cam, 360.0 * j / n);
+            px[j] = point.pitchX, py[j] = point.pitchY;
+        }
+        for (int side : {-1, 1}) {
+            std::vector<double> x(n), y(n);
+            for (int j = 0; j < n; j++) {
+                // The pitch curve runs counter-clockwise as theta grows: its outward normal is the chord turned
+                // clockwise.
+                const double dx = px[(j + 1) % n] - px[(j + n - 1) % n], dy = py[(j + 1) % n] - py[(j + n - 1) % n];
+                const double length = std::hypot(dx, dy);
+                x[j] = px[j] + side * w * dy / length, y[j] = py[j] - side * w * dx / length;
+            }
+            double smallest = HUGE_VAL;
+            for (int j = 0; j < n; j++) {
+                const int a = (j + n - 1) % n, b = (j + 1) % n;
+                const double ab = std::hypot(x[b] - x[a], y[b] - y[a]), aj = std::hypot(x[j] - x[a], y[j] - y[a]);
+                const double jb = std::hypot(x[b] - x[j], y[b] - y[j]);
+                const double cross = (x[j] - x[a]) * (y[b] - y[a]) - (y[j] - y[a]) * (x[b] - x[a]);
+                smallest = std::min(smallest, ab * aj * jb / (2 * std::fabs(cross)));
+            }
+            const AngleExtreme& reported = side < 0 ? groove.innerWallMinRadius : groove.outerWallMinRadius;
+            EXPECT_NEAR(reported.value, smallest, 1e-3 * smallest)
+                << "law " << c.law << (side < 0 ? ", inner wall" : ", outer wall");
         }
     }
 }
