@@ -199,10 +199,11 @@ TEST(CamDynamics, HertzStressAtItsReportedAngleMatchesAHandComputation)
     // grooved cam without clearance: its inner wall is the plain contour, carrying the roller where F = m a > 0.
     // F = m a is positive over the rise's first half and the return's second half, negative over the other halves
     // and 0 in the dwells: it changes sign at the starts and ends of the positive halves. A return to 360° meets
-    // the rise's start at the seam, listed once at 0°.
+    // the rise's start at the seam, listed once at 0°. The first and the last cams are half a millimetre
+    // wide: any width bears its stress.
     const struct { FollowerKind follower; double rf, r0, width, back; std::vector<double> crossovers; } cases[] = {
-        {ROLLER_FOLLOWER, 12, 40, 10, 100, {}}, {FLAT_FOLLOWER, 0, 90, 15, 100, {}},
-        {ROLLER_FOLLOWER, 12, 40, 10, 100, {0, 40, 170, 220}}, {ROLLER_FOLLOWER, 12, 40, 10, 240, {0, 40, 240}}};
+        {ROLLER_FOLLOWER, 12, 40, 0.5, 100, {}}, {FLAT_FOLLOWER, 0, 90, 15, 100, {}},
+        {ROLLER_FOLLOWER, 12, 40, 10, 100, {0, 40, 170, 220}}, {ROLLER_FOLLOWER, 12, 40, 0.5, 240, {0, 40, 240}}};
     for (const auto& c : cases) {
         const bool grooved = !c.crossovers.empty();
         CamDesign cam = camFor(CYCLOID, 18, 80, 40, c.back, c.follower, c.rf);
