@@ -494,6 +494,11 @@ TEST(SolidCommand, RefusesWhatCannotBePrinted)
     } cases[] = {
         {"cam cycloid --bore 99", "--bore", "wall of"},  // the knife cam's nearest contour point is 50 mm away
         {"cam cycloid --bore 98.01", "--bore", "at least 1 mm"},
+        // A grooved cam's bore is measured to its inner wall, nearest the axis over the dwell at base radius 40 +
+        // roller 10 - (roller 10 + clearance 0.5 / 2) = 39.75 mm: 0.75 mm beyond a 78 mm bore; the outer wall is
+        // 60.25 mm away.
+        {"cam cycloid --follower roller --base-radius 40 --roller-radius 10 --groove --groove-clearance 0.5 --bore 78",
+         "--bore", "at least 1 mm"},
         {"cam cycloid --thickness 0.05", "--thickness", "0.1 and 1000"},
         {"cam cycloid --thickness 1001", "--thickness", "0.1 and 1000"},
         {"cam cycloid --bore -3", "--bore", "between"},
