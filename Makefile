@@ -29,7 +29,7 @@ WEB_TEST_PACKAGES := chromium chromium-driver python3-selenium fonts-ipafont-got
 # Without dpkg and apt-get (another distribution) it says so and goes on; CMake then names a missing library.
 define need_packages
 	@if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then \
-	  echo "No dpkg/apt-get here: not installing packages (the README lists the libraries by name)."; \
+	  echo "No dpkg/apt-get here: not installing packages (docs/install.md lists the libraries by name)."; \
 	else \
 	  missing=$$(for p in $(sort $(1)); do \
 	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
@@ -147,14 +147,15 @@ plots: build
 	  --solid $(BUILD_DIR)/grooved-cam.stl > /dev/null
 	/usr/bin/python3 tools/render_stl.py $(BUILD_DIR)/grooved-cam.stl docs/grooved-cam.png 600
 
-# Into $(PREFIX) (/usr/local unless given), under $(DESTDIR) if given: the programs, the README, the pages of
-# $(WEB_DIR)/ (built by `make web` when they are missing), the menu entries with their icon and the manual pages.
-install: build $(WEB_DIR)/designer.html
+# Into $(PREFIX) (/usr/local unless given), under $(DESTDIR) if given: the programs, the README and the manual in
+# docs/, the pages of $(WEB_DIR)/ (built by `make web` when they are missing), the menu entries with their icon and
+# the manual pages.
+install: build $(WEB_DIR)/designer.html $(WEB_DIR)/guide-ja.md
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
 
 # $(BUILD_DIR)/camcurves_VERSION_ARCH.deb for `apt install ./camcurves_VERSION_ARCH.deb`: what `make install`
 # installs, its menu entries checked by desktop-file-validate first.
-package: build $(WEB_DIR)/designer.html
+package: build $(WEB_DIR)/designer.html $(WEB_DIR)/guide-ja.md
 	$(call need_packages,$(DEB_PACKAGES))
 	desktop-file-validate packaging/camcurves.desktop $(BUILD_DIR)/camcurves-designer.desktop
 	cd $(BUILD_DIR) && cpack -G DEB
@@ -165,7 +166,8 @@ WEB_SIZE_LIMIT := 2000000
 WEB_ENV := NODE_PATH=/usr/share/nodejs
 
 # $(WEB_DIR)/: index.html and everything it loads (the program as one script with its WebAssembly inside, the
-# terminal library and its licence), to open from disk or copy to any web server.
+# terminal library and its licence), and the students' guide the designer links to, beside the page wherever the
+# folder is copied or installed; to open from disk or copy to any web server.
 web:
 	$(call need_packages,$(WEB_PACKAGES))
 	npm ci --no-audit --no-fund --loglevel=error
@@ -174,7 +176,7 @@ web:
 	rm -rf $(WEB_DIR)
 	mkdir -p $(WEB_DIR)
 	cp web/index.html web/page.js web/page_texts.js web/page.css $(WEB_BUILD_DIR)/camcurves.js $(WEB_DIR)/
-	cp web/designer.html web/designer.css $(WEB_BUILD_DIR)/camprofile.js $(WEB_DIR)/
+	cp web/designer.html web/designer.css $(WEB_BUILD_DIR)/camprofile.js docs/guide-ja.md $(WEB_DIR)/
 	mkdir -p $(WEB_DIR)/designer
 	cp web/designer/*.js $(WEB_DIR)/designer/
 	cp node_modules/@xterm/xterm/lib/xterm.js node_modules/@xterm/xterm/css/xterm.css $(WEB_DIR)/
@@ -185,6 +187,10 @@ web:
 # The pages as `make install` and `make package` take them: built once; `make web` builds them again.
 $(WEB_DIR)/designer.html:
 	$(MAKE) --no-print-directory web
+
+# The students' guide the designer's header links to, beside the page: an edited guide needs no new build.
+$(WEB_DIR)/guide-ja.md: docs/guide-ja.md $(WEB_DIR)/designer.html
+	cp docs/guide-ja.md $@
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WEB_DIR) $(WEB_BUILD_DIR)

@@ -125,12 +125,12 @@ TEST(CamCommand, TableDxfSvgAndJsonReadBackAsTheComputedCam)
     std::set<std::string> keys;
     for (const auto& item : report.items())
         keys.insert(item.key());
-    // Every key the README documents, and no other: its paragraph on --json and its table's first column.
-    const std::string readme = readFile(std::string(SOURCE_DIR) + "/README.md");
-    const size_t from = readme.find("`--json` prints the same check"), to = readme.find("**The design file.**");
+    // Every key docs/disk-cam.md documents, and no other: its paragraph on --json and its table's first column.
+    const std::string manual = readFile(std::string(SOURCE_DIR) + "/docs/disk-cam.md");
+    const size_t from = manual.find("`--json` prints the same check"), to = manual.find("**The design file.**");
     ASSERT_TRUE(from != std::string::npos && to != std::string::npos);
     std::set<std::string> documented;
-    std::istringstream section(readme.substr(from, to - from));
+    std::istringstream section(manual.substr(from, to - from));
     for (std::string line; std::getline(section, line);) {
         // A table row documents the keys of its first cell; a paragraph line every key it names.
         const std::string named = line.rfind("| `", 0) == 0 ? line.substr(0, line.find(" |", 2)) : line;

@@ -13,6 +13,7 @@
     // The markup's texts, by their data-text key.
     markup: {
       pageTitle: 'Cam designer — camcurves', heading: 'Cam designer', programLink: 'The cam curves program',
+      guideLink: 'A guide for students (in Japanese)',
       language: 'Language', loading: 'Loading camprofile…', formLabel: 'The cam\'s design',
       programLegend: 'Motion program (from θ = 0°; the rest of the turn dwells at zero lift)',
       colNumber: '#', colKind: 'Kind', colAngle: 'Angle (°)', colLaw: 'Law', colOrder: 'Order',
@@ -131,6 +132,7 @@
   const ja = {
     markup: {
       pageTitle: 'カム設計 — カム曲線', heading: 'カム設計', programLink: 'カム曲線プログラム',
+      guideLink: '学生向けガイド',
       language: '言語', loading: '読み込み中…', formLabel: 'カムの設計',
       programLegend: '運動線図（θ = 0° から。残りは変位 0 で停留）',
       colNumber: '番号', colKind: '区間', colAngle: '角度 (°)', colLaw: 'カム曲線', colOrder: '並べ替え',
