@@ -54,6 +54,10 @@ protected:
                                              std::optional<NoticeCode> offCircle);
 };
 
+// A roller's relative radius against the contour, both rollers': R' = RF (1 - RF κ), κ the pitch curve's
+// curvature (1/R' = 1/ρ + 1/RF with the contour's ρ = 1/κ - RF); negative where the contour is concave.
+inline double rollerContactRadius(double rf, double pitchCurvature) { return rf * (1 - rf * pitchCurvature); }
+
 // The roller's radius within the lengths a design may have.
 std::optional<Notice> rollerRadiusFault(const CamDesign& cam);
 

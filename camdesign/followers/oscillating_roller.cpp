@@ -82,11 +82,10 @@ public:
         torque = contactForce * point.centreArm * M_PER_MM;
     }
 
-    // As the translating roller's: R' = RF (1 - RF κ).
+    // As the translating roller's.
     double contactRadius(const CamDesign& cam, const CamPoint& point) const override
     {
-        const double rf = cam.rollerRadius;
-        return rf * (1 - rf * point.pitchCurvature);
+        return rollerContactRadius(cam.rollerRadius, point.pitchCurvature);
     }
 
     // The roller, its arm to the pivot, and the pivot as a small circle.

@@ -33,8 +33,7 @@ public:
     // where the pitch curve is straight.
     double contactRadius(const CamDesign& cam, const CamPoint& point) const override
     {
-        const double rf = cam.rollerRadius;
-        return rf * (1 - rf * point.pitchCurvature);
+        return rollerContactRadius(cam.rollerRadius, point.pitchCurvature);
     }
 
     void drawOutline(FollowerOutline& outline, const CamDesign& cam, double) const override
