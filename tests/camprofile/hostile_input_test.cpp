@@ -37,6 +37,9 @@ const std::string& inputs()
             {"colour.json", design(R"(, "running": {"speed_rpm": 100, "colour": 1, "mass_kg": 1})")},
             {"zero-radius.json", design(R"(, "base_radius": 0)")},
             {"poly-law.json", R"({"segments": [{"kind": "poly", "angle_deg": 90, "lift": 0, "law": 2}]})"},
+            // Laws are numbered 0..10 (`laws` lists 0..9; 10 is the scca family): 11 is the first past them.
+            {"law-past.json", R"({"segments": [{"kind": "rise", "angle_deg": 90, "lift": 20, "law": 11},
+                                               {"kind": "return", "angle_deg": 90, "lift": 20, "law": 2}]})"},
             {"poly-via.json", R"({"segments": [{"kind": "poly", "angle_deg": 90, "lift": 0, "via": [0.5, 9]}]})"},
             {"tiny.json", design(R"(, "base_radius": 1e-400)")},
             {"tiny-via.json", R"({"segments": [{"kind": "poly", "angle_deg": 90, "lift": 0, "via": [[0.5, 1e-400]]}]})"},
@@ -163,6 +166,8 @@ TEST(HostileInput, IsRefusedByCodeWithItsMessageAndWritesNothing)
         {"an underflow in a file's via", "cam --design @tiny-via.json --json", "underflows",
          "key 'segments[0].via[0][1]' is too small"},
         {"a solid without .stl", cam + "--solid %s --json", "solid_not_stl", "--solid: must name a .stl file"},
+        {"a law number past the last", "cam --design @law-past.json --json", "law_key_unknown",
+         "'segments[0].law' must be a law 0..10"},
         {"a law on a poly in a file", "cam --design @poly-law.json --json", "key_not_of_kind",
          "key 'segments[0].law' does not belong to a poly segment"},
         {"via not pairs in a file", "cam --design @poly-via.json --json", "poly_via_not_pairs",
