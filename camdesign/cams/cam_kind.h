@@ -1,11 +1,11 @@
 // A kind of cam behind one interface: what a point of it is at a cam angle and the rules its whole design must
 // meet. The disk is the one kind today (disk_cam.cpp); a table indexed by CamKindId finds it. Angles in degrees.
 //
-// The seam a second kind (a barrel) fills: its row here gives its point (on a barrel: the groove's centre line on
-// the cylinder, x along the axis, the turn unrolled) and its rules; the figures the check takes from a point
-// (pressure angle, the pitch curve's curvature, the contour's radius) are the same fields of CamPoint; its outline
-// and solid come beside the disk's camCurve (geometry/cam_outline.h) and camSolid (geometry/cam_solid.h), and its
-// shop files beside the disk's, each chosen by the design's kind as the point is here.
+// A kind's point gives the figures the check takes (pressure angle, the pitch curve's curvature, the contour's
+// radius) in CamPoint's fields. What it collects for its files (its drawings' primitives, cutter path and solid)
+// is its row of the collecting stage's table (collect/output_kinds.h), found by the same CamKindId: that needs the
+// geometry and the analysis, which come after this folder; the files that row leaves out are refused before
+// anything is computed.
 #pragma once
 
 #include <optional>

@@ -1,50 +1,43 @@
-// The one collecting stage of a cam's files: each primitive asked once of the analysis, the geometry and the
-// dynamics, the first refusal returned as a coded notice.
+// The one collecting stage of a cam's files: the outputs asked checked against what the cam's kind gives, then
+// each primitive asked once of the kind's collectors (output_kinds.h), the first refusal returned as a coded notice.
 #include "camdesign/collect/cam_outputs.h"
 
-#include <utility>
+#include "camdesign/cams/cam_kind.h"
+#include "camdesign/collect/output_kinds.h"
 
 namespace camdesign {
 
+const char* const CAM_OUTPUT_OPTIONS[CAM_OUTPUT_COUNT] = {"--table", "--profile", "--plot", "--toolpath",
+                                                          "--pitch", "--polar",   "--solid"};
+
+const CamKindFiles& diskFiles();
+
 namespace {
 
-std::optional<Notice> collectProfile(CamOutputs& outputs, const CamAnalysis& analysis, const CamOutputsAsked& asked)
+// The kinds' stages of collecting, one row a kind in CamKindId's order.
+const CamKindFiles* const CAM_KIND_FILES[CAM_KIND_COUNT] = {&diskFiles()};
+
+// The steps from `first` up to (not including) `last` that are asked, after the kind's fault for them.
+std::optional<Notice> collectOutputs(CamOutputs& outputs, const CamAnalysis& analysis, const CamOutputsAsked& asked,
+                                     OutputStep fault, CamOutput first, CamOutput last)
 {
-    const CamDesign& cam = analysis.design();
-    const bool crosses = contourCrossesItself(analysis.check);
-    outputs.profile = contourOutline(analysis, asked.profile == DrawingAsked::PICTURE);
-    // A contour that crosses itself has no arcs: its picture shows the points and where they cross.
-    if (!outputs.profile)
-        return std::nullopt;
-    if (cam.groove) {
-        if (std::optional<Notice> refusal = fitGrooveWalls(*outputs.profile, analysis, asked.tolerance, "--profile"))
+    if (fault)
+        if (std::optional<Notice> refusal = fault(outputs, analysis, asked))
             return refusal;
-    } else if (!crosses) {
-        if (std::optional<Notice> refusal = fitContour(*outputs.profile, cam, asked.tolerance))
-            return refusal;
-    }
-    if (asked.profile == DrawingAsked::PICTURE)
-        fitPitchOverlay(*outputs.profile, cam, asked.tolerance);
+    const CamKindFiles& files = camKindFiles(analysis.design());
+    for (int output = first; output < last; output++)
+        if (asked.names(static_cast<CamOutput>(output)))
+            if (std::optional<Notice> refusal = files.collect[output](outputs, analysis, asked))
+                return refusal;
     return std::nullopt;
 }
 
 // The drawings, the table and the plot, refused as a whole where a number is not finite.
 std::optional<Notice> collectCamFiles(CamOutputs& outputs, const CamAnalysis& analysis, const CamOutputsAsked& asked)
 {
-    const CamDesign& cam = analysis.design();
-    const CamCheck& check = analysis.check;
-    const double cusp = check.cusps.empty() ? 0 : 1;
-    if (contourCrossesItself(check) && asked.profile == DrawingAsked::CAD && !cam.groove)
-        return Notice{NoticeCode::CONTOUR_CROSSES_NO_DXF, "--profile", "", -1, {cusp}, {}};
-    if (!check.cusps.empty() && asked.table)
-        return Notice{NoticeCode::CONTOUR_CROSSES_NO_TABLE, "--table", "", -1, {cusp}, {}};
-    if (asked.table)
-        outputs.table = tableColumns(analysis);
-    if (asked.profile != DrawingAsked::NONE)
-        if (std::optional<Notice> refusal = collectProfile(outputs, analysis, asked))
-            return refusal;
-    if (asked.plot)
-        outputs.plot = turnSeries(analysis);
+    const OutputStep fault = camKindFiles(analysis.design()).drawingsFault;
+    if (std::optional<Notice> refusal = collectOutputs(outputs, analysis, asked, fault, TABLE_OUTPUT, TOOLPATH_OUTPUT))
+        return refusal;
     const bool finite = analysis.finite && (!asked.table || outputs.table->finite) &&
                         (asked.profile == DrawingAsked::NONE || outputs.profile) &&
                         (!asked.plot || outputs.plot->finite);
@@ -53,44 +46,37 @@ std::optional<Notice> collectCamFiles(CamOutputs& outputs, const CamAnalysis& an
     return std::nullopt;
 }
 
-std::optional<Notice> collectShopFiles(CamOutputs& outputs, const CamAnalysis& analysis, const CamOutputsAsked& asked)
+} // namespace
+
+bool CamOutputsAsked::names(CamOutput output) const
 {
-    const CamDesign& cam = analysis.design();
-    const bool crosses = contourCrossesItself(analysis.check);
-    // A grooved cam's track is cut along its walls, whatever its contour would do.
-    const bool toolpath = asked.cutterRadius.has_value();
-    for (const auto& [wanted, option] : {std::pair{toolpath && !cam.groove, "--toolpath"}, {asked.polar, "--polar"}})
-        if (wanted && crosses)
-            return Notice{NoticeCode::CONTOUR_CROSSES_NO_CUT, option, "", -1, {}, {}};
-    if (asked.cutterRadius) {
-        if (cam.groove)
-            if (std::optional<Notice> refusal = foldedWallRefusal(analysis, "--toolpath"))
-                return refusal;
-        if (std::optional<Notice> refusal =
-                cutterPasses(outputs.toolpath, analysis, *asked.cutterRadius, asked.toolpathTolerance))
-            return refusal;
-    }
-    if (asked.pitch)
-        if (std::optional<Notice> refusal = pitchOutline(outputs.pitch, cam, asked.tolerance))
-            return refusal;
-    if (asked.polar) {
-        outputs.polar = polarRadii(cam, analysis.perDegree);
-        if (!outputs.polar)
-            return Notice{NoticeCode::POLAR_NOT_ONE_RADIUS, "--polar", "", -1, {}, {}};
-    }
-    if (asked.solid)
-        return camSolid(outputs.solid, analysis, *asked.solid);
-    return std::nullopt;
+    const bool asked[CAM_OUTPUT_COUNT] = {table, profile != DrawingAsked::NONE, plot, cutterRadius.has_value(),
+                                          pitch, polar, solid.has_value()};
+    return asked[output];
 }
 
-} // namespace
+const CamKindFiles& camKindFiles(const CamDesign& cam) { return *CAM_KIND_FILES[cam.kind]; }
+
+bool offersOutput(const CamDesign& cam, CamOutput output) { return camKindFiles(cam).collect[output] != nullptr; }
+
+std::optional<Notice> unofferedOutput(const CamDesign& cam, const CamOutputsAsked& asked)
+{
+    for (int output = 0; output < CAM_OUTPUT_COUNT; output++)
+        if (asked.names(static_cast<CamOutput>(output)) && !offersOutput(cam, static_cast<CamOutput>(output)))
+            return Notice{NoticeCode::OUTPUT_NOT_OF_CAM_KIND, CAM_OUTPUT_OPTIONS[output], "", -1, {},
+                          {camKindOf(cam).word}};
+    return std::nullopt;
+}
 
 CamOutputs collectCamOutputs(const CamAnalysis& analysis, const CamOutputsAsked& asked)
 {
     CamOutputs outputs;
-    outputs.refusal = collectCamFiles(outputs, analysis, asked);
+    outputs.refusal = unofferedOutput(analysis.design(), asked);
     if (!outputs.refusal)
-        outputs.refusal = collectShopFiles(outputs, analysis, asked);
+        outputs.refusal = collectCamFiles(outputs, analysis, asked);
+    if (!outputs.refusal)
+        outputs.refusal = collectOutputs(outputs, analysis, asked, camKindFiles(analysis.design()).shopFault,
+                                         TOOLPATH_OUTPUT, CAM_OUTPUT_COUNT);
     return outputs;
 }
 

@@ -1,6 +1,7 @@
 // Everything the files of one cam need, collected once from its analysis before any is formatted: the table's
 // columns, the drawings' outlines and arcs, the turn plot's series, the cutter's passes, the polar radii and the
-// solid's mesh; or the coded reason the cam cannot give what was asked. Lengths in mm, angles in degrees.
+// solid's mesh; or the coded reason the cam cannot give what was asked. What a file holds is its cam kind's to
+// collect (output_kinds.h); this stage asks the kind. Lengths in mm, angles in degrees.
 #pragma once
 
 #include <optional>
@@ -12,6 +13,12 @@
 #include "camdesign/collect/turn_series.h"
 
 namespace camdesign {
+
+// The files of a cam, in the order they are collected; a cam kind offers some of them.
+enum CamOutput { TABLE_OUTPUT, PROFILE_OUTPUT, PLOT_OUTPUT, TOOLPATH_OUTPUT, PITCH_OUTPUT, POLAR_OUTPUT, SOLID_OUTPUT,
+                 CAM_OUTPUT_COUNT };
+// The option that asks for each: "--table", "--profile", "--plot", "--toolpath", "--pitch", "--polar", "--solid".
+extern const char* const CAM_OUTPUT_OPTIONS[CAM_OUTPUT_COUNT];
 
 // The kind of drawing asked for the profile: its picture (SVG) also shows the pitch curve and the follower.
 enum class DrawingAsked { NONE, CAD, PICTURE };
@@ -27,6 +34,9 @@ struct CamOutputsAsked {
     bool pitch = false;                  // the pitch curve's own drawing
     bool polar = false;
     std::optional<SolidAsked> solid;
+
+    // Whether the output is asked for.
+    bool names(CamOutput output) const;
 };
 
 struct CamOutputs {
@@ -41,8 +51,16 @@ struct CamOutputs {
     std::optional<Notice> refusal;
 };
 
-// Collects what `asked` names from the analysis, checking in this order: a crossing contour against a CAD drawing
-// and (with a cusp) a table, the profile's arcs, every number being finite, then the shop's files one by one.
+// Whether the design's cam kind gives the output.
+bool offersOutput(const CamDesign& cam, CamOutput output);
+// The first output asked that the design's kind does not give, refused (OUTPUT_NOT_OF_CAM_KIND, naming the output's
+// option and the kind's word); checked before the cam is analysed.
+std::optional<Notice> unofferedOutput(const CamDesign& cam, const CamOutputsAsked& asked);
+
+// Collects what `asked` names from the analysis, as its cam kind collects each, in CamOutput's order: first what
+// the kind's shape refuses of the drawings, the table and the plot (a disk's crossing contour: a CAD drawing, with
+// a cusp a table), those three, every number being finite, then what it refuses of the shop's files and those one
+// by one. An output the kind does not give is refused first.
 CamOutputs collectCamOutputs(const CamAnalysis& analysis, const CamOutputsAsked& asked);
 
 } // namespace camdesign

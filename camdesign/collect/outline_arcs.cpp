@@ -1,6 +1,6 @@
-// The cam's outlines for the drawings and the cutter: points from the analysis, arcs from the fit, each refusal a
+// The disk cam's outlines for the drawings and the cutter: points from the analysis, arcs from the fit, each refusal a
 // coded notice. Millimetres, cam centre at the origin, y upwards, the cam at rest.
-#include "camdesign/collect/outline_arcs.h"
+#include "camdesign/collect/output_kinds.h"
 
 #include <algorithm>
 #include <cmath>

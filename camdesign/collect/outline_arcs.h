@@ -1,13 +1,13 @@
-// The cam's outlines for the drawings and the cutter, collected once: the contour's points at the table's angles,
-// the arcs fitted to it, a grooved cam's walls and rim, the pitch curve, the follower where it stands at theta = 0,
-// and the cutter's passes. Millimetres, cam centre at the origin, y upwards, the cam at rest.
+// The disk cam's outlines for the drawings and the cutter as the writers receive them: the contour's points at the
+// table's angles, the arcs fitted to it, a grooved cam's walls and rim, the pitch curve, the follower where it
+// stands at theta = 0, and the cutter's passes (collected by output_kinds.h's disk pieces). Millimetres, cam centre
+// at the origin, y upwards, the cam at rest.
 #pragma once
 
 #include <optional>
 #include <vector>
 
 #include "camdesign/analysis/cam_analysis.h"
-#include "camdesign/geometry/cam_outline.h"
 #include "camdesign/geometry/follower_outline.h"
 #include "camdesign/text/notice.h"
 
@@ -56,27 +56,5 @@ struct CutterPasses {
     double cutterRadius;  // RC
     double halfWidth;     // a track's half width, RF + clearance / 2; 0 round the outside
 };
-
-// The contour through the table's points, the check's crossing stretches marked; with `picture`, the pitch curve's
-// points and the follower too. Nothing when a point of the contour is not finite.
-std::optional<ProfileOutline> contourOutline(const CamAnalysis& analysis, bool picture);
-// The contour's arcs within `tolerance`; the refusal (NO_ARCS_FIT) where none fit.
-std::optional<Notice> fitContour(ProfileOutline& outline, const CamDesign& cam, double tolerance);
-// A grooved cam's walls as arcs within `tolerance` and the rim beyond the outer wall's farthest point; refused
-// (GROOVE_WALL_CROSSES, NO_ARCS_FIT) for `option` when a wall folds or no arcs fit.
-std::optional<Notice> fitGrooveWalls(ProfileOutline& outline, const CamAnalysis& analysis, double tolerance,
-                                     const char* option);
-// A roller's pitch curve in the picture as arcs within `tolerance` too; left as points where none fit.
-void fitPitchOverlay(ProfileOutline& outline, const CamDesign& cam, double tolerance);
-// The pitch curve's own drawing: its arcs within `tolerance`, its point at theta = 0; refused for a flat face.
-std::optional<Notice> pitchOutline(std::optional<ProfileOutline>& outline, const CamDesign& cam, double tolerance);
-// The cutter's passes fitted within `tolerance` (what the G-code's rounding leaves of the asked one); refused when
-// the cutter is larger than the smallest concave radius or wider than a track, or no arcs fit.
-std::optional<Notice> cutterPasses(std::optional<CutterPasses>& passes, const CamAnalysis& analysis,
-                                   double cutterRadius, double tolerance);
-// A grooved cam's track wall: the pitch curve moved in (side -1) or out (side 1) by RF + c / 2.
-ClosedCurve grooveWall(const CamDesign& cam, double side);
-// Refused (GROOVE_WALL_CROSSES, for `option`) when either wall of a grooved cam's track folds over itself.
-std::optional<Notice> foldedWallRefusal(const CamAnalysis& analysis, const char* option);
 
 } // namespace camdesign

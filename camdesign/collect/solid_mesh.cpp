@@ -1,11 +1,9 @@
-// The cam plate's mesh: the extent and the bore's wall checked, then the plate triangulated within the tolerance
+// The disk cam's plate mesh: the extent and the bore's wall checked, then the plate triangulated within the tolerance
 // that float32 leaves. Lengths in mm.
-#include "camdesign/collect/solid_mesh.h"
+#include "camdesign/collect/output_kinds.h"
 
 #include <algorithm>
 #include <cmath>
-
-#include "camdesign/collect/outline_arcs.h"
 
 namespace camdesign {
 

@@ -1,5 +1,6 @@
-// The cam plate as a mesh for a 3-D printer, collected once: the contour's extent that sets the float32 rounding,
-// the bore's wall, and the mesh of the plate or of the plate with its track. Lengths in mm; the cam at rest, centre
+// The disk cam's plate as a mesh for a 3-D printer, as the STL writer receives it, and what is asked of it; the
+// mesh is collected once (camSolid, output_kinds.h): the contour's extent that sets the float32 rounding, the
+// bore's wall, and the mesh of the plate or of the plate with its track. Lengths in mm; the cam at rest, centre
 // at the origin, y upwards, the plate from z = 0 to its thickness.
 #pragma once
 
@@ -27,10 +28,5 @@ struct CamSolid {
 // The farthest a plane point within `extent` mm of the origin moves when its two coordinates are rounded to
 // float32: half a unit in the last place of the largest binade reached, in each coordinate.
 double stlRoundingMm(double extent);
-
-// The plate's mesh, its facets within the tolerance less the float32 rounding; refused when the contour crosses
-// itself or a wall folds, the tolerance is below twice the rounding, the bore leaves less than 1 mm to the
-// contour, or the track is deeper than the plate.
-std::optional<Notice> camSolid(std::optional<CamSolid>& solid, const CamAnalysis& analysis, const SolidAsked& asked);
 
 } // namespace camdesign

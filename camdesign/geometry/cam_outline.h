@@ -1,6 +1,6 @@
-// The cam's working contour and pitch curve as curves for the arc fit (closed-form tangents and curvature), the
-// contour's radius seen from the centre. Lengths in mm, angles in degrees; the
-// cam at rest, centre at the origin, y upwards.
+// The disk cam's working contour and pitch curve as curves for the arc fit (closed-form tangents and curvature),
+// the contour's radius seen from the centre. Lengths in mm, angles in degrees; the cam at rest, centre at the
+// origin, y upwards.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,5 @@
-// The cam as a solid to print: its plate, or a plate with a roller's track cut into it, as a closed triangle mesh
-// whose edges stand within a tolerance of the exact curves. Lengths in mm; the cam at rest, centre at the origin,
+// The disk cam as a solid to print: its plate, or a plate with a roller's track cut into it, as a closed triangle
+// mesh whose edges stand within a tolerance of the exact curves. Lengths in mm; the cam at rest, centre at the origin,
 // y upwards, the plate from z = 0 to its thickness.
 #pragma once
 

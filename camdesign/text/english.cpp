@@ -358,6 +358,8 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
      [](const Notice&) -> std::string {
          return "a ray from the cam centre meets the contour twice: its radius by polar angle is not one number";
      }},
+    {NoticeCode::OUTPUT_NOT_OF_CAM_KIND, "output_not_of_cam_kind",
+     [](const Notice& n) { return "is not a file a " + n.words[0] + " cam gives"; }},
     // Polynomial and constant-velocity segments
     {NoticeCode::POLY_VIA_OUTSIDE, "poly_via_outside",
      [](const Notice& n) {

@@ -249,6 +249,7 @@ constexpr JapaneseEntry JAPANESE_TABLE[] = {
     {NoticeCode::NO_ARCS_FIT, FIXED("許容差内で円弧を当てはめられません。")},
     {NoticeCode::FLAT_HAS_NO_PITCH, FIXED("平面従動節にピッチ曲線はありません。")},
     {NoticeCode::POLAR_NOT_ONE_RADIUS, FIXED("極座標表は 1 つの角度に 1 つの半径を持つ輪郭だけです。")},
+    {NoticeCode::OUTPUT_NOT_OF_CAM_KIND, FIXED("この種類のカムにはこのファイルがありません。")},
     {NoticeCode::POLY_VIA_OUTSIDE, FIXED("経由点の位置は 0 と 1 の間です。")},
     {NoticeCode::POLY_VIA_REPEATED, FIXED("同じ位置に経由点が 2 つあります。")},
     {NoticeCode::POLY_TOO_MANY_CONDITIONS,

@@ -120,6 +120,7 @@ enum class NoticeCode : int {
     NO_ARCS_FIT,            // {cam angle deg}: the curve has a corner or a cusp near it
     FLAT_HAS_NO_PITCH,      // {}
     POLAR_NOT_ONE_RADIUS,   // {}
+    OUTPUT_NOT_OF_CAM_KIND, // words {the cam kind's word}: a file the kind does not give (the option names it)
     // Polynomial and constant-velocity segments
     POLY_VIA_OUTSIDE,          // {F}: a via point's fraction not strictly between 0 and 1
     POLY_VIA_REPEATED,         // {F}: two via points at the same fraction

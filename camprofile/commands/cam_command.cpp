@@ -1,7 +1,7 @@
-// `camprofile cam`: a disk cam from a motion program, checked over the whole turn, its table and its profile as
-// files. Every option is checked before the cam is analysed, once; what the files need is collected once from that
-// analysis and only formatted here, and nothing is opened before everything is ready. Lengths in mm, angles in
-// degrees.
+// `camprofile cam`: a cam from a motion program, checked over the whole turn, its table and its profile as files.
+// Every option is checked before the cam is analysed, once (a file its kind does not give among them); what the
+// files need is collected once from that analysis by the cam's kind and only formatted here, and nothing is opened
+// before everything is ready. Lengths in mm, angles in degrees.
 #include <memory>
 #include <string>
 

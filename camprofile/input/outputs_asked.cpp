@@ -29,6 +29,8 @@ CamOutputsAsked camOutputsAsked(const CamRequest& request, const ShopOptions& sh
     asked.polar = !shop.polar.empty();
     if (!shop.solid.empty())
         asked.solid = SolidAsked{shop.tolerance, shop.thickness, shop.boreDiameter};
+    if (std::optional<Notice> refusal = unofferedOutput(request.design, asked))
+        throw Refusal(*refusal);
     return asked;
 }
 

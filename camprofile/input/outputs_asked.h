@@ -9,7 +9,7 @@
 namespace camprofile {
 
 // The outputs the request and the shop's options name; throws Refusal (status 2) for a profile that is neither
-// .dxf nor .svg and a turn plot that is not .svg.
+// .dxf nor .svg, a turn plot that is not .svg, and a file the design's cam kind does not give.
 camdesign::CamOutputsAsked camOutputsAsked(const CamRequest& request, const ShopOptions& shop);
 
 } // namespace camprofile

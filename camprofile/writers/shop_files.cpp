@@ -16,6 +16,26 @@ using namespace camdesign;
 
 namespace {
 
+// The disk's line: its follower with the follower's dimensions, the base radius, the program and the turning sense.
+std::string diskSummary(const CamDesign& cam)
+{
+    const Follower& follower = followerOf(cam);
+    std::string text = std::string(FOLLOWER_TITLES[cam.follower]) + " follower";
+    if (follower.roller())
+        text += " of radius " + shortestText(cam.rollerRadius) + " mm";
+    if (follower.swings())
+        text += ", pivot at " + shortestText(cam.pivotDistance) + " mm, arm " + shortestText(cam.armLength) + " mm";
+    else
+        text += ", offset " + shortestText(cam.offset) + " mm";
+    return text + ", base radius " + shortestText(cam.baseRadius) + " mm, " +
+           std::to_string(cam.program.segments.size()) + " segments, turning " +
+           TURN_TITLES[cam.turn];
+}
+
+// Each kind's line in CamKindId's order: the headers name a cam by its own dimensions.
+using CamSummary = std::string (*)(const CamDesign& cam);
+const CamSummary CAM_SUMMARIES[CAM_KIND_COUNT] = {diskSummary};
+
 // The header of a pass round the outside of the cam.
 std::vector<std::string> outsideComments(const CutterPasses& cut, const CamDesign& cam, double tolerance)
 {
@@ -73,19 +93,6 @@ std::string solidText(const CamSolid& solid, const CamDesign& cam)
     return bytes.str();
 }
 
-std::string camSummary(const CamDesign& cam)
-{
-    const Follower& follower = followerOf(cam);
-    std::string text = std::string(FOLLOWER_TITLES[cam.follower]) + " follower";
-    if (follower.roller())
-        text += " of radius " + shortestText(cam.rollerRadius) + " mm";
-    if (follower.swings())
-        text += ", pivot at " + shortestText(cam.pivotDistance) + " mm, arm " + shortestText(cam.armLength) + " mm";
-    else
-        text += ", offset " + shortestText(cam.offset) + " mm";
-    return text + ", base radius " + shortestText(cam.baseRadius) + " mm, " +
-           std::to_string(cam.program.segments.size()) + " segments, turning " +
-           TURN_TITLES[cam.turn];
-}
+std::string camSummary(const CamDesign& cam) { return CAM_SUMMARIES[cam.kind](cam); }
 
 } // namespace camprofile

@@ -18,7 +18,8 @@ std::string polarText(const std::vector<double>& radii, int perDegree);
 // The plate as binary STL, its header naming the cam.
 std::string solidText(const camdesign::CamSolid& solid, const camdesign::CamDesign& cam);
 
-// One line naming the cam (follower, its dimensions, base radius, turning sense) for a file's header.
+// One line naming the cam by its kind's dimensions (a disk: its follower and the follower's dimensions, base
+// radius, program and turning sense) for a file's header.
 std::string camSummary(const camdesign::CamDesign& cam);
 
 } // namespace camprofile

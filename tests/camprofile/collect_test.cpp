@@ -141,3 +141,31 @@ TEST(Collect, TableAndSeriesHoldTheClosedFormMotion)
         EXPECT_EQ(series.segments[i].toDeg, 120 * (i + 1));
     }
 }
+
+TEST(Collect, EachOutputAskedAloneIsCollectedAloneIntoItsOwnPlace)
+{
+    // The stage asks the cam kind's collector of each output by its place in CamOutput: a collector entered in the
+    // wrong place would fill another output, or none.
+    const CamDesign cam = cycloidCam(ROLLER_FOLLOWER, 10);
+    const CamAnalysis analysis = analyseCam(cam, 1);
+    for (int k = 0; k < CAM_OUTPUT_COUNT; k++) {
+        CamOutputsAsked asked;
+        const CamOutput output = static_cast<CamOutput>(k);
+        asked.table = output == TABLE_OUTPUT, asked.plot = output == PLOT_OUTPUT;
+        asked.profile = output == PROFILE_OUTPUT ? DrawingAsked::CAD : DrawingAsked::NONE;
+        if (output == TOOLPATH_OUTPUT)
+            asked.cutterRadius = 3, asked.toolpathTolerance = 0.001;
+        asked.pitch = output == PITCH_OUTPUT, asked.polar = output == POLAR_OUTPUT;
+        if (output == SOLID_OUTPUT)
+            asked.solid = SolidAsked{0.01, {}, 0};
+        EXPECT_TRUE(offersOutput(cam, output) && !unofferedOutput(cam, asked)) << CAM_OUTPUT_OPTIONS[k];
+        const CamOutputs outputs = collectCamOutputs(analysis, asked);
+        ASSERT_FALSE(outputs.refusal) << CAM_OUTPUT_OPTIONS[k];
+        const bool filled[CAM_OUTPUT_COUNT] = {outputs.table.has_value(),    outputs.profile.has_value(),
+                                               outputs.plot.has_value(),     outputs.toolpath.has_value(),
+                                               outputs.pitch.has_value(),    outputs.polar.has_value(),
+                                               outputs.solid.has_value()};
+        for (int j = 0; j < CAM_OUTPUT_COUNT; j++)
+            EXPECT_EQ(filled[j], j == k) << CAM_OUTPUT_OPTIONS[k] << " filled " << CAM_OUTPUT_OPTIONS[j];
+    }
+}
