@@ -34,6 +34,12 @@ seeds = [int(pairs[i + 1][1], 16) for i, pair in enumerate(pairs) if pair == ("9
 handles = [int(value, 16) for i, (code, value) in enumerate(pairs)
            if code in ("5", "105") and pairs[i - 1][1] != "$HANDSEED"]
 assert len(seeds) == 1 and seeds[0] > max(handles), "$HANDSEED not above every handle"
+# The group dictionary the reader finds is the file's own: a reader makes a new one when the entry is malformed.
+assert doc.rootdict["ACAD_GROUP"].dxf.handle in {"%X" % h for h in handles}, "ACAD_GROUP not read from the file"
+# The centre mark is a cross of two lines, each halved by the cam's centre, square to each other.
+cross = [(e.dxf.start, e.dxf.end) for e in msp.query('LINE[layer=="CENTRE"]')]
+assert len(cross) == 2 and all((a + b).magnitude < 1e-9 and (b - a).magnitude > 0 for a, b in cross) and \
+    abs((cross[0][1] - cross[0][0]).dot(cross[1][1] - cross[1][0])) < 1e-9, "no centre cross: %s" % cross
 
 
 # Each vertex's bulge as ezdxf reads it: centre, angles, radius; the points along it 1e-7 mm of sagitta apart.
