@@ -85,7 +85,7 @@ TurnSeries turnSeries(const CamAnalysis& analysis)
         if (vibration) {
             const OneMassSample mass = vibration->steady.at(theta);
             series.massLift.push_back(mass.position);
-            series.massForce.push_back(mass.contactForce / std::cos(p.pressureAngleDeg * M_PI / 180));
+            series.massForce.push_back(lineNormalForce(mass.contactForce, p.pressureAngleDeg));
         }
     }
     series.radiusClip = RADIUS_CLIP_FACTOR * largestRadius;

@@ -81,7 +81,7 @@ std::optional<CamVibration> camVibration(const TurnPoints& turn, const CamRunnin
                 (outer ? v.outerWallStress : v.innerWallStress) = largestOf(
                     [&](double th) {
                         const CamPoint p = turn.at(th);
-                        const double normal = s.at(th).contactForce / std::cos(p.pressureAngleDeg * PI / 180);
+                        const double normal = lineNormalForce(s.at(th).contactForce, p.pressureAngleDeg);
                         return wallStressAt(running, turn.cam, p, normal, outer).value_or(0);
                     },
                     turn.angles);

@@ -90,8 +90,7 @@ double TranslatingFollower::springPerLift(const CamRunning& running) const { ret
 
 void TranslatingFollower::loadsOf(double force, const CamPoint& point, double& contactForce, double& torque) const
 {
-    // The contact normal leans by the pressure angle from the line of motion (0 for a flat face).
-    contactForce = force / std::cos(point.pressureAngleDeg * PI / 180);
+    contactForce = lineNormalForce(force, point.pressureAngleDeg);
     torque = force * point.ds * M_PER_MM;
 }
 

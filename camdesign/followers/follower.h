@@ -4,6 +4,8 @@
 // Lengths in mm, angles in degrees; running units as in cam_running.h.
 #pragma once
 
+#include <cmath>
+
 #include <optional>
 
 #include "camdesign/design/cam_design.h"
@@ -82,5 +84,12 @@ inline const Follower& followerOf(const CamDesign& cam) { return followerOf(cam.
 
 // rp: the pitch circle's radius, r0 + rf for a roller, r0 otherwise.
 inline double pitchRadius(const CamDesign& cam) { return cam.baseRadius + followerOf(cam).rollerRadius(cam); }
+
+// The force along the contact normal of a follower moving along a line, from the force F along its line: the
+// normal leans by the pressure angle φ from the line, so F / cos φ (φ = 0 for a flat face).
+inline double lineNormalForce(double lineForce, double pressureAngleDeg)
+{
+    return lineForce / std::cos(pressureAngleDeg * PI / 180);
+}
 
 } // namespace camdesign
