@@ -3,6 +3,8 @@ BUILD_DIR := build
 SANITIZE_DIR := build-sanitize
 # The pages' folder (`make web`), which install and package take too.
 WEB_DIR := build-web
+# The manual's pages put beside the designer as HTML: the students' guide its header links to, the glossary it names.
+GUIDE_PAGES := $(patsubst docs/%.md,$(WEB_DIR)/%.html,$(wildcard docs/guide-ja.md docs/glossary.md))
 JOBS := 2
 PREFIX := /usr/local
 
@@ -19,7 +21,7 @@ DEB_PACKAGES := dpkg-dev file desktop-file-utils
 # freeglut for the glyphs of the window's font; the designer's camprofile needs the argument and JSON libraries'
 # headers. Debian's npm only where no npm is installed: a node from elsewhere (nodesource) brings its own, and
 # Debian's npm would not install beside it.
-WEB_PACKAGES := cmake make g++ freeglut3-dev libcli11-dev nlohmann-json3-dev emscripten nodejs \
+WEB_PACKAGES := cmake make g++ freeglut3-dev libcli11-dev nlohmann-json3-dev emscripten nodejs python3-markdown \
                 $(if $(shell command -v npm 2>/dev/null),,npm)
 # The browser test: Chromium driven by Selenium, with a Japanese font for the terminal and the designer; poppler for
 # the printed sheet's pages (pdfinfo, and pdftoppm for its screenshot); Firefox ESR for its screenshot of the designer.
@@ -150,12 +152,12 @@ plots: build
 # Into $(PREFIX) (/usr/local unless given), under $(DESTDIR) if given: the programs, the README and the manual in
 # docs/, the pages of $(WEB_DIR)/ (built by `make web` when they are missing), the menu entries with their icon and
 # the manual pages.
-install: build $(WEB_DIR)/designer.html $(WEB_DIR)/guide-ja.md
+install: build $(WEB_DIR)/designer.html $(GUIDE_PAGES)
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
 
 # $(BUILD_DIR)/camcurves_VERSION_ARCH.deb for `apt install ./camcurves_VERSION_ARCH.deb`: what `make install`
 # installs, its menu entries checked by desktop-file-validate first.
-package: build $(WEB_DIR)/designer.html $(WEB_DIR)/guide-ja.md
+package: build $(WEB_DIR)/designer.html $(GUIDE_PAGES)
 	$(call need_packages,$(DEB_PACKAGES))
 	desktop-file-validate packaging/camcurves.desktop $(BUILD_DIR)/camcurves-designer.desktop
 	cd $(BUILD_DIR) && cpack -G DEB
@@ -176,7 +178,8 @@ web:
 	rm -rf $(WEB_DIR)
 	mkdir -p $(WEB_DIR)
 	cp web/index.html web/page.js web/page_texts.js web/page.css $(WEB_BUILD_DIR)/camcurves.js $(WEB_DIR)/
-	cp web/designer.html web/designer.css $(WEB_BUILD_DIR)/camprofile.js docs/guide-ja.md $(WEB_DIR)/
+	cp web/designer.html web/designer.css $(WEB_BUILD_DIR)/camprofile.js $(WEB_DIR)/
+	$(MAKE) --no-print-directory $(GUIDE_PAGES)
 	mkdir -p $(WEB_DIR)/designer
 	cp web/designer/*.js $(WEB_DIR)/designer/
 	cp node_modules/@xterm/xterm/lib/xterm.js node_modules/@xterm/xterm/css/xterm.css $(WEB_DIR)/
@@ -188,9 +191,11 @@ web:
 $(WEB_DIR)/designer.html:
 	$(MAKE) --no-print-directory web
 
-# The students' guide the designer's header links to, beside the page: an edited guide needs no new build.
-$(WEB_DIR)/guide-ja.md: docs/guide-ja.md $(WEB_DIR)/designer.html
-	cp docs/guide-ja.md $@
+# The students' guide the designer's header links to and the glossary it names, as HTML beside the page: an edited
+# guide needs no new build.
+$(WEB_DIR)/%.html: docs/%.md tools/web/guide_page.py
+	$(call need_packages,python3-markdown)
+	/usr/bin/python3 tools/web/guide_page.py $< $@ guide-ja.md glossary.md
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WEB_DIR) $(WEB_BUILD_DIR)

@@ -20,6 +20,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import urllib.parse
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -497,7 +498,18 @@ def check_languages(page, work, failures):
             ".map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).slice(0, 3).join(', '))))")
         if found:
             failures.append(f'axe-core in {language}: {found}')
-    print("languages: tables, the Japanese page's words, the switch, three kept designs, the sheet, axe-core")
+    # The students' guide the header links to opens beside the page, in Japanese, every link on it to a file there.
+    page.browser.find_element(By.ID, 'guide-link').click()
+    wait_until(lambda: page.browser.execute_script("return document.readyState") == 'complete', 10, 'the guide')
+    guide = page.browser.execute_script(
+        "return [document.documentElement.lang, document.querySelector('h1') && document.querySelector('h1')"
+        ".textContent, [...document.links].map((a) => a.href)]")
+    broken = [href for href in guide[2] if not href.startswith('file:') or
+              not os.path.exists(urllib.parse.unquote(urllib.parse.urlparse(href).path))]
+    if guide[0] != 'ja' or not (guide[1] or '').startswith('カム設計の演習ガイド') or broken:
+        failures.append(f'the guide: lang {guide[0]!r}, title {guide[1]!r}, links to no file: {broken}')
+    print("languages: tables, the Japanese page's words, the switch, three kept designs, the sheet, axe-core, "
+          "the guide")
 
 
 def check_firefox(work, failures):
