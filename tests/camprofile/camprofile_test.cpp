@@ -399,6 +399,36 @@ ReadChart readChart(const std::string& block, double rightEnd, bool logarithmic)
 // compared on log10 away from its zeros; the lift column of the same cam's --table, a second output.
 // Horizontal labels: T every 0.2 over 0 to 1; r over 0 to the default 20 at the smallest 1-2-5 step giving at most
 // 10 intervals, 2, so 11 labels. Tolerance: half a percent of the labelled span, so a point a few percent off fails.
+// Every point a picture places (x, y, x1 ... cy, a polyline's points) stands inside its view box: nothing is drawn
+// off its page. Returns the count of points read.
+int expectDrawnOnThePage(const std::string& svg, const std::string& what)
+{
+    std::smatch m;
+    if (!std::regex_search(svg, m, std::regex(R"re(viewBox="([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+)")re"))) {
+        ADD_FAILURE() << what << ": no view box";
+        return 0;
+    }
+    const double left = std::stod(m[1]), top = std::stod(m[2]), right = left + std::stod(m[3]);
+    const double bottom = top + std::stod(m[4]);
+    int count = 0;
+    const auto inside = [&](char axis, double value, const std::string& where) {
+        count++;
+        const double from = axis == 'x' ? left : top, to = axis == 'x' ? right : bottom;
+        EXPECT_TRUE(value >= from - 1e-6 && value <= to + 1e-6) << what << ": " << where << " off the page";
+    };
+    const std::regex coordinate(R"re( (c?[xy][12]?)="([-\d.e]+)")re"), points(R"re( points="([^"]*)")re");
+    for (std::sregex_iterator i(svg.begin(), svg.end(), coordinate), end; i != end; ++i)
+        inside((*i)[1].str()[0] == 'x' || (*i)[1].str() == "cx" ? 'x' : 'y', std::stod((*i)[2]), (*i)[0]);
+    for (std::sregex_iterator i(svg.begin(), svg.end(), points), end; i != end; ++i) {
+        std::istringstream list((*i)[1].str());
+        double x, y;
+        char comma;
+        while (list >> x >> comma >> y)
+            inside('x', x, "a polyline's x"), inside('y', y, "a polyline's y");
+    }
+    return count;
+}
+
 TEST(Pictures, PutTheirPointsWhereTheValuesAre)
 {
     ASSERT_EQ(runCamprofile("cam cycloid --table " + scratch("lift.csv")).status, 0);
@@ -428,6 +458,7 @@ TEST(Pictures, PutTheirPointsWhereTheValuesAre)
     for (const Case& c : cases) {
         ASSERT_EQ(runCamprofile(c.command + " " + scratch("chart.svg")).status, 0) << c.command;
         std::string block = readFile(scratch("chart.svg"));
+        EXPECT_GT(expectDrawnOnThePage(block, c.command), 100);
         for (int n = 0; n <= c.block; n++)
             block = block.substr(block.find("<g>") + 3);
         block = block.substr(0, block.find("</g>"));
