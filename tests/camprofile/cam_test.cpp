@@ -168,19 +168,25 @@ TEST(CamCommand, TableDxfSvgAndJsonReadBackAsTheComputedCam)
 }
 
 // A flat face meets the cam square, so its pressure angle is 0 all round: the report says so in words, and --json
-// gives 0 for each phase, taken where the program's first rise and first return begin (the program as typed: a
-// dwell of 40°, rises at 40° and 220°, returns at 170° and 300°).
+// gives 0 for each phase, taken where the program's first rise and first return begin (the programs as typed: rises
+// at 40° and 220°, returns at 170° and 300°; a poly rising from 40° through a cv, and a return from 210°).
 TEST(CamCheck, FlatFaceHasNoPressureAngleAndPlacesItAtEachPhasesFirstMotion)
 {
-    const std::string program = "cam --follower flat --base-radius 80 --segment dwell,40 --segment rise,80,20,2 "
-                                "--segment dwell,50 --segment return,50,20,2 --segment rise,40,10,2 "
-                                "--segment return,60,10,2";
-    const Outcome result = runCamprofile(program + " --json");
-    ASSERT_EQ(result.status, 0) << result.err;
-    const nlohmann::json report = nlohmann::json::parse(result.out);
-    EXPECT_EQ(report["rise_max_pressure_angle_deg"], 0.0);
-    EXPECT_EQ(report["rise_max_pressure_angle_at_deg"], 40.0);
-    EXPECT_EQ(report["return_max_pressure_angle_deg"], 0.0);
-    EXPECT_EQ(report["return_max_pressure_angle_at_deg"], 170.0);
-    EXPECT_NE(runCamprofile(program).out.find("\nPressure angle: 0° throughout (flat face)\n"), std::string::npos);
+    const struct { std::string program; double riseAt, returnAt; } cases[] = {
+        {"--segment dwell,40 --segment rise,80,20,2 --segment dwell,50 --segment return,50,20,2 "
+         "--segment rise,40,10,2 --segment return,60,10,2", 40, 170},
+        {"--segment dwell,40 --segment poly,40,5 --segment cv,40,10 --segment poly,40,20 --segment dwell,50 "
+         "--segment return,100,20,2", 40, 210},
+    };
+    for (const auto& c : cases) {
+        const std::string program = "cam --follower flat --base-radius 80 " + c.program;
+        const Outcome result = runCamprofile(program + " --json");
+        ASSERT_EQ(result.status, 0) << result.err;
+        const nlohmann::json report = nlohmann::json::parse(result.out);
+        EXPECT_EQ(report["rise_max_pressure_angle_deg"], 0.0) << c.program;
+        EXPECT_EQ(report["rise_max_pressure_angle_at_deg"], c.riseAt) << c.program;
+        EXPECT_EQ(report["return_max_pressure_angle_deg"], 0.0) << c.program;
+        EXPECT_EQ(report["return_max_pressure_angle_at_deg"], c.returnAt) << c.program;
+        EXPECT_NE(runCamprofile(program).out.find("\nPressure angle: 0° throughout (flat face)\n"), std::string::npos);
+    }
 }
