@@ -351,8 +351,8 @@ constexpr JapaneseEntry JAPANESE_TABLE[] = {
     {NoticeCode::PIVOT_LEAVES_NO_PLACE,
      [](const Notice& v) {
          return "変位ゼロでローラを置ける位置がありません。|D| は |RP - L| = " + num(v, 0) + " と RP + L = " +
-                num(v, 1) + " mm の間（両端を含まない）にしてください（RP は基礎円半径＋ローラ半径）" +
-                gotValue(v, 2) + "。";
+                num(v, 1) + " mm の間（両端を含まない）にしてください（RP は基礎円半径＋ローラ半径。入力値 " +
+                num(v, 2) + "）。";
      }},
     {NoticeCode::ARM_PAST_180,
      [](const Notice& v) {
@@ -498,7 +498,7 @@ constexpr JapaneseEntry JAPANESE_TABLE[] = {
     {NoticeCode::CV_CHANGE_ZERO, FIXED("等速度区間の揚程は 0 にできません。停留区間にしてください。")},
     {NoticeCode::VELOCITY_JUMP,
      [](const Notice& v) {
-         return deg(v, 2) + " で1階角度微分 ds/dθ が " + num(v, 0) + " から " + num(v, 1) + " " + word(v, 0) +
+         return deg(v, 2) + " で 1階角度微分 ds/dθ が " + num(v, 0) + " から " + num(v, 1) + " " + word(v, 0) +
                 " へ不連続に変わります。多項式区間でつないでください。";
      }},
     {NoticeCode::SEGMENT_LIFT_OUT_OF_RANGE,
