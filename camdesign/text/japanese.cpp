@@ -61,18 +61,25 @@ std::string pageNumber(double value)
     return (shown < 0 ? "-" : "") + text;
 }
 
-std::string num(const Notice& n, size_t k) { return k < n.values.size() ? pageNumber(n.values[k]) : "?"; }
+// values[k] written by `format`; "?" where the notice has no such value (the page words a code with none).
+std::string shown(const Notice& n, size_t k, std::string (*format)(double))
+{
+    return k < n.values.size() ? format(n.values[k]) : "?";
+}
+std::string num(const Notice& n, size_t k) { return shown(n, k, pageNumber); }
 std::string deg(const Notice& n, size_t k) { return num(n, k) + "°"; }
 // A value rounded as the English sentence rounds it (significant digits), then written as the page writes it.
 std::string digits(double value, int significant)
 {
     return pageNumber(std::strtod(significantText(value, significant).c_str(), nullptr));
 }
+std::string twoDigits(double value) { return digits(value, 2); }
+std::string threeDigits(double value) { return digits(value, 3); }
 std::string word(const Notice& n, size_t k) { return k < n.words.size() ? n.words[k] : std::string(); }
 // "「abc」": a text as typed.
 std::string typed(const Notice& n, size_t k = 0) { return "「" + word(n, k) + "」"; }
-// "（入力値「abc」）": what was typed, closing a refusal's sentence.
-std::string got(const Notice& n) { return "（入力値" + typed(n) + "）"; }
+// "（入力値「abc」）": what was typed, closing a refusal's sentence; nothing where the notice holds no text.
+std::string got(const Notice& n) { return word(n, 0).empty() ? "" : "（入力値" + typed(n) + "）"; }
 std::string gotValue(const Notice& n, size_t k) { return "（入力値 " + num(n, k) + "）"; }
 // "a、b、c": a list the English joins with ", ", joined the Japanese way.
 std::string listed(std::string list)
@@ -257,11 +264,14 @@ constexpr JapaneseEntry JAPANESE_TABLE[] = {
     {NoticeCode::RUNNING_OUT_OF_RANGE,
      [](const Notice& v) {
          // The value as written, without the quotes some callers give it.
-         std::string text = word(v, 0);
-         if (text.size() >= 2 && text.front() == '\'' && text.back() == '\'')
-             text = text.substr(1, text.size() - 2);
-         return range(v.values.at(0), v.values.at(1), v.values.at(2) != 0, v.values.at(3) != 0) +
-                "の値を入力してください（入力値「" + text + "」）。";
+         Notice bare = v;
+         if (!bare.words.empty() && bare.words[0].size() >= 2 && bare.words[0].front() == '\'' &&
+             bare.words[0].back() == '\'')
+             bare.words[0] = bare.words[0].substr(1, bare.words[0].size() - 2);
+         const std::string bounds = v.values.size() < 4 ? num(v, 0) + "〜" + num(v, 1) + " "
+                                                        : range(v.values[0], v.values[1], v.values[2] != 0,
+                                                                v.values[3] != 0);
+         return bounds + "の値を入力してください" + got(bare) + "。";
      }},
     {NoticeCode::RUNNING_NEEDS_SPEED,
      [](const Notice& v) { return "力は回転数で決まるため、" + word(v, 1) + "（回転数）が必要です。"; }},
@@ -374,8 +384,9 @@ constexpr JapaneseEntry JAPANESE_TABLE[] = {
      FIXED("この寸法とカム曲線ではカムの値が大きすぎて（有限でない）計算できません。何も書きません。")},
     {NoticeCode::CUTTER_TOO_LARGE,
      [](const Notice& v) {
-         return "工具半径 " + shortestText(v.values.at(0)) + " mm が輪郭の凹部の最小曲率半径 " +
-                radiusBelowText(v.values.at(1), v.values.at(0)) + " mm（" + deg(v, 2) +
+         const std::string radius = v.values.size() > 1 ? radiusBelowText(v.values[1], v.values[0]) : "?";
+         return "工具半径 " + shown(v, 0, shortestText) + " mm が輪郭の凹部の最小曲率半径 " + radius + " mm（" +
+                deg(v, 2) +
                 " で）より大きいため、工具がカムに食い込みます。";
      }},
     {NoticeCode::NO_ARCS_FIT,
@@ -393,15 +404,15 @@ constexpr JapaneseEntry JAPANESE_TABLE[] = {
     {NoticeCode::POLY_TOO_MANY_CONDITIONS,
      [](const Notice& v) {
          return "多項式の条件が " + num(v, 0) + " 個あり、最大 " + num(v, 1) + " 個（次数 " +
-                pageNumber(v.values.at(1) - 1) + "）を超えています。";
+                (v.values.size() > 1 ? pageNumber(v.values[1] - 1) : "?") + "）を超えています。";
      }},
     {NoticeCode::POLY_SINGULAR,
      FIXED("条件から多項式が一つに決まりません。その次数では出せない導関数を求める条件か、ほかの条件と重なる条件が"
            "あります。")},
     {NoticeCode::POLY_ILL_CONDITIONED,
      [](const Notice& v) {
-         return "条件から多項式が数桁の精度でしか決まりません（条件数 " + digits(v.values.at(0), 3) +
-                "、最大値に対する誤差 " + digits(v.values.at(1), 2) + "）。経由点を離すか、条件を減らしてください。";
+         return "条件から多項式が数桁の精度でしか決まりません（条件数 " + shown(v, 0, threeDigits) +
+                "、最大値に対する誤差 " + shown(v, 1, twoDigits) + "）。経由点を離すか、条件を減らしてください。";
      }},
     {NoticeCode::POLY_OVERFLOWS,
      [](const Notice& v) {
@@ -418,7 +429,8 @@ constexpr JapaneseEntry JAPANESE_TABLE[] = {
     {NoticeCode::TOLERANCE_BELOW_STL_ROUNDING,
      [](const Notice& v) {
          return "許容差 " + num(v, 0) + " mm は --solid には細かすぎます。STL の float32 の頂点はこの大きさのカムで最大 " +
-                digits(v.values.at(1), 2) + " mm ずれるため、許容差は " + digits(2 * v.values.at(1), 2) +
+                shown(v, 1, twoDigits) + " mm ずれるため、許容差は " +
+                (v.values.size() > 1 ? twoDigits(2 * v.values[1]) : "?") +
                 " mm 以上にしてください。";
      }},
     {NoticeCode::SOLID_NOT_STL, [](const Notice& v) { return ".stl のファイル名にしてください" + got(v) + "。"; }},
@@ -428,7 +440,7 @@ constexpr JapaneseEntry JAPANESE_TABLE[] = {
      }},
     {NoticeCode::SOLID_FACES_CROSS,
      [](const Notice& v) {
-         return "許容差 " + digits(v.values.at(0), 3) + " mm で作った立体の面は、float32 に丸めると交差します"
+         return "許容差 " + shown(v, 0, threeDigits) + " mm で作った立体の面は、float32 に丸めると交差します"
                 "（輪郭・溝壁・縁・軸穴がほかの部分に近づきすぎているか、点のように細くなっています）。--tolerance を変えるか、各部の間隔を"
                 "広げてください。";
      }},
@@ -550,12 +562,12 @@ constexpr JapaneseEntry JAPANESE_TABLE[] = {
      FIXED("溝壁が自身に折り返すため（警告を参照）溝を加工できず、ファイルは書きません。")},
     {NoticeCode::GROOVE_CUTTER_TOO_WIDE,
      [](const Notice& v) {
-         return "工具半径 " + shortestText(v.values.at(0)) + " mm は溝に対して大きすぎます。工具半径は溝幅の半分 " +
-                shortestText(v.values.at(1)) + " mm（RF + すきま / 2）以下にしてください。";
+         return "工具半径 " + shown(v, 0, shortestText) + " mm は溝に対して大きすぎます。工具半径は溝幅の半分 " +
+                shown(v, 1, shortestText) + " mm（RF + すきま / 2）以下にしてください。";
      }},
     {NoticeCode::GROOVE_DEPTH_BEYOND_THICKNESS,
      [](const Notice& v) {
-         return "溝の深さ " + shortestText(v.values.at(0)) + " mm が立体の厚さ " + shortestText(v.values.at(1)) +
+         return "溝の深さ " + shown(v, 0, shortestText) + " mm が立体の厚さ " + shown(v, 1, shortestText) +
                 " mm を超えています。溝は立体を貫くまでです。";
      }},
     {NoticeCode::NUMBER_OUTSIDE_RANGE,
@@ -568,8 +580,10 @@ constexpr JapaneseEntry JAPANESE_TABLE[] = {
      FIXED("工具半径と工具経路は一緒に指定してください。工具経路は工具中心の経路です。")},
     {NoticeCode::TOLERANCE_BELOW_GCODE,
      [](const Notice& v) {
-         return "--toolpath では許容差を " + fixedText(v.values.at(0), 4) + " mm 以上にしてください。G コードの小数点"
-                "以下四桁の丸めで最大 " + fixedText(v.values.at(1), 5) + " mm を使うためです。";
+         return "--toolpath では許容差を " +
+                shown(v, 0, [](double x) { return fixedText(x, 4); }) + " mm 以上にしてください。G コードの小数点"
+                "以下四桁の丸めで最大 " +
+                shown(v, 1, [](double x) { return fixedText(x, 5); }) + " mm を使うためです。";
      }},
     {NoticeCode::PITCH_FILE_FORMAT,
      [](const Notice& v) { return "ピッチ曲線は .dxf か .svg のファイル名にしてください" + got(v) + "。"; }},
