@@ -214,7 +214,9 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
     {NoticeCode::DWELL_NEGATIVE, "dwell_negative", [](const Notice& n) { return "must be 0 or more, got " + typed(n); }},
     {NoticeCode::BASE_RADIUS_OF_SIZE, "base_radius_of_size", FIXED("is what camprofile size finds: leave it out")},
     {NoticeCode::RUNNING_OUT_OF_RANGE, "running_out_of_range",
-     [](const Notice& n) { return "must lie " + runningRange(n) + ", got " + word(n, 0); }},
+     [](const Notice& n) {
+         return "must lie " + runningRange(n) + (word(n, 0).empty() ? "" : ", got " + word(n, 0));
+     }},
     {NoticeCode::RUNNING_NEEDS_SPEED, "running_needs_speed",
      [](const Notice& n) { return "needs " + word(n, 1) + ": the forces depend on the speed"; }},
     {NoticeCode::CAM_WIDTH_OF_KNIFE, "cam_width_of_knife",
@@ -509,7 +511,10 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
     {NoticeCode::GROOVE_OPTION_WITHOUT_GROOVE, "groove_option_without_groove",
      FIXED("shapes the track of a grooved cam: it needs --groove")},
     {NoticeCode::GROOVE_VALUE_OUT_OF_RANGE, "groove_value_out_of_range",
-     [](const Notice& n) { return "must lie from " + value(n, 0) + " to " + value(n, 1) + " mm, got " + typed(n); }},
+     [](const Notice& n) {
+         return "must lie from " + value(n, 0) + " to " + value(n, 1) + " mm" +
+                (word(n, 0).empty() ? "" : ", got " + typed(n));
+     }},
     {NoticeCode::GROOVE_NEEDS_NO_SPRING, "groove_needs_no_spring",
      [](const Notice& n) {
          return "has no place on a grooved cam: its track holds the roller both ways, so no spring presses it "
