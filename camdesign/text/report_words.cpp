@@ -124,7 +124,7 @@ constexpr ReportWordRow REPORT_WORDS[] = {
     {ReportWord::RATIO, ", rise or return over natural period ", "、区間の時間と固有周期の比 "},
     {ReportWord::SMALLEST_BASE, "Smallest base radius ", "最小の基礎円半径 "},
     {ReportWord::BEST_OFFSET, " with the best offset, ", "、最適なオフセット "},
-    {ReportWord::BOUND_BY, ": bound by ", "：制約は "},
+    {ReportWord::BOUND_BY, ": bound by ", "。制約は"},
     {ReportWord::BINDING_PRESSURE, "the pressure angle", "圧力角"},
     {ReportWord::BINDING_CURVATURE, "the pitch curve's smallest convex radius", "ピッチ曲線の凸部の最小曲率半径"},
     {ReportWord::BINDING_CUSP, "the contour's smallest radius of curvature", "輪郭の最小曲率半径"},
