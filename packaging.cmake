@@ -10,6 +10,8 @@ add_custom_command(OUTPUT "${camprofile_page}"
                    DEPENDS camprofile "${CMAKE_SOURCE_DIR}/packaging/help_to_man.cmake" VERBATIM)
 add_custom_target(man_pages ALL DEPENDS "${camprofile_page}")
 install(FILES "${camprofile_page}" packaging/camcurves.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The interactive program's page in Japanese, the language of its dialogue (man finds it under LANG=ja_JP.UTF-8).
+install(FILES packaging/ja/camcurves.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man1)
 install(FILES packaging/camcurves.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/camcurves.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 

@@ -7,9 +7,9 @@
   const TEXTS = {
     ja: {
       language: '言語', console: 'コンソール', window: 'カム曲線の図',
-      help: 'ターミナルで質問に答え、図の上でキーを押してください（s、r、w、W、0〜7、c、ESC）。'
-            + '図で押したキーは図に届き、「c」と「7」でターミナルへ移って戻ります。',
-      designer: 'カム設計：ブラウザで実際のカムを設計する',
+      help: 'コンソールで質問に答え、図の上でキーを押してください（s、r、w、W、0〜7、c、ESC）。'
+            + '図で押したキーは図に届き、「c」と「7」でコンソールへ移って戻ります。',
+      designer: 'カム設計（ブラウザで実際のカムを設計する）',
     },
     en: {
       language: 'Language', console: 'console', window: 'window',

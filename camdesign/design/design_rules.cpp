@@ -17,13 +17,16 @@ Notice ruleNotice(NoticeCode code, const std::string& key, int segment, std::vec
     return Notice{code, "", key, segment, std::move(values), {}};
 }
 
-std::optional<Notice> lengthFault(const std::string& key, double value, bool signedLength, int segment)
+std::optional<Notice> lengthFault(const std::string& key, double value, bool signedLength, int segment,
+                                  bool zeroAllowed)
 {
     const double length = signedLength ? std::fabs(value) : value;
     if (length >= MIN_LENGTH_MM && length <= MAX_LENGTH_MM)
         return std::nullopt;
-    return ruleNotice(signedLength ? NoticeCode::SIGNED_LENGTH_OUT_OF_RANGE : NoticeCode::LENGTH_OUT_OF_RANGE, key,
-                      segment, {value, MIN_LENGTH_MM, MAX_LENGTH_MM});
+    if (signedLength)
+        return ruleNotice(NoticeCode::SIGNED_LENGTH_OUT_OF_RANGE, key, segment,
+                          {value, MIN_LENGTH_MM, MAX_LENGTH_MM, zeroAllowed ? 1.0 : 0.0});
+    return ruleNotice(NoticeCode::LENGTH_OUT_OF_RANGE, key, segment, {value, MIN_LENGTH_MM, MAX_LENGTH_MM});
 }
 
 namespace {
@@ -43,9 +46,9 @@ std::optional<Notice> conditionsFault(const CamDesign& cam, int k, bool swing)
     if (segment.kind == CV_SEGMENT) {
         if (segment.lift == 0)
             return fault(NoticeCode::CV_CHANGE_ZERO, segmentKey(k, "lift"), k);
+        // Any change but 0 (refused above) up to the most either way, as a range the refusal quotes.
         if (!(std::fabs(segment.lift) <= most))
-            return fault(swing ? range : NoticeCode::SIGNED_LENGTH_OUT_OF_RANGE, segmentKey(k, "lift"), k,
-                         {segment.lift, swing ? -most : MIN_LENGTH_MM, most});
+            return fault(range, segmentKey(k, "lift"), k, {segment.lift, -most, most});
         return std::nullopt;
     }
     if (!(segment.lift >= 0 && segment.lift <= most))

@@ -30,7 +30,9 @@ std::optional<Notice> programFault(const CamDesign& cam, bool swing);
 // A notice of a broken rule naming the design key, the segment (-1 for none) and the numbers.
 Notice ruleNotice(NoticeCode code, const std::string& key, int segment, std::vector<double> values = {});
 // A length (signedLength: its size) outside MIN_LENGTH_MM ... MAX_LENGTH_MM, refused under the key; else nothing.
-std::optional<Notice> lengthFault(const std::string& key, double value, bool signedLength, int segment = -1);
+// zeroAllowed: a signed length the caller takes as 0 too, which its refusal says.
+std::optional<Notice> lengthFault(const std::string& key, double value, bool signedLength, int segment = -1,
+                                  bool zeroAllowed = false);
 
 // The design key of a segment's field: "segments[2].lift".
 std::string segmentKey(int segment, const std::string& field);

@@ -9,12 +9,12 @@ const char* const PICTURE_LANGUAGE_WORDS[PICTURE_LANGUAGE_COUNT] = {"en", "ja"};
 
 namespace {
 
-const char* const JAPANESE_FOLLOWERS[FOLLOWER_KIND_COUNT] = {"ナイフエッジ", "ローラ", "平面", "揺動ローラ"};
+const char* const JAPANESE_FOLLOWERS[FOLLOWER_KIND_COUNT] = {"ナイフエッジ", "直動ローラ", "平面", "揺動ローラ"};
 const char* const JAPANESE_TURNS[TURN_SENSE_COUNT] = {"時計回り", "反時計回り"};
 const char* const JAPANESE_SEGMENTS[SEGMENT_KIND_COUNT] = {"上昇", "停留", "下降", "多項式", "等速度"};
 const char* const JAPANESE_LAWS[SEGMENT_LAW_COUNT] = {
-    "放物線", "単弦", "サイクロイド", "変形台形", "変形正弦", "ガットマンF-3", "変形等速度", "2中間点指定",
-    "3-4-5次多項式", "4-5-6-7次多項式", "正弦・定加速度・余弦"};
+    "放物線", "単弦曲線", "サイクロイド曲線", "変形台形曲線", "変形正弦曲線", "Gutman F-3曲線", "変形等速度曲線",
+    "２点中間点指定カム曲線", "3-4-5次多項式曲線", "4-5-6-7次多項式曲線", "正弦・定加速度・余弦曲線"};
 
 const PictureWords ENGLISH = {
     "Cam over one turn: ", ", ", " follower", FOLLOWER_TITLES, TURN_TITLES,
@@ -30,7 +30,7 @@ const PictureWords ENGLISH = {
     "jump with the vibration", "mass x, elastic train", "with the vibration", "cam angle θ, degrees",
     {"S: displacement", "V = dS/dT: velocity", "A = dV/dT: acceleration", "J = dA/dT: jerk"},
     "S, V, A and J of ", "Cam motion laws: displacement, velocity, acceleration and jerk over the rise",
-    {"red", "blue", "green"}, "Arrows: infinite jerk where the acceleration jumps.",
+    {"red", "blue", "green"}, ": ", "Arrows: infinite jerk where the acceleration jumps.",
     "T: normalized time; S, V, A, J dimensionless.", nullptr, "",
     "Residual vibration spectrum of ", "Residual vibration after a rest-to-rest rise, damping ratio ",
     {"A/h below ", " drawn on the floor."}, "r = rise time / natural period",
@@ -42,22 +42,22 @@ const PictureWords ENGLISH = {
 const PictureWords JAPANESE = {
     "1回転のカム線図：", "、", "従動節", JAPANESE_FOLLOWERS, JAPANESE_TURNS,
     "基礎円半径 ", "、ローラ半径 ", "、揺動中心距離 ", "、アーム長さ ", "、オフセット ", "、回転方向 ",
-    "、質量 ", "、ばね定数 ", "、初期ばね力 ", "、外力 ", "；",
-    "破線：区間の境界。矢印：加速度が跳ぶ所の無限大の躍度。", JAPANESE_SEGMENTS,
+    "、質量 ", "、ばね定数 ", "、初期ばね力 ", "、外力 ", "。運転条件 ",
+    "破線：区間の境界。矢印：加速度が不連続な所の無限大の躍度。", JAPANESE_SEGMENTS,
     {"変位 s [mm]", "揺動角 ψ [°]"},
-    {{"ds/dθ [mm/rad]", "dψ/dθ [°/rad]", "速度 v [m/s]", "角速度 ψ' [rad/s]"},
-     {"d²s/dθ² [mm/rad²]", "d²ψ/dθ² [°/rad²]", "加速度 a [m/s²]", "角加速度 ψ'' [rad/s²]"},
-     {"d³s/dθ³ [mm/rad³]", "d³ψ/dθ³ [°/rad³]", "躍度 j [m/s³]", "角躍度 ψ''' [rad/s³]"}},
+    {{"1階角度微分 ds/dθ [mm/rad]", "1階角度微分 dψ/dθ [°/rad]", "速度 v [m/s]", "角速度 ψ' [rad/s]"},
+     {"2階角度微分 d²s/dθ² [mm/rad²]", "2階角度微分 d²ψ/dθ² [°/rad²]", "加速度 a [m/s²]", "角加速度 ψ'' [rad/s²]"},
+     {"3階角度微分 d³s/dθ³ [mm/rad³]", "3階角度微分 d³ψ/dθ³ [°/rad³]", "躍度 j [m/s³]", "角躍度 ψ''' [rad/s³]"}},
     "圧力角 φ [°]", "輪郭の曲率半径 ρ [mm]（範囲外は切り詰め）", "接触力 F_n [N]", "カム軸トルク T [N·m]",
-    "限界 ", "−限界", "ローラ ", "凹部", "アンダーカット", "尖り", "跳躍：F < 0", "振動による跳躍",
-    "質量の変位 x（弾性系）", "振動を含む", "カム回転角 θ [°]",
+    "許容圧力角 ", "−許容圧力角", "ローラ ", "凹部", "アンダーカット", "尖点", "跳躍：F < 0", "振動による跳躍",
+    "質量の変位 x（弾性のある従動系）", "振動を含む", "カム回転角 θ [°]",
     {"S：変位", "V = dS/dT：速度", "A = dV/dT：加速度", "J = dA/dT：躍度"},
     "S・V・A・Jのカム線図：", "カム曲線：上昇区間の変位・速度・加速度・躍度",
-    {"赤", "青", "緑"}, "矢印：加速度が跳ぶ所の無限大の躍度。", "T：無次元時間、S・V・A・Jは無次元。",
-    JAPANESE_LAWS, "曲線",
+    {"赤", "青", "緑"}, "：", "矢印：加速度が不連続な所の無限大の躍度。", "T：無次元時間、S・V・A・Jは無次元。",
+    JAPANESE_LAWS, "",
     "残留振動スペクトル：", "停留から停留への上昇後の残留振動、減衰比 ",
     {"A/h が ", " 未満は下端に描く。"}, "r = 上昇時間 / 固有周期", "A/h：揚程に対する残留振動振幅",
-    "カムの輪郭（単位 mm）", "カムのピッチ曲線（単位 mm）", "回転方向：", "橙：輪郭が自身と交差する所（アンダーカットまたは尖り）：加工不可。",
+    "カムの輪郭（単位 mm）", "カムのピッチ曲線（単位 mm）", "回転方向：", "橙：輪郭が自身と交差する所（アンダーカットか尖点）。加工できません。",
     "、慣性モーメント ", {"", "次多項式"}, false,
 };
 
@@ -79,7 +79,7 @@ std::string pictureLawName(const PictureWords& words, int law)
 
 std::string pictureLawTitle(const PictureWords& words, int law)
 {
-    return words.lawWords ? "(" + std::to_string(law) + ") " + pictureLawName(words, law) : segmentLawTitle(law);
+    return words.lawWords ? "（" + std::to_string(law) + "）" + pictureLawName(words, law) : segmentLawTitle(law);
 }
 
 std::string picturePolyName(const PictureWords& words, int degree)

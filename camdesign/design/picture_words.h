@@ -53,6 +53,7 @@ struct PictureWords {
     const char* lawPageTitle;
     const char* lawHeading;
     const char* colourNames[3];
+    const char* legendSeparator;  // between a colour's name and its law in a legend
     const char* arrowsNote;
     const char* normalizedNote;
     // The laws' short names, SEGMENT_LAW_COUNT of them; nullptr: the vocabulary's and the law tables' own.

@@ -104,7 +104,7 @@ std::optional<Notice> TranslatingFollower::offsetFault(const CamDesign& cam, boo
                                                        std::optional<NoticeCode> offCircle)
 {
     if (cam.offset != 0)
-        if (std::optional<Notice> found = lengthFault("offset", cam.offset, true))
+        if (std::optional<Notice> found = lengthFault("offset", cam.offset, true, -1, true))
             return found;
     // The knife or roller must stand on the base circle: |e| < rp. A flat face touches it anywhere; a radius
     // still to be found is found large enough.

@@ -38,10 +38,11 @@ public:
             return found;
         if (cam.offset != 0)
             return ruleNotice(NoticeCode::OFFSET_OF_OSCILLATING, "offset", -1);
-        if (std::optional<Notice> found = lengthFault("pivot_distance", cam.pivotDistance, true))
-            return found;
+        // The pivot at the centre first: a signed length's range would otherwise refuse it as too short.
         if (cam.pivotDistance == 0)
             return ruleNotice(NoticeCode::PIVOT_AT_CENTRE, "pivot_distance", -1);
+        if (std::optional<Notice> found = lengthFault("pivot_distance", cam.pivotDistance, true))
+            return found;
         if (std::optional<Notice> found = lengthFault("arm_length", cam.armLength, false))
             return found;
         const double gamma = armAngleAtRest(cam), rp = pitchRadius(cam);

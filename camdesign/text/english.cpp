@@ -85,15 +85,6 @@ std::string crossingText(const Notice& n)
                             : "the roller undercuts the cam and its contour crosses itself";
 }
 
-// The radius quoted to as many places as it takes to read below the cutter it refuses (three at least).
-std::string radiusBelow(double radius, double cutter)
-{
-    for (int decimals = 3; decimals <= 17; decimals++)
-        if (std::strtod(fixedText(radius, decimals).c_str(), nullptr) < cutter)
-            return fixedText(radius, decimals);
-    return shortestText(radius);
-}
-
 struct NoticeEntry {
     NoticeCode code;
     const char* name;
@@ -223,7 +214,9 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
     {NoticeCode::DWELL_NEGATIVE, "dwell_negative", [](const Notice& n) { return "must be 0 or more, got " + typed(n); }},
     {NoticeCode::BASE_RADIUS_OF_SIZE, "base_radius_of_size", FIXED("is what camprofile size finds: leave it out")},
     {NoticeCode::RUNNING_OUT_OF_RANGE, "running_out_of_range",
-     [](const Notice& n) { return "must lie " + runningRange(n) + ", got " + word(n, 0); }},
+     [](const Notice& n) {
+         return "must lie " + runningRange(n) + (word(n, 0).empty() ? "" : ", got " + word(n, 0));
+     }},
     {NoticeCode::RUNNING_NEEDS_SPEED, "running_needs_speed",
      [](const Notice& n) { return "needs " + word(n, 1) + ": the forces depend on the speed"; }},
     {NoticeCode::CAM_WIDTH_OF_KNIFE, "cam_width_of_knife",
@@ -270,8 +263,9 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
      [](const Notice& n) { return "must be from " + value(n, 1) + " to " + value(n, 2) + " mm, got " + value(n, 0); }},
     {NoticeCode::SIGNED_LENGTH_OUT_OF_RANGE, "signed_length_out_of_range",
      [](const Notice& n) {
-         return "must be 0 or, by absolute value, from " + value(n, 1) + " to " + value(n, 2) + " mm, got " +
-                value(n, 0);
+         return std::string(n.values.size() > 3 && n.values[3] != 0 ? "must be 0 or, by absolute value, from "
+                                                                    : "must be, by absolute value, from ") +
+                value(n, 1) + " to " + value(n, 2) + " mm, got " + value(n, 0);
      }},
     {NoticeCode::PRESSURE_LIMIT_OUT_OF_RANGE, "pressure_limit_out_of_range",
      [](const Notice& n) { return "must be from " + value(n, 1) + "° to " + value(n, 2) + "°, got " + value(n, 0); }},
@@ -317,8 +311,8 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
      }},
     {NoticeCode::ARM_PAST_180, "arm_past_180",
      [](const Notice& n) {
-         return "the arm starts " + value(n, 0) + "° from the line to the cam centre and would swing past 180° (to " +
-                value(n, 1) + "°)";
+         return "the arm starts " + value(n, 0) + "° from the line to the cam centre and its largest swing would take "
+                "it to " + value(n, 1) + "°: it must stay below 180°";
      }},
     // Refusals of the cam's outputs.
     {NoticeCode::OUTPUT_NOT_DRAWING, "output_not_drawing",
@@ -344,7 +338,7 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
     {NoticeCode::CUTTER_TOO_LARGE, "cutter_too_large",
      [](const Notice& n) {
          return shortestText(n.values[0]) + " mm is larger than the contour's smallest concave radius, " +
-                radiusBelow(n.values[1], n.values[0]) + " mm at " + fixedText(n.values[2], 2) +
+                radiusBelowText(n.values[1], n.values[0]) + " mm at " + fixedText(n.values[2], 2) +
                 "°: the cutter would cut into the cam";
      }},
     {NoticeCode::NO_ARCS_FIT, "no_arcs_fit",
@@ -519,7 +513,10 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
     {NoticeCode::GROOVE_OPTION_WITHOUT_GROOVE, "groove_option_without_groove",
      FIXED("shapes the track of a grooved cam: it needs --groove")},
     {NoticeCode::GROOVE_VALUE_OUT_OF_RANGE, "groove_value_out_of_range",
-     [](const Notice& n) { return "must lie from " + value(n, 0) + " to " + value(n, 1) + " mm, got " + typed(n); }},
+     [](const Notice& n) {
+         return "must lie from " + value(n, 0) + " to " + value(n, 1) + " mm" +
+                (word(n, 0).empty() ? "" : ", got " + typed(n));
+     }},
     {NoticeCode::GROOVE_NEEDS_NO_SPRING, "groove_needs_no_spring",
      [](const Notice& n) {
          return "has no place on a grooved cam: its track holds the roller both ways, so no spring presses it "
@@ -593,10 +590,20 @@ const NoticeEntry& entryOf(NoticeCode code) { return NOTICE_TABLE[static_cast<in
 
 std::string messageNumber(double value) { return number(value); }
 
+std::string radiusBelowText(double radius, double cutter)
+{
+    for (int decimals = 3; decimals <= 17; decimals++)
+        if (std::strtod(fixedText(radius, decimals).c_str(), nullptr) < cutter)
+            return fixedText(radius, decimals);
+    return shortestText(radius);
+}
+
+
 std::string englishRange(double lowest, double highest, bool lowestIn, bool highestIn)
 {
     return std::string(lowestIn ? "from " : "above ") + number(lowest) +
-           (highestIn ? (lowestIn ? " to " : " and at most ") : " to below ") + number(highest);
+           (highestIn ? (lowestIn ? " to " : " and at most ") : (lowestIn ? " to below " : " and below ")) +
+           number(highest);
 }
 
 const char* noticeCodeName(NoticeCode code) { return entryOf(code).name; }

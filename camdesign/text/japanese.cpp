@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "camdesign/text/english.h"
 #include "camdesign/text/number_text.h"
 #include "camdesign/text/table_order.h"
 
@@ -60,19 +61,67 @@ std::string pageNumber(double value)
     return (shown < 0 ? "-" : "") + text;
 }
 
-std::string num(const Notice& n, size_t k) { return k < n.values.size() ? pageNumber(n.values[k]) : "?"; }
+// values[k] written by `format`; "?" where the notice has no such value (the page words a code with none).
+std::string shown(const Notice& n, size_t k, std::string (*format)(double))
+{
+    return k < n.values.size() ? format(n.values[k]) : "?";
+}
+std::string num(const Notice& n, size_t k) { return shown(n, k, pageNumber); }
 std::string deg(const Notice& n, size_t k) { return num(n, k) + "°"; }
+// A value rounded as the English sentence rounds it (significant digits), then written as the page writes it.
+std::string digits(double value, int significant)
+{
+    return pageNumber(std::strtod(significantText(value, significant).c_str(), nullptr));
+}
+std::string twoDigits(double value) { return digits(value, 2); }
+std::string threeDigits(double value) { return digits(value, 3); }
+std::string word(const Notice& n, size_t k) { return k < n.words.size() ? n.words[k] : std::string(); }
+// "「abc」": a text as typed.
+std::string typed(const Notice& n, size_t k = 0) { return "「" + word(n, k) + "」"; }
+// "（入力値「abc」）": what was typed, closing a refusal's sentence; nothing where the notice holds no text.
+std::string got(const Notice& n) { return word(n, 0).empty() ? "" : "（入力値" + typed(n) + "）"; }
+std::string gotValue(const Notice& n, size_t k) { return "（入力値 " + num(n, k) + "）"; }
+// "a、b、c": a list the English joins with ", ", joined the Japanese way.
+std::string listed(std::string list)
+{
+    for (size_t at = list.find(", "); at != std::string::npos; at = list.find(", ", at))
+        list.replace(at, 2, "、");
+    return list;
+}
 
-// "10〜20°、30〜40°": the stretches held as from, to pairs in values[first] to values[end - 1].
+// "10°〜20°、30°〜40°": the stretches held as from, to pairs in values[first] to values[end - 1].
 std::string stretches(const Notice& n, size_t first, size_t end)
 {
     std::string list;
     for (size_t k = first; k + 1 < end && k + 1 < n.values.size(); k += 2)
-        list += (list.empty() ? "" : "、") + num(n, k) + "〜" + num(n, k + 1) + "°";
+        list += (list.empty() ? "" : "、") + deg(n, k) + "〜" + deg(n, k + 1);
     return list;
 }
 
+// "0 以上 1 以下", "0 より大きく 0.5 未満": a range, each end in or out (particles follow it unspaced).
+std::string range(double lowest, double highest, bool lowestIn, bool highestIn)
+{
+    return pageNumber(lowest) + (lowestIn ? " 以上 " : " より大きく ") + pageNumber(highest) +
+           (highestIn ? " 以下" : " 未満");
+}
+
+// The two crossings a contour can have (values[0]: 1 a cusp, 0 an undercut), as the refusals name them.
+std::string crossing(const Notice& n)
+{
+    return !n.values.empty() && n.values[0] != 0
+               ? "平面従動節の輪郭に尖点（カスプ）があり（曲率半径 r0 + s + s'' ≤ 0）、輪郭が自身と交差します"
+               : "ローラがカムをアンダーカットし、輪郭が自身と交差します";
+}
+
+// The highest speed that keeps the follower on the cam as it is (values[2], 0 for none).
+std::string holds(const Notice& n)
+{
+    return n.values.size() > 2 && n.values[2] > 0 ? "現状では " + num(n, 2) + " rpm まで接触を保ちます。"
+                                                  : "現状ではどの回転数でも接触を保てません。";
+}
+
 using Sentence = std::string (*)(const Notice&);
+using S = std::string;
 
 // A sentence that quotes nothing.
 #define FIXED(text) [](const Notice&) { return std::string(text); }
@@ -82,301 +131,483 @@ struct JapaneseEntry {
     Sentence japanese;
 };
 
-// One row a code, in the codes' order; a code's number quoted where its English sentence quotes it too.
+// One row a code, in the codes' order: each sentence quotes every number, unit and typed text its English one
+// quotes (english.cpp), in the terms of docs/glossary.md.
 constexpr JapaneseEntry JAPANESE_TABLE[] = {
     {NoticeCode::PRESSURE_ANGLE_RISE,
      [](const Notice& v) {
-         return "上昇中に圧力角が " + deg(v, 0) + " に達し（" + deg(v, 1) + " で）、限界 " + deg(v, 2) + " を超えています。";
+         return "上昇中に圧力角が " + deg(v, 0) + " に達し（" + deg(v, 1) + " で）、許容圧力角 " + deg(v, 2) +
+                " を超えています。";
      }},
     {NoticeCode::PRESSURE_ANGLE_RETURN,
      [](const Notice& v) {
-         return "下降中に圧力角が " + deg(v, 0) + " に達し（" + deg(v, 1) + " で）、限界 " + deg(v, 2) + " を超えています。";
+         return "下降中に圧力角が " + deg(v, 0) + " に達し（" + deg(v, 1) + " で）、許容圧力角 " + deg(v, 2) +
+                " を超えています。";
      }},
-    // One notice a cusp: its stretch, values[0] to values[1].
     {NoticeCode::FLAT_FACE_CUSP,
-     [](const Notice& v) { return "平面従動節の輪郭に尖りがあります（" + stretches(v, 0, 2) + "）。"; }},
+     [](const Notice& v) {
+         return deg(v, 0) + "〜" + deg(v, 1) + " で平面従動節がカムに沿えません。輪郭の曲率半径 r0 + s + s'' が " +
+                num(v, 2) + " mm まで下がり（" + deg(v, 3) + " で）、尖点（カスプ）になります。";
+     }},
     {NoticeCode::ROLLER_UNDERCUT,
      [](const Notice& v) {
-         return "ローラ半径 " + num(v, 0) + " mm がピッチ曲線の凸部の最小曲率半径 " + num(v, 1) + " mm 以上です（" +
-                deg(v, 2) + " で）：アンダーカットが生じます。";
+         return "ローラ（半径 " + num(v, 0) + " mm）がカムをアンダーカットします。ピッチ曲線の凸部の最小曲率半径は " +
+                num(v, 1) + " mm です（" + deg(v, 2) + " で）。";
      }},
     {NoticeCode::INFINITE_JERK,
      [](const Notice& v) {
          std::string list;
          for (size_t k = 0; k < v.values.size(); k++)
              list += (k ? "、" : "") + deg(v, k);
-         return "加速度が跳ぶため躍度が無限大になります（" + list + "）。";
+         return "加速度が不連続なため、躍度が無限大になります（" + list + "）。";
      }},
     {NoticeCode::CONTACT_STRESS_NOT_GIVEN,
-     FIXED("輪郭が自身と交差するため接触応力は求めていません。")},
+     FIXED("接触応力は求めていません。輪郭が自身と交差し、一周にわたって従動節を支えられないためです。")},
     {NoticeCode::FOLLOWER_JUMPS,
      [](const Notice& v) {
-         return num(v, 0) + " rpm で従動節がカムから離れます（跳躍：" + stretches(v, 3, v.values.size()) +
-                "）。最小接触力 " + num(v, 1) + " N（" + deg(v, 2) + " で）。";
+         return num(v, 0) + " rpm では従動節がカムから離れます（跳躍、" + stretches(v, 3, v.values.size()) +
+                "）。接触力は " + num(v, 1) + " N まで下がります（" + deg(v, 2) + " で）。";
      }},
     {NoticeCode::PRELOAD_NEEDED,
      [](const Notice& v) {
-         return "この回転数では初期ばね力が " + num(v, 0) + " N 以上必要です。現状では " + num(v, 2) +
-                " rpm まで接触を保ちます。";
+         return "この回転数で接触を保つには、初期ばね力が " + num(v, 0) + " N 以上必要です（ばね定数 " + num(v, 1) +
+                " N/mm）。" + holds(v);
      }},
+    // CLI11's own faults: its message is English, so the sentence says only what kind of fault it is.
     {NoticeCode::UNEXPECTED_ARGUMENT, FIXED("不明なオプションか、余分な語があります。")},
     {NoticeCode::MISSING_ARGUMENT, FIXED("必要なオプションか値がありません。")},
     {NoticeCode::ARGUMENT_COUNT, FIXED("オプションの値の個数が正しくありません。")},
     {NoticeCode::INVALID_VALUE, FIXED("オプションの値が選択肢にないか、正しくありません。")},
     {NoticeCode::COMMAND_LINE, FIXED("コマンドラインが正しくありません。")},
-    {NoticeCode::UNKNOWN_COMMAND, FIXED("不明なコマンドです。")},
-    {NoticeCode::EMPTY_VALUE, FIXED("値を入力してください。")},
-    {NoticeCode::NOT_FINITE, FIXED("有限の数値を入力してください。")},
-    {NoticeCode::NOT_DECIMAL, FIXED("数値を入力してください。")},
-    {NoticeCode::UNDERFLOWS, FIXED("値が小さすぎます。")},
-    {NoticeCode::NOT_POSITIVE, FIXED("正の数を入力してください。")},
-    {NoticeCode::NOT_A_COUNT, [](const Notice& v) { return "1〜" + num(v, 0) + " の整数を入力してください。"; }},
-    {NoticeCode::UNKNOWN_LAW, FIXED("カム曲線の番号か名前が正しくありません。")},
-    {NoticeCode::POINTS_OUT_OF_ORDER, FIXED("点 A、B は 0 < TA < TB < 1 の順に並べてください。")},
-    {NoticeCode::POINTS_NEEDED, FIXED("カム曲線 7 には点 TA、SA、TB、SB が必要です。")},
+    {NoticeCode::UNKNOWN_COMMAND,
+     [](const Notice& v) { return "不明なコマンドです" + got(v) + "。" + listed(word(v, 1)) + " のいずれかを指定してください。"; }},
+    {NoticeCode::EMPTY_VALUE, FIXED("値が空です。値を入れるか、このオプションを外してください。")},
+    {NoticeCode::NOT_FINITE,
+     [](const Notice& v) { return S(word(v, 1).empty() ? "" : word(v, 1) + " には") + "有限の数値を入力してください" + got(v) + "。"; }},
+    {NoticeCode::NOT_DECIMAL,
+     [](const Notice& v) {
+         return S(word(v, 1).empty() ? "" : word(v, 1) + " には") +
+                "十進表記の数値を入力してください（1e3 のような指数表記も可）" + got(v) + "。";
+     }},
+    {NoticeCode::UNDERFLOWS,
+     [](const Notice& v) {
+         return S(word(v, 1).empty() ? "" : word(v, 1) + " の") + "値が小さすぎて 0 と区別できません（約 4.9e-324 未満）" +
+                got(v) + "。";
+     }},
+    {NoticeCode::NOT_POSITIVE, [](const Notice& v) { return "0 より大きい値を入力してください" + got(v) + "。"; }},
+    {NoticeCode::NOT_A_COUNT,
+     [](const Notice& v) { return "1〜" + num(v, 0) + " の整数を入力してください" + got(v) + "。"; }},
+    {NoticeCode::UNKNOWN_LAW,
+     [](const Notice& v) {
+         return "不明なカム曲線です" + got(v) + "。番号か名前（" + listed(word(v, 1)) + "）で指定してください。";
+     }},
+    {NoticeCode::POINTS_OUT_OF_ORDER,
+     [](const Notice& v) {
+         return "中間点は 0 < Ta < Tb < 1 としてください（入力値 Ta = " + num(v, 0) + "、Tb = " + num(v, 1) + "）。";
+     }},
+    {NoticeCode::POINTS_NEEDED, FIXED("カム曲線 7 には --points Ta Sa Tb Sb で中間点を指定してください。")},
     {NoticeCode::LAW_OVERFLOWS_AT,
      [](const Notice& v) {
-         return "カム曲線 " + num(v, 0) + " の値が T = " + num(v, 1) + " で大きすぎて計算できません。";
+         return "カム曲線 " + num(v, 0) + " の値が T = " + num(v, 1) +
+                " で大きすぎて計算できません。S、V、A、J は有限でなければなりません。";
      }},
-    {NoticeCode::LAW_7_OVERFLOWS, FIXED("カム曲線 7 の値が大きすぎて計算できません。")},
+    {NoticeCode::LAW_7_OVERFLOWS,
+     FIXED("カム曲線 7 の値が 0〜1 の間で大きすぎて計算できません。S、V、A、J は有限でなければなりません。")},
     {NoticeCode::TOO_MANY_LAWS,
      [](const Notice& v) {
-         return "1 つの図に描けるカム曲線は " + num(v, 0) + " 本までです（" + num(v, 1) + " 本）。";
+         return "一つの図に描けるカム曲線は " + num(v, 0) + " 本までです（入力 " + num(v, 1) + " 本）。";
      }},
-    {NoticeCode::SAME_OUTPUT_FILE, FIXED("2 つの出力が同じファイルを指しています：別々のファイル名にしてください。")},
-    {NoticeCode::TABLE_TO_STANDARD_OUTPUT, FIXED("標準出力には結果を書きます：数表にはファイル名を指定してください。")},
-    {NoticeCode::OPTION_BESIDE_DESIGN, FIXED("設計ファイルと一緒には使えないオプションです（出力のオプションだけが使えます）。")},
-    {NoticeCode::RUNNING_OPTION_BESIDE_DESIGN, FIXED("運転条件は設計ファイルの \"running\" に書いてください。")},
-    {NoticeCode::LAW_AND_SEGMENTS, FIXED("1 つのカム曲線の指定と区間の指定は同時に使えません。")},
-    {NoticeCode::NO_PROGRAM, FIXED("運動線図がありません：カム曲線か区間を指定してください。")},
-    {NoticeCode::SHORTHAND_OPTION_WITH_SEGMENTS, FIXED("区間を指定するときは、角度・変位・カム曲線を各区間に書きます。")},
-    {NoticeCode::ROLLER_RADIUS_WITHOUT_ROLLER, FIXED("ローラ半径はローラ従動節だけのものです。")},
-    {NoticeCode::OFFSET_OPTION_OF_OSCILLATING, FIXED("オフセットは直動従動節だけのものです：揺動ローラは揺動中心距離とアーム長さで置きます。")},
-    {NoticeCode::ARM_OPTION_WITHOUT_OSCILLATING, FIXED("揺動ローラ従動節だけの項目です。")},
-    {NoticeCode::ARM_OPTION_NEEDED, FIXED("揺動ローラ従動節には揺動中心距離とアーム長さが必要です。")},
-    {NoticeCode::SEGMENT_KIND_UNKNOWN, FIXED("区間は rise、dwell、return、poly、cv のいずれかで始めてください。")},
-    {NoticeCode::DWELL_SYNTAX, FIXED("停留区間は dwell,角度 と書きます。")},
-    {NoticeCode::MOVE_SYNTAX, FIXED("上昇・下降区間は 種類,角度,変位,カム曲線 と書きます（カム曲線 7 には点、10 には形状を続けます）。")},
-    {NoticeCode::SEGMENT_POINTS_NEEDED, FIXED("カム曲線 7 には点 TA、SA、TB、SB が必要です。")},
-    {NoticeCode::SEGMENT_POINTS_NOT_LAW_7, FIXED("点を取るのはカム曲線 7 だけです。")},
-    {NoticeCode::DWELL_NEGATIVE, FIXED("0 以上の値を入力してください。")},
-    {NoticeCode::BASE_RADIUS_OF_SIZE, FIXED("基礎円半径は size コマンドが求めます：指定しないでください。")},
+    {NoticeCode::SAME_OUTPUT_FILE,
+     [](const Notice& v) {
+         return word(v, 1) + " と同じファイル" + typed(v) + "を指しています。出力ごとに別のファイル名にしてください。";
+     }},
+    {NoticeCode::TABLE_TO_STANDARD_OUTPUT, FIXED("標準出力にはレポートを書くため、ファイル名を指定してください。")},
+    {NoticeCode::OPTION_BESIDE_DESIGN,
+     FIXED("--design と一緒には使えません。設計ファイルがカム全体を決めるため、一緒に使えるのは出力のオプションだけです。")},
+    {NoticeCode::RUNNING_OPTION_BESIDE_DESIGN,
+     FIXED("--design と一緒には使えません。運転条件も設計ファイルに書きます。")},
+    {NoticeCode::LAW_AND_SEGMENTS,
+     FIXED("--segment と一緒には使えません。一つのカム曲線を --lift、--rise、--dwell、--return で指定するか、"
+           "運動区間の構成全体を --segment で指定してください。")},
+    {NoticeCode::NO_PROGRAM,
+     FIXED("カム曲線（一つのカム曲線による上昇・停留・下降）を指定するか、運動区間の構成を --segment 種類,角度[,揚程,"
+           "カム曲線] で、または --design 設計ファイル.json で指定してください。")},
+    {NoticeCode::SHORTHAND_OPTION_WITH_SEGMENTS,
+     FIXED("一つのカム曲線で指定するときのオプションです。--segment では区間ごとに角度・揚程・カム曲線・中間点を書きます。")},
+    {NoticeCode::ROLLER_RADIUS_WITHOUT_ROLLER,
+     FIXED("直動ローラ従動節と揺動ローラ従動節だけの項目です（--follower roller か oscillating-roller）。")},
+    {NoticeCode::OFFSET_OPTION_OF_OSCILLATING,
+     FIXED("直動従動節だけの項目です。揺動ローラ従動節のアームは --pivot-distance と --arm-length で置きます。")},
+    {NoticeCode::ARM_OPTION_WITHOUT_OSCILLATING,
+     FIXED("--follower oscillating-roller（揺動ローラ従動節）だけの項目です。")},
+    {NoticeCode::ARM_OPTION_NEEDED,
+     FIXED("--follower oscillating-roller（揺動ローラ従動節）に必要です（--pivot-distance D と --arm-length L）。")},
+    {NoticeCode::SEGMENT_KIND_UNKNOWN,
+     [](const Notice& v) {
+         return "区間は rise（上昇）、dwell（停留）、return（下降）、poly（多項式区間）、cv（等速度区間）のいずれかで"
+                "始めてください" + got(v) + "。";
+     }},
+    {NoticeCode::DWELL_SYNTAX, [](const Notice& v) { return "停留区間は dwell,角度 と書きます" + got(v) + "。"; }},
+    {NoticeCode::MOVE_SYNTAX,
+     [](const Notice& v) {
+         return word(v, 1) + " の区間は " + word(v, 1) +
+                ",角度,揚程,カム曲線 と書き、カム曲線 7 には Ta,Sa,Tb,Sb を、10 には B,C を続けます" + got(v) + "。";
+     }},
+    {NoticeCode::SEGMENT_POINTS_NEEDED,
+     [](const Notice& v) {
+         return "カム曲線 7 には中間点が必要です。" + word(v, 1) + ",角度,揚程,7,Ta,Sa,Tb,Sb と書きます。";
+     }},
+    {NoticeCode::SEGMENT_POINTS_NOT_LAW_7,
+     [](const Notice& v) { return "中間点を取るのはカム曲線 7 だけです" + got(v) + "。"; }},
+    {NoticeCode::DWELL_NEGATIVE, [](const Notice& v) { return "0 以上の値を入力してください" + got(v) + "。"; }},
+    {NoticeCode::BASE_RADIUS_OF_SIZE, FIXED("基礎円半径は camprofile size が求めます。指定しないでください。")},
     {NoticeCode::RUNNING_OUT_OF_RANGE,
      [](const Notice& v) {
-         return std::string() + num(v, 0) + "〜" + num(v, 1) + " の値を入力してください。";
+         // The value as written, without the quotes some callers give it.
+         Notice bare = v;
+         if (!bare.words.empty() && bare.words[0].size() >= 2 && bare.words[0].front() == '\'' &&
+             bare.words[0].back() == '\'')
+             bare.words[0] = bare.words[0].substr(1, bare.words[0].size() - 2);
+         const std::string bounds = v.values.size() < 4 ? num(v, 0) + "〜" + num(v, 1) + " "
+                                                        : range(v.values[0], v.values[1], v.values[2] != 0,
+                                                                v.values[3] != 0);
+         return bounds + "の値を入力してください" + got(bare) + "。";
      }},
-    {NoticeCode::RUNNING_NEEDS_SPEED, FIXED("この運転条件には回転数が必要です。")},
-    {NoticeCode::CAM_WIDTH_OF_KNIFE, FIXED("ナイフエッジ従動節に接触応力はありません：カム幅は不要です。")},
-    {NoticeCode::MATERIAL_NEEDS_WIDTH, FIXED("材料の値にはカム幅が必要です。")},
-    {NoticeCode::RUNNING_WITHOUT_SPEED, FIXED("運転条件には回転数が必要です。")},
-    {NoticeCode::DESIGN_UNREADABLE, FIXED("設計ファイルを読めません。")},
-    {NoticeCode::DESIGN_NOT_JSON, FIXED("設計ファイルが JSON ではありません。")},
-    {NoticeCode::DESIGN_TOO_DEEP, [](const Notice& v) { return "設計ファイルの入れ子が " + num(v, 0) + " 段を超えています。"; }},
-    {NoticeCode::KEY_NOT_OBJECT, FIXED("この項目はオブジェクトでなければなりません。")},
-    {NoticeCode::KEY_UNKNOWN, FIXED("設計にない項目です。")},
-    {NoticeCode::KEY_NOT_NUMBER, FIXED("数値を入力してください。")},
-    {NoticeCode::KEY_NOT_CHOICE, FIXED("選択肢にない値です。")},
-    {NoticeCode::KEY_MISSING, FIXED("必要な項目がありません。")},
-    {NoticeCode::SEGMENTS_NOT_LIST, FIXED("区間は空でない配列でなければなりません。")},
+    {NoticeCode::RUNNING_NEEDS_SPEED,
+     [](const Notice& v) { return "力は回転数で決まるため、" + word(v, 1) + "（回転数）が必要です。"; }},
+    {NoticeCode::CAM_WIDTH_OF_KNIFE,
+     FIXED("直動ローラ従動節・揺動ローラ従動節・平面従動節の項目です。ナイフエッジ従動節の接触応力は有限の値に"
+           "なりません。")},
+    {NoticeCode::MATERIAL_NEEDS_WIDTH,
+     [](const Notice& v) { return "接触応力の材料の値です。" + word(v, 1) + "（カム幅）も指定してください。"; }},
+    {NoticeCode::RUNNING_WITHOUT_SPEED, FIXED("運転条件は回転数で決まるため、この項目が必要です。")},
+    {NoticeCode::DESIGN_UNREADABLE, [](const Notice& v) { return "設計ファイル" + typed(v) + "を読めません。"; }},
+    {NoticeCode::DESIGN_NOT_JSON, [](const Notice& v) { return typed(v) + "は JSON ではありません。"; }},
+    {NoticeCode::DESIGN_TOO_DEEP,
+     [](const Notice& v) {
+         return typed(v) + "は入れ子が " + num(v, 0) + " 段を超えています。設計ファイルにもレポートにもそこまで深い"
+                "ものはありません。";
+     }},
+    {NoticeCode::KEY_NOT_OBJECT, FIXED("オブジェクトでなければなりません。")},
+    {NoticeCode::KEY_UNKNOWN, FIXED("設計ファイルにない項目です。")},
+    {NoticeCode::KEY_NOT_NUMBER, FIXED("数値でなければなりません。")},
+    {NoticeCode::KEY_NOT_CHOICE,
+     [](const Notice& v) { return listed(word(v, 0)) + " のいずれかでなければなりません。"; }},
+    {NoticeCode::KEY_MISSING,
+     [](const Notice& v) {
+         return "必要な項目がありません" + (word(v, 0).empty() ? S() : "（" + listed(word(v, 0)) + " のいずれか）") + "。";
+     }},
+    {NoticeCode::SEGMENTS_NOT_LIST, FIXED("区間の空でない配列でなければなりません。")},
     {NoticeCode::KEY_NOT_OF_DWELL, FIXED("停留区間にはない項目です。")},
-    {NoticeCode::DWELL_LIFT_NOT_ZERO, FIXED("停留区間の変位は 0 です。")},
-    {NoticeCode::LAW_KEY_UNKNOWN, [](const Notice& v) { return "カム曲線は 0〜" + num(v, 0) + " の番号かその名前です。"; }},
-    {NoticeCode::LAW_NAME_MISMATCH, [](const Notice& v) { return "カム曲線 " + num(v, 0) + " の名前と一致しません。"; }},
-    {NoticeCode::POINTS_KEY_NEEDED, FIXED("カム曲線 7 には点 [TA, SA, TB, SB] が必要です。")},
-    {NoticeCode::POINTS_KEY_NOT_LAW_7, FIXED("点を取るのはカム曲線 7 だけです。")},
-    {NoticeCode::POINTS_KEY_NOT_FOUR, FIXED("点は TA、SA、TB、SB の 4 つです。")},
-    {NoticeCode::KEY_NOT_OF_FOLLOWER, FIXED("この従動節にはない項目です。")},
+    {NoticeCode::DWELL_LIFT_NOT_ZERO, FIXED("停留区間の揚程は 0 か null です。")},
+    {NoticeCode::LAW_KEY_UNKNOWN,
+     [](const Notice& v) { return "カム曲線の番号 0〜" + num(v, 0) + " かその名前でなければなりません。"; }},
+    {NoticeCode::LAW_NAME_MISMATCH,
+     [](const Notice& v) { return "カム曲線 " + num(v, 0) + " の名前 " + word(v, 0) + " でなければなりません。"; }},
+    {NoticeCode::POINTS_KEY_NEEDED, FIXED("カム曲線 7 には中間点 [Ta, Sa, Tb, Sb] が必要です。")},
+    {NoticeCode::POINTS_KEY_NOT_LAW_7, FIXED("中間点を取るのはカム曲線 7 だけです。")},
+    {NoticeCode::POINTS_KEY_NOT_FOUR, FIXED("中間点は四つの数値の配列 [Ta, Sa, Tb, Sb] です。")},
+    {NoticeCode::KEY_NOT_OF_FOLLOWER,
+     [](const Notice& v) { return "この従動節（" + word(v, 0) + "）にはない項目です。"; }},
     {NoticeCode::KEY_NEEDED_BY_OSCILLATING, FIXED("揺動ローラ従動節に必要な項目です。")},
-    {NoticeCode::RUNNING_NOT_OBJECT, FIXED("運転条件はオブジェクトか null です。")},
+    {NoticeCode::RUNNING_NOT_OBJECT, FIXED("運転条件はオブジェクトか null でなければなりません。")},
     {NoticeCode::RUNNING_KEY_UNKNOWN, FIXED("運転条件にない項目です。")},
     {NoticeCode::DESIGN_TOO_LARGE,
-     [](const Notice& v) { return "設計ファイルが " + num(v, 0) + " バイトを超えています。"; }},
-    {NoticeCode::LENGTH_OUT_OF_RANGE,
      [](const Notice& v) {
-         return std::string() + num(v, 1) + "〜" + num(v, 2) + " mm の値を入力してください（入力値 " + num(v, 0) + "）。";
+         return typed(v) + "は " + num(v, 0) + " バイトを超えています。そこまで大きな設計ファイルはありません。";
      }},
+    {NoticeCode::LENGTH_OUT_OF_RANGE,
+     [](const Notice& v) { return num(v, 1) + "〜" + num(v, 2) + " mm の値を入力してください" + gotValue(v, 0) + "。"; }},
     {NoticeCode::SIGNED_LENGTH_OUT_OF_RANGE,
      [](const Notice& v) {
-         return "絶対値が " + num(v, 1) + "〜" + num(v, 2) + " mm の値を入力してください（入力値 " + num(v, 0) + "）。";
+         return S(v.values.size() > 3 && v.values[3] != 0 ? "0 か、" : "") + "絶対値が " + num(v, 1) + "〜" +
+                num(v, 2) + " mm の値を入力してください" + gotValue(v, 0) + "。";
      }},
     {NoticeCode::PRESSURE_LIMIT_OUT_OF_RANGE,
-     [](const Notice& v) {
-         return std::string() + num(v, 1) + "〜" + num(v, 2) + "° の値を入力してください（入力値 " + num(v, 0) + "）。";
-     }},
+     [](const Notice& v) { return deg(v, 1) + "〜" + deg(v, 2) + " の値を入力してください" + gotValue(v, 0) + "。"; }},
     {NoticeCode::SEGMENT_ANGLE_OUT_OF_RANGE,
-     [](const Notice& v) {
-         return "区間の角度は " + num(v, 1) + "〜" + num(v, 2) + "° です（入力値 " + num(v, 0) + "）。";
-     }},
+     [](const Notice& v) { return "区間の角度は " + deg(v, 1) + "〜" + deg(v, 2) + " です" + gotValue(v, 0) + "。"; }},
     {NoticeCode::SWING_OUT_OF_RANGE,
-     [](const Notice& v) {
-         return "揺動角は " + num(v, 1) + "〜" + num(v, 2) + "° です（入力値 " + num(v, 0) + "）。";
-     }},
+     [](const Notice& v) { return "アームの揺動角は " + deg(v, 1) + "〜" + deg(v, 2) + " です" + gotValue(v, 0) + "。"; }},
     {NoticeCode::LAW_OUT_OF_RANGE, [](const Notice& v) { return "カム曲線の番号は 0〜" + num(v, 0) + " です。"; }},
-    {NoticeCode::POINTS_NOT_RISING, FIXED("点 A、B は 0 < TA < TB < 1、0 < SA < SB < 1 の順に並べてください。")},
-    {NoticeCode::NO_RISE, FIXED("上昇区間がありません。")},
-    {NoticeCode::OVER_ONE_TURN, [](const Notice& v) { return "区間の角度の合計 " + deg(v, 0) + " が 360° を超えています。"; }},
-    {NoticeCode::BELOW_ZERO_LIFT, [](const Notice& v) { return "変位が負になります（" + num(v, 0) + "）。"; }},
-    {NoticeCode::SWING_TOO_LARGE,
+    {NoticeCode::POINTS_NOT_RISING,
      [](const Notice& v) {
-         return "揺動角 " + deg(v, 0) + " は最大 " + deg(v, 1) + " を超えています。";
+         return "カム曲線 7 が上昇し続けるように中間点を選んでください（0 < Ta < Tb < 1、S は 0〜1 の範囲、全体で "
+                "V ≥ 0）。入力値は Ta = " + num(v, 0) + "、Sa = " + num(v, 1) + "、Tb = " + num(v, 2) + "、Sb = " +
+                num(v, 3) + " です。";
      }},
-    {NoticeCode::NOT_BACK_AT_ZERO, [](const Notice& v) { return "運動線図の終わりで変位が 0 に戻りません（" + num(v, 0) + "）。"; }},
+    {NoticeCode::NO_RISE, FIXED("上昇区間が少なくとも一つ必要です。")},
+    {NoticeCode::OVER_ONE_TURN,
+     [](const Notice& v) { return "区間の角度の合計 " + deg(v, 0) + " が一回転（360°）を超えています。"; }},
+    {NoticeCode::BELOW_ZERO_LIFT,
+     [](const Notice& v) { return "従動節の変位がゼロより下がります（" + num(v, 0) + " まで）。"; }},
+    {NoticeCode::SWING_TOO_LARGE,
+     [](const Notice& v) { return "アームの揺動角が合計 " + deg(v, 0) + " となり、" + deg(v, 1) + " を超えています。"; }},
+    {NoticeCode::NOT_BACK_AT_ZERO,
+     [](const Notice& v) {
+         return "運動区間の終わりで変位が " + num(v, 0) + " となり、ゼロに戻りません。下降で上昇を打ち消してください。";
+     }},
     {NoticeCode::OFFSET_OFF_BASE_CIRCLE,
      [](const Notice& v) {
-         return "オフセット " + num(v, 1) + " mm が基礎円半径 " + num(v, 0) + " mm 以上です。";
+         return "オフセットは ±" + num(v, 0) + " mm（基礎円半径）より内側の値にしてください" + gotValue(v, 1) + "。";
      }},
     {NoticeCode::OFFSET_OFF_PITCH_CIRCLE,
      [](const Notice& v) {
-         return "オフセット " + num(v, 1) + " mm がピッチ円半径 " + num(v, 0) + " mm 以上です。";
+         return "オフセットは ±" + num(v, 0) + " mm（基礎円半径＋ローラ半径）より内側の値にしてください" +
+                gotValue(v, 1) + "。";
      }},
-    {NoticeCode::OFFSET_OF_OSCILLATING, FIXED("オフセットは直動従動節だけのものです。")},
-    {NoticeCode::PIVOT_AT_CENTRE, FIXED("揺動中心がカム中心と重なっています。")},
-    {NoticeCode::PIVOT_LEAVES_NO_PLACE, FIXED("揺動中心距離とアーム長さではローラがピッチ円に届きません。")},
+    {NoticeCode::OFFSET_OF_OSCILLATING, FIXED("オフセットは直動従動節の項目です。揺動ローラ従動節にはありません。")},
+    {NoticeCode::PIVOT_AT_CENTRE, FIXED("0 にはできません。")},
+    {NoticeCode::PIVOT_LEAVES_NO_PLACE,
+     [](const Notice& v) {
+         return "変位ゼロでローラを置ける位置がありません。|D| は |RP - L| = " + num(v, 0) + " と RP + L = " +
+                num(v, 1) + " mm の間（両端を含まない）にしてください（RP は基礎円半径＋ローラ半径。入力値 " +
+                num(v, 2) + "）。";
+     }},
     {NoticeCode::ARM_PAST_180,
      [](const Notice& v) {
-         return "静止時のアーム角度 " + deg(v, 0) + " が最大 " + deg(v, 1) + " を超えています。";
+         return "アームは静止時にカム中心への線から " + deg(v, 0) + " にあり、最大の揺動で " + deg(v, 1) +
+                " まで回ります。180° 未満にしてください。";
      }},
-    {NoticeCode::OUTPUT_NOT_DRAWING, FIXED("輪郭のファイルは .dxf か .svg です。")},
-    {NoticeCode::OUTPUT_NOT_SVG, FIXED("カム線図のファイルは .svg です。")},
-    {NoticeCode::CONTOUR_CROSSES_NO_DXF, FIXED("輪郭が自身と交差するため DXF は書けません。")},
-    {NoticeCode::CONTOUR_CROSSES_NO_TABLE, FIXED("輪郭に尖りがあるため数表は書けません。")},
-    {NoticeCode::CONTOUR_CROSSES_NO_CUT, FIXED("輪郭が自身と交差するため加工データは書けません。")},
-    {NoticeCode::CAM_NOT_FINITE, FIXED("カムの値が大きすぎて計算できません。")},
+    {NoticeCode::OUTPUT_NOT_DRAWING,
+     [](const Notice& v) { return ".dxf か .svg のファイル名にしてください" + got(v) + "。"; }},
+    {NoticeCode::OUTPUT_NOT_SVG, [](const Notice& v) { return ".svg のファイル名にしてください" + got(v) + "。"; }},
+    {NoticeCode::CONTOUR_CROSSES_NO_DXF,
+     [](const Notice& v) {
+         return crossing(v) + "。どの機械でも加工できないため、DXF は書きません（SVG の輪郭にその位置を示します）。";
+     }},
+    {NoticeCode::CONTOUR_CROSSES_NO_TABLE,
+     [](const Notice& v) { return crossing(v) + "。曲率が無限大を通るため、数表は書きません。"; }},
+    {NoticeCode::CONTOUR_CROSSES_NO_CUT,
+     FIXED("輪郭が自身と交差するため（アンダーカットか尖点）、どの機械でも加工できません。")},
+    {NoticeCode::CAM_NOT_FINITE,
+     FIXED("この寸法とカム曲線ではカムの値が大きすぎて（有限でない）計算できません。何も書きません。")},
     {NoticeCode::CUTTER_TOO_LARGE,
      [](const Notice& v) {
-         return "工具半径 " + num(v, 0) + " mm が凹部の最小曲率半径 " + num(v, 1) + " mm（" + deg(v, 2) + " で）より大きいです。";
+         const std::string radius = v.values.size() > 1 ? radiusBelowText(v.values[1], v.values[0]) : "?";
+         return "工具半径 " + shown(v, 0, shortestText) + " mm が輪郭の凹部の最小曲率半径 " + radius + " mm（" +
+                deg(v, 2) +
+                " で）より大きいため、工具がカムに食い込みます。";
      }},
-    {NoticeCode::NO_ARCS_FIT, FIXED("許容差内で円弧を当てはめられません。")},
-    {NoticeCode::FLAT_HAS_NO_PITCH, FIXED("平面従動節にピッチ曲線はありません。")},
-    {NoticeCode::POLAR_NOT_ONE_RADIUS, FIXED("極座標表は 1 つの角度に 1 つの半径を持つ輪郭だけです。")},
-    {NoticeCode::OUTPUT_NOT_OF_CAM_KIND, FIXED("この種類のカムにはこのファイルがありません。")},
-    {NoticeCode::POLY_VIA_OUTSIDE, FIXED("経由点の位置は 0 と 1 の間です。")},
-    {NoticeCode::POLY_VIA_REPEATED, FIXED("同じ位置に経由点が 2 つあります。")},
+    {NoticeCode::NO_ARCS_FIT,
+     [](const Notice& v) { return deg(v, 0) + " 付近で曲線に角か尖点があるため、円弧で近似できません。"; }},
+    {NoticeCode::FLAT_HAS_NO_PITCH, FIXED("平面従動節にピッチ曲線はありません。輪郭がそのままカムの形です。")},
+    {NoticeCode::POLAR_NOT_ONE_RADIUS,
+     FIXED("カム中心からの半直線が輪郭と二度交わるため、極座標の角度ごとの半径が一つに決まりません。")},
+    // The kind's word as the design file writes it: "disk" (板カム), "barrel" (円筒カム).
+    {NoticeCode::OUTPUT_NOT_OF_CAM_KIND,
+     [](const Notice& v) {
+         const std::string kind = word(v, 0) == "barrel" ? "円筒カム" : word(v, 0) == "disk" ? "板カム" : word(v, 0);
+         return kind + "からはこのファイルを作れません。";
+     }},
+    {NoticeCode::POLY_VIA_OUTSIDE,
+     [](const Notice& v) {
+         return "経由点 F = " + num(v, 0) + " は 0 と 1 の間（両端を含まない）にしてください。区間の両端は始端と"
+                "終端の条件で決まります。";
+     }},
+    {NoticeCode::POLY_VIA_REPEATED,
+     [](const Notice& v) { return "経由点 F = " + num(v, 0) + " が二度指定されています。"; }},
     {NoticeCode::POLY_TOO_MANY_CONDITIONS,
      [](const Notice& v) {
-         return "条件が " + num(v, 0) + " 個あり、最大 " + num(v, 1) + " 個を超えています。";
+         return "多項式の条件が " + num(v, 0) + " 個あり、最大 " + num(v, 1) + " 個（次数 " +
+                (v.values.size() > 1 ? pageNumber(v.values[1] - 1) : "?") + "）を超えています。";
      }},
-    {NoticeCode::POLY_SINGULAR, FIXED("この条件では多項式が一つに決まりません。")},
-    {NoticeCode::POLY_ILL_CONDITIONED, FIXED("この条件では多項式を精度よく求められません。")},
-    {NoticeCode::POLY_OVERFLOWS, FIXED("この条件では多項式の値が大きすぎて計算できません：小さな値にしてください。")},
-    {NoticeCode::CONTOUR_CROSSES_NO_SOLID, FIXED("輪郭が自身と交差するため立体は書けません。")},
+    {NoticeCode::POLY_SINGULAR,
+     FIXED("条件から多項式が一つに決まりません。その次数では出せない導関数を求める条件か、ほかの条件と重なる条件が"
+           "あります。")},
+    {NoticeCode::POLY_ILL_CONDITIONED,
+     [](const Notice& v) {
+         return "条件から多項式が数桁の精度でしか決まりません（条件数 " + shown(v, 0, threeDigits) +
+                "、最大値に対する誤差 " + shown(v, 1, twoDigits) + "）。経由点を離すか、条件を減らしてください。";
+     }},
+    {NoticeCode::POLY_OVERFLOWS,
+     [](const Notice& v) {
+         return "多項式の値が大きすぎて計算できません（変位か導関数が有限でない）" + gotValue(v, 0) +
+                "。小さな値にしてください。";
+     }},
+    {NoticeCode::CONTOUR_CROSSES_NO_SOLID,
+     [](const Notice& v) { return crossing(v) + "。立体の境界にならないため、STL は書きません。"; }},
     {NoticeCode::BORE_LEAVES_THIN_WALL,
      [](const Notice& v) {
-         return "軸穴 " + num(v, 0) + " mm では肉厚が " + num(v, 1) + " mm しか残りません（最小 " + num(v, 2) + " mm）。";
+         return "軸穴 " + num(v, 0) + " mm では、輪郭上の点（" + num(v, 3) + ", " + num(v, 4) + "）までの肉厚が " +
+                num(v, 1) + " mm しか残りません。肉厚は " + num(v, 2) + " mm 以上必要です。";
      }},
     {NoticeCode::TOLERANCE_BELOW_STL_ROUNDING,
      [](const Notice& v) {
-         return "許容差 " + num(v, 0) + " mm は STL の丸め " + num(v, 1) + " mm より小さいです。";
+         return "許容差 " + num(v, 0) + " mm は --solid には細かすぎます。STL の float32 の頂点はこの大きさのカムで最大 " +
+                shown(v, 1, twoDigits) + " mm ずれるため、許容差は " +
+                (v.values.size() > 1 ? twoDigits(2 * v.values[1]) : "?") +
+                " mm 以上にしてください。";
      }},
-    {NoticeCode::SOLID_NOT_STL, FIXED("立体のファイル名は .stl で終えてください。")},
+    {NoticeCode::SOLID_NOT_STL, [](const Notice& v) { return ".stl のファイル名にしてください" + got(v) + "。"; }},
     {NoticeCode::SOLID_CURVE_CORNER,
-     [](const Notice& v) { return deg(v, 0) + " 付近で輪郭か溝壁が尖っているため立体は書けません。"; }},
+     [](const Notice& v) {
+         return deg(v, 0) + " 付近で輪郭か溝壁に角か尖点があり、面で近似できないため STL は書きません。";
+     }},
     {NoticeCode::SOLID_FACES_CROSS,
      [](const Notice& v) {
-         return "許容差 " + num(v, 0) + " mm では立体の面が交差します：許容差を変えるか、間隔を広げてください。";
+         return "許容差 " + shown(v, 0, threeDigits) + " mm で作った立体の面は、float32 に丸めると交差します"
+                "（輪郭・溝壁・縁・軸穴がほかの部分に近づきすぎているか、点のように細くなっています）。--tolerance を変えるか、各部の間隔を"
+                "広げてください。";
      }},
-    {NoticeCode::RATIOS_NOT_RANGE, FIXED("比は 始め:終わり:刻み の 3 つの数値で書きます。")},
+    {NoticeCode::RATIOS_NOT_RANGE,
+     [](const Notice& v) { return "始め:終わり:刻み の三つの数値で書いてください" + got(v) + "。"; }},
     {NoticeCode::RATIOS_OUT_OF_RANGE,
      [](const Notice& v) {
-         return "比は " + num(v, 0) + " 以上 " + num(v, 1) + " 以下で、始め < 終わり、刻み > 0 です。";
+         return num(v, 0) + " ≤ 始め < 終わり ≤ " + num(v, 1) + "、刻み > 0 としてください" + got(v) + "。";
      }},
     {NoticeCode::RATIOS_TOO_MANY,
      [](const Notice& v) {
-         return "比が " + num(v, 0) + " 個あり、最大 " + num(v, 1) + " 個を超えています：刻みを大きくしてください。";
+         return "比が " + num(v, 0) + " 個になり、最大 " + num(v, 1) + " 個を超えています。刻みを大きくしてください" +
+                got(v) + "。";
      }},
-    {NoticeCode::STIFFNESS_NEEDS_MASS, FIXED("剛性には従動節の質量が必要です。")},
-    {NoticeCode::DAMPING_NEEDS_STIFFNESS, FIXED("減衰比には剛性が必要です。")},
-    {NoticeCode::VIBRATION_NO_STEADY_STATE, FIXED("振動が定常状態に落ち着きません。")},
+    {NoticeCode::STIFFNESS_NEEDS_MASS,
+     [](const Notice& v) { return "従動系は従動節の質量とともに振動するため、" + word(v, 1) + "（質量）が必要です。"; }},
+    {NoticeCode::DAMPING_NEEDS_STIFFNESS,
+     [](const Notice& v) { return "減衰は従動系のものなので、" + word(v, 1) + "（剛性）が必要です。"; }},
+    {NoticeCode::VIBRATION_NO_STEADY_STATE,
+     [](const Notice& v) {
+         return "減衰のない従動系の固有振動数 " + num(v, 0) + " Hz がカムの毎秒回転数 " + num(v, 1) +
+                " の整数倍のため、定常状態がありません。減衰を与えるか、回転数を変えてください。";
+     }},
     {NoticeCode::VIBRATION_JUMP,
      [](const Notice& v) {
-         return "振動を含めると従動節が跳躍します（" + stretches(v, 0, v.values.size()) + "）。";
+         return "振動を含めると従動節がカムから離れます（" + stretches(v, 0, v.values.size()) +
+                "）。剛体として扱えば跳躍しない所です。初期ばね力かばね定数を上げるか、従動系の剛性を高めてください。";
      }},
     {NoticeCode::VIBRATION_RESIDUAL_LARGE,
-     FIXED("停留区間の残留振動が直前の変位の 1 % を超えています：より滑らかなカム曲線、長い区間、または剛性の高い"
-           "従動系にしてください。")},
+     [](const Notice& v) {
+         return deg(v, 2) + "〜" + deg(v, 3) + " の停留で従動節がまだ " + num(v, 0) + " mm 振動しており、直前の揚程 " +
+                num(v, 1) + " mm の 1 % を超えています。より滑らかなカム曲線、長い上昇区間、または剛性の高い従動系に"
+                "してください。";
+     }},
     {NoticeCode::SCCA_SHAPE_OUT_OF_RANGE,
      [](const Notice& v) {
-         return "カム曲線 10 の形状は 0 ≤ B、0 ≤ C、B + C ≤ 1 です（B = " + num(v, 0) + "、C = " + num(v, 1) + "）。";
+         return "カム曲線 10 の形状は 0 ≤ B、0 ≤ C、B + C ≤ 1 です（入力値 B = " + num(v, 0) + "、C = " + num(v, 1) +
+                "）。";
      }},
-    {NoticeCode::SCCA_NEEDED, FIXED("カム曲線 10 には形状 B、C が必要です。")},
-    {NoticeCode::SEGMENT_SCCA_NEEDED, FIXED("カム曲線 10 には形状 B、C が必要です。")},
+    {NoticeCode::SCCA_NEEDED, FIXED("カム曲線 10 には --scca B C で形状を指定してください。")},
+    {NoticeCode::SEGMENT_SCCA_NEEDED,
+     [](const Notice& v) {
+         return "カム曲線 10 には形状が必要です。" + word(v, 1) + ",角度,揚程,scca,B,C と書きます" + got(v) + "。";
+     }},
     {NoticeCode::SCCA_KEY_NEEDED, FIXED("カム曲線 10 には形状 [B, C] が必要です。")},
     {NoticeCode::SCCA_KEY_NOT_LAW_10, FIXED("形状を取るのはカム曲線 10 だけです。")},
-    {NoticeCode::SCCA_KEY_NOT_TWO, FIXED("形状は 2 つの数値 [B, C] です。")},
-    {NoticeCode::POLY_SYNTAX, FIXED("多項式区間は poly,角度,終端 の後に v0=、a0=、j0=、v1=、a1=、j1=、via=F:S を書きます。")},
-    {NoticeCode::CV_SYNTAX, FIXED("等速度区間は cv,角度,変位の変化 と書きます。")},
-    {NoticeCode::POLY_KEY_UNKNOWN, FIXED("多項式区間の条件は v0、a0、j0、v1、a1、j1、via だけです。")},
-    {NoticeCode::POLY_KEY_REPEATED, FIXED("同じ条件が 2 回書かれています。")},
-    {NoticeCode::POLY_VIA_SYNTAX, FIXED("経由点は via=F:S（2 つの数値）と書きます。")},
+    {NoticeCode::SCCA_KEY_NOT_TWO, FIXED("形状は二つの数値の配列 [B, C] です。")},
+    {NoticeCode::POLY_SYNTAX,
+     [](const Notice& v) {
+         return "多項式区間は poly,角度,終端の変位 の後に v0=、a0=、j0=、v1=、a1=、j1=、via=F:S を続けて書きます" +
+                got(v) + "。";
+     }},
+    {NoticeCode::CV_SYNTAX, [](const Notice& v) { return "等速度区間は cv,角度,揚程 と書きます" + got(v) + "。"; }},
+    {NoticeCode::POLY_KEY_UNKNOWN,
+     [](const Notice& v) {
+         return typed(v, 1) + "は多項式区間の条件ではありません。条件は v0、a0、j0、v1、a1、j1、via です" + got(v) + "。";
+     }},
+    {NoticeCode::POLY_KEY_REPEATED,
+     [](const Notice& v) { return "条件" + typed(v, 1) + "が二度書かれています" + got(v) + "。"; }},
+    {NoticeCode::POLY_VIA_SYNTAX,
+     [](const Notice& v) { return "経由点は via=F:S（二つの数値）と書きます" + got(v) + "。"; }},
     {NoticeCode::POLY_VIA_NOT_PAIRS, FIXED("経由点は数値の組 [F, S] の配列です。")},
-    {NoticeCode::KEY_NOT_OF_KIND, FIXED("この種類の区間にはない項目です。")},
-    {NoticeCode::POLY_START_AFTER_POLY, FIXED("多項式区間に続く多項式区間には始端の条件を書けません：接続点では前の区間の v1、a1 を引き継ぎます。")},
-    {NoticeCode::CV_CHANGE_ZERO, FIXED("等速度区間の変位の変化は 0 にできません：停留区間にしてください。")},
+    {NoticeCode::KEY_NOT_OF_KIND,
+     [](const Notice& v) { return "この種類の区間（" + word(v, 0) + "）にはない項目です。"; }},
+    {NoticeCode::POLY_START_AFTER_POLY,
+     FIXED("多項式区間に続く多項式区間には書けません。接続点では前の区間の v1、a1 を引き継ぎます。")},
+    {NoticeCode::CV_CHANGE_ZERO, FIXED("等速度区間の揚程は 0 にできません。停留区間にしてください。")},
     {NoticeCode::VELOCITY_JUMP,
      [](const Notice& v) {
-         return std::string() + deg(v, 2) + " で速度が " + num(v, 0) + " から " + num(v, 1) + " に跳びます：多項式区間でつないでください。";
+         return deg(v, 2) + " で 1階角度微分 ds/dθ が " + num(v, 0) + " から " + num(v, 1) + " " + word(v, 0) +
+                " へ不連続に変わります。多項式区間でつないでください。";
      }},
     {NoticeCode::SEGMENT_LIFT_OUT_OF_RANGE,
      [](const Notice& v) {
-         return "変位が " + deg(v, 1) + " で " + num(v, 0) + " に達し、" + num(v, 2) + "〜" + num(v, 3) +
-                " の範囲を外れます：多項式区間の終端の値か経由点を変えてください。";
+         return "変位が " + deg(v, 1) + " で " + num(v, 0) + word(v, 0) + " に達し、" + num(v, 2) + "〜" + num(v, 3) +
+                word(v, 0) + " の範囲を外れます。多項式区間の終端の変位か経由点を変えてください。";
      }},
     {NoticeCode::ARM_PRELOAD_NEEDED,
      [](const Notice& v) {
-         return "この回転数ではアームの初期ばねトルクが " + num(v, 0) + " N·m 以上必要です。現状では " + num(v, 2) +
-                " rpm まで接触を保ちます。";
+         return "この回転数でアームの接触を保つには、初期ばねトルクが " + num(v, 0) + " N·m 以上必要です（ばね定数 " +
+                num(v, 1) + " N·m/rad）。" + holds(v);
      }},
-    {NoticeCode::MASS_OF_OSCILLATING, FIXED("揺動アームは揺動中心まわりに回ります：質量ではなく慣性モーメント (kg·m²) を入力してください。")},
-    {NoticeCode::ARM_INERTIA_OF_TRANSLATING, FIXED("直動従動節には慣性モーメントではなく質量 (kg) を入力してください。")},
-    {NoticeCode::VIBRATION_OF_OSCILLATING, FIXED("剛性と減衰比は直動従動節だけのものです：揺動アームは剛体として扱います。")},
-    {NoticeCode::GROOVE_NEEDS_ROLLER, FIXED("溝カムにできるのはローラ従動節（直動・揺動）だけです。")},
-    {NoticeCode::GROOVE_OPTION_WITHOUT_GROOVE, FIXED("溝カムの項目です：溝カムにしてください。")},
-    {NoticeCode::GROOVE_VALUE_OUT_OF_RANGE,
+    {NoticeCode::MASS_OF_OSCILLATING,
      [](const Notice& v) {
-         return std::string() + num(v, 0) + "〜" + num(v, 1) + " mm の値を入力してください。";
+         return "質量は直動従動節の項目です。揺動アームは揺動中心まわりに回るため、代わりに " + word(v, 1) +
+                "（揺動中心まわりの慣性モーメント、kg·m²）を指定してください。";
      }},
-    {NoticeCode::GROOVE_NEEDS_NO_SPRING, FIXED("溝カムはローラを両側から拘束するため、ばねも初期ばね力も使いません。")},
-    // The page named the wall's undercut stretches, which the notice does not hold: the angle of the tightest bend.
+    {NoticeCode::ARM_INERTIA_OF_TRANSLATING,
+     [](const Notice& v) {
+         return "慣性モーメントは揺動アームの項目です。直動従動節は直線上を動くため、代わりに " + word(v, 1) +
+                "（動く部分の質量、kg）を指定してください。";
+     }},
+    {NoticeCode::VIBRATION_OF_OSCILLATING,
+     FIXED("直動従動節だけの項目です。一質点モデルは直線上の運動を扱い、揺動アームの弾性は扱いません。指定しないで"
+           "ください（アームは剛体として扱います）。")},
+    {NoticeCode::GROOVE_NEEDS_ROLLER,
+     [](const Notice& v) {
+         return "溝カムは直動ローラ従動節と揺動ローラ従動節（roller、oscillating-roller）だけのものです。溝を走るのは"
+                "ローラで、" + word(v, 0) + " の従動節は走れません。";
+     }},
+    {NoticeCode::GROOVE_OPTION_WITHOUT_GROOVE, FIXED("溝カムの溝の項目です。--groove が必要です。")},
+    {NoticeCode::GROOVE_VALUE_OUT_OF_RANGE,
+     [](const Notice& v) { return num(v, 0) + "〜" + num(v, 1) + " mm の値を入力してください" + got(v) + "。"; }},
+    {NoticeCode::GROOVE_NEEDS_NO_SPRING,
+     [](const Notice& v) {
+         return "溝カムでは使えません。溝がローラを両側から拘束するため、ばねで押し付けません" + got(v) + "。";
+     }},
     {NoticeCode::GROOVE_INNER_UNDERCUT,
      [](const Notice& v) {
-         return "内側の溝壁が折り返します（" + deg(v, 2) + "）：溝幅の半分 " + num(v, 0) +
-                " mm がピッチ曲線の凸部の曲率半径を超えています。";
+         return "内側の溝壁が折り返します。溝幅の半分 " + num(v, 0) + " mm がピッチ曲線の凸部の最小曲率半径 " +
+                num(v, 1) + " mm（" + deg(v, 2) + " で）を超えています。";
      }},
     {NoticeCode::GROOVE_OUTER_UNDERCUT,
      [](const Notice& v) {
-         return "外側の溝壁が折り返します（" + deg(v, 2) + "）：溝幅の半分 " + num(v, 0) +
-                " mm がピッチ曲線の凹部の曲率半径を超えています。";
+         return "外側の溝壁が折り返します。溝幅の半分 " + num(v, 0) + " mm がピッチ曲線の凹部の最小曲率半径 " +
+                num(v, 1) + " mm（" + deg(v, 2) + " で）を超えています。";
      }},
-    {NoticeCode::GROOVE_WALL_CROSSES, FIXED("溝壁が折り返すため（警告を参照）溝を加工できず、ファイルは書けません。")},
+    {NoticeCode::GROOVE_WALL_CROSSES,
+     FIXED("溝壁が自身に折り返すため（警告を参照）溝を加工できず、ファイルは書きません。")},
     {NoticeCode::GROOVE_CUTTER_TOO_WIDE,
      [](const Notice& v) {
-         return "工具半径 " + num(v, 0) + " mm が溝幅の半分 " + num(v, 1) + " mm を超えています。";
+         return "工具半径 " + shown(v, 0, shortestText) + " mm は溝に対して大きすぎます。工具半径は溝幅の半分 " +
+                shown(v, 1, shortestText) + " mm（RF + すきま / 2）以下にしてください。";
      }},
     {NoticeCode::GROOVE_DEPTH_BEYOND_THICKNESS,
      [](const Notice& v) {
-         return "溝の深さ " + num(v, 0) + " mm が立体の厚さ " + num(v, 1) + " mm を超えています。";
+         return "溝の深さ " + shown(v, 0, shortestText) + " mm が立体の厚さ " + shown(v, 1, shortestText) +
+                " mm を超えています。溝は立体を貫くまでです。";
      }},
     {NoticeCode::NUMBER_OUTSIDE_RANGE,
      [](const Notice& v) {
-         return std::string() + num(v, 0) + "〜" + num(v, 1) + " の値を入力してください。";
+         const std::string unit = word(v, 1) == "times RF" ? " 倍（ローラ半径 RF に対する比）"
+                                                           : word(v, 1).empty() ? "" : " " + word(v, 1);
+         return num(v, 0) + "〜" + num(v, 1) + unit + " の値を入力してください" + got(v) + "。";
      }},
-    {NoticeCode::CUTTER_AND_TOOLPATH_APART, FIXED("工具経路は工具中心の経路です：工具半径と工具経路は一緒に指定してください。")},
+    {NoticeCode::CUTTER_AND_TOOLPATH_APART,
+     FIXED("工具半径と工具経路は一緒に指定してください。工具経路は工具中心の経路です。")},
     {NoticeCode::TOLERANCE_BELOW_GCODE,
      [](const Notice& v) {
-         return "工具経路には許容差 " + num(v, 0) + " mm 以上が必要です（G コードの丸め " + num(v, 1) + " mm）。";
+         return "--toolpath では許容差を " +
+                shown(v, 0, [](double x) { return fixedText(x, 4); }) + " mm 以上にしてください。G コードの小数点"
+                "以下四桁の丸めで最大 " +
+                shown(v, 1, [](double x) { return fixedText(x, 5); }) + " mm を使うためです。";
      }},
-    {NoticeCode::PITCH_FILE_FORMAT, FIXED("ピッチ曲線は .dxf か .svg のファイルに書きます。")},
-    {NoticeCode::SOLID_OPTION_WITHOUT_SOLID, FIXED("立体の項目です：立体 (STL) を書くときに指定してください。")},
-    {NoticeCode::FILE_TO_STANDARD_OUTPUT, FIXED("標準出力はレポートを運ぶため、ファイル名を指定してください。")},
-    {NoticeCode::OSCILLATING_NOT_SIZED, FIXED("揺動ローラ従動節の基礎円半径は揺動中心とアーム長さで決まるため、size では求めません。")},
-    {NoticeCode::SIZE_LIMIT_OF_ROLLER, FIXED("この条件はローラ従動節だけに適用されます。")},
-    {NoticeCode::SIZE_LIMIT_OF_FLAT, FIXED("この条件は平面従動節だけに適用されます。")},
-    {NoticeCode::OFFSET_SEARCH_OF_FLAT, FIXED("平面従動節のオフセットは輪郭も曲率半径も変えないため、探索しません。")},
-    // Writing the outputs and the command's own faults.
-    {NoticeCode::FILE_NOT_WRITTEN, FIXED("ファイルを書けません。")},
-    {NoticeCode::STANDARD_OUTPUT_NOT_WRITTEN, FIXED("標準出力に書けません。")},
-    {NoticeCode::OUT_OF_MEMORY, FIXED("メモリが足りません：何も書きません。")},
-    {NoticeCode::INTERNAL_FAULT, FIXED("プログラム内部の障害です（報告してください）。")},
+    {NoticeCode::PITCH_FILE_FORMAT,
+     [](const Notice& v) { return "ピッチ曲線は .dxf か .svg のファイル名にしてください" + got(v) + "。"; }},
+    {NoticeCode::SOLID_OPTION_WITHOUT_SOLID, FIXED("立体の項目です。--solid ファイル名.stl が必要です。")},
+    {NoticeCode::FILE_TO_STANDARD_OUTPUT, FIXED("標準出力にはレポートを書くため、ここには指定できません。")},
+    {NoticeCode::OSCILLATING_NOT_SIZED,
+     FIXED("揺動ローラ従動節（oscillating-roller）は size で寸法を求めません。揺動中心とアームが基礎円半径を制約する"
+           "ため、「camprofile cam」で選んでください。")},
+    {NoticeCode::SIZE_LIMIT_OF_ROLLER, FIXED("直動ローラ従動節だけに適用される条件です。")},
+    {NoticeCode::SIZE_LIMIT_OF_FLAT, FIXED("平面従動節だけに適用される条件です。")},
+    {NoticeCode::OFFSET_SEARCH_OF_FLAT,
+     FIXED("平面従動節には適用されません。そのオフセットは従動節の軸の位置を決めるだけで、輪郭も曲率半径も変えないため"
+           "です。")},
+    // Writing the outputs and the command's own faults (the system's reason is English and left out).
+    {NoticeCode::FILE_NOT_WRITTEN, [](const Notice& v) { return typed(v) + "に書き込めません。"; }},
+    {NoticeCode::STANDARD_OUTPUT_NOT_WRITTEN, FIXED("標準出力に書き込めません。")},
+    {NoticeCode::OUT_OF_MEMORY, FIXED("メモリが足りなくなったため、何も書きません。")},
+    {NoticeCode::INTERNAL_FAULT, FIXED("camprofile 自身の障害です（報告してください）。")},
 };
 static_assert(rowsInIdOrder(JAPANESE_TABLE, &JapaneseEntry::code, NoticeCode::COUNT),
               "one row a code, in the codes' order");

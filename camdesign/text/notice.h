@@ -92,7 +92,7 @@ enum class NoticeCode : int {
     DESIGN_TOO_LARGE,       // {most bytes}, words {path}: a file larger than any design (a device that never ends)
     // The design's own rules (camdesign's designFault); values as listed.
     LENGTH_OUT_OF_RANGE,    // {value, lowest, highest} mm
-    SIGNED_LENGTH_OUT_OF_RANGE, // {value, lowest, highest} mm, by absolute value, or 0
+    SIGNED_LENGTH_OUT_OF_RANGE, // {value, lowest, highest, 0 allowed (1/0)} mm, by absolute value
     PRESSURE_LIMIT_OUT_OF_RANGE, // {value, lowest, highest} deg
     SEGMENT_ANGLE_OUT_OF_RANGE,  // {value, lowest, highest} deg
     SWING_OUT_OF_RANGE,     // {value, lowest, highest} deg
@@ -108,7 +108,7 @@ enum class NoticeCode : int {
     OFFSET_OF_OSCILLATING,
     PIVOT_AT_CENTRE,
     PIVOT_LEAVES_NO_PLACE,  // {|RP - L|, RP + L, D} mm
-    ARM_PAST_180,           // {arm angle at rest deg, highest deg}
+    ARM_PAST_180,           // {arm angle at rest deg, that angle plus the largest swing deg}
     // Refusals of the cam's outputs (camprofile cam and size): words and values as listed beside each.
     OUTPUT_NOT_DRAWING,     // words {path}: --profile or --pitch not .dxf or .svg
     OUTPUT_NOT_SVG,         // words {path}: --plot not .svg

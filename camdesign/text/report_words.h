@@ -127,6 +127,13 @@ enum class ReportWord : int {
     NO_SIZE_FLAT,
     NO_SIZE_OTHER,
     NO_SIZE_ADVICE,
+    LIST_SEPARATOR,  // between the entries of a list
+    SPECTRUM_HEADING,   // camprofile spectrum's summary
+    SPECTRUM_COLON,
+    SPECTRUM_LAW_COLON,
+    SPECTRUM_AT,
+    SPECTRUM_AT_END,
+    SPECTRUM_NO_RATIO,
     COUNT
 };
 

@@ -10,6 +10,7 @@
 #include "camdesign/design/vocabulary.h"
 #include "camdesign/dynamics/residual_spectrum.h"
 #include "camdesign/text/number_text.h"
+#include "camdesign/text/report_words.h"
 #include "camprofile/commands/commands.h"
 #include "camprofile/input/arguments.h"
 #include "camprofile/input/drawing_format.h"
@@ -110,20 +111,24 @@ static std::string jsonSummary(double zeta, const RatioRange& range, const std::
     return summary.dump(2) + '\n';
 }
 
-static std::string textSummary(double zeta, const std::vector<LawSpectrum>& laws)
+static std::string textSummary(double zeta, const std::vector<LawSpectrum>& laws, const PictureWords& words,
+                               const ReportWords& w)
 {
-    std::string text = "Largest residual amplitude A/h beyond r = rise time / natural period, damping ratio " +
-                       significantText(zeta, 6) + ":\n";
+    std::string text = w(ReportWord::SPECTRUM_HEADING) + significantText(zeta, 6) + w(ReportWord::SPECTRUM_COLON);
+    // English names the laws by their command-line names, another language by the pictures' names.
+    const auto nameOf = [&](int law) {
+        return w.language == ENGLISH_PICTURE ? std::string(LAW_WORDS[law].name) : pictureLawWord(words, law);
+    };
     size_t width = 0;
     for (const LawSpectrum& law : laws)
-        width = std::max(width, std::string(LAW_WORDS[law.law].name).size());
+        width = std::max(width, nameOf(law.law).size());
     for (const LawSpectrum& law : laws) {
-        const std::string name = LAW_WORDS[law.law].name;
-        text += name + ":" + std::string(width - name.size(), ' ');
+        const std::string name = nameOf(law.law);
+        text += name + w(ReportWord::SPECTRUM_LAW_COLON) + std::string(width - name.size(), ' ');
         for (const ResidualPeak& peak : law.peaks)
-            text += "  r > " + significantText(peak.beyond, 6) + ": " + fixedText(peak.amplitude, 5) + " at " +
-                    fixedText(peak.ratio, 3);
-        text += law.peaks.empty() ? "  no ratio beyond 1 asked for\n" : "\n";
+            text += "  r > " + significantText(peak.beyond, 6) + ": " + fixedText(peak.amplitude, 5) +
+                    w(ReportWord::SPECTRUM_AT) + fixedText(peak.ratio, 3) + w(ReportWord::SPECTRUM_AT_END);
+        text += law.peaks.empty() ? w(ReportWord::SPECTRUM_NO_RATIO) : "\n";
     }
     return text;
 }
@@ -164,7 +169,7 @@ static void runSpectrum(const SpectrumOptions& options)
     for (const LawSpectrum& law : laws)
         curves.push_back({law.law, law.amplitudes});
     const PictureWords& words = pictureWords(*pictureLanguageByWord(options.language));
-    const std::string summary = options.json ? jsonSummary(zeta, range, laws) : textSummary(zeta, laws);
+    const std::string summary = options.json ? jsonSummary(zeta, range, laws) : textSummary(zeta, laws, words, ReportWords{*pictureLanguageByWord(options.language)});
     // "-o -": the chart on standard output, in place of the summary.
     if (options.output == "-") {
         writeFiles(files);

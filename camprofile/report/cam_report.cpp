@@ -45,7 +45,7 @@ std::string stretchList(const std::vector<AngleStretch>& stretches, const Report
         return w(ReportWord::NONE);
     std::string list;
     for (const AngleStretch& s : stretches)
-        list += (list.empty() ? "" : ", ") + fixedText(s.fromDeg, 2) + w(ReportWord::STRETCH_TO) +
+        list += (list.empty() ? "" : w(ReportWord::LIST_SEPARATOR)) + fixedText(s.fromDeg, 2) + w(ReportWord::STRETCH_TO) +
                 fixedText(s.toDeg, 2) + "°";
     return list;
 }
@@ -104,7 +104,8 @@ std::string segmentLines(const CamDesign& cam, const CamCheck& check, const Repo
                     std::to_string(segment.law.id) + w(ReportWord::LAW_NAME_OPEN) +
                     lawName(segment.law.id, w.language) +
                     (lawTakesShape(segment.law.id)
-                         ? ", B " + shortestText(segment.law.B) + ", C " + shortestText(segment.law.C)
+                         ? w(ReportWord::LIST_SEPARATOR) + "B " + shortestText(segment.law.B) +
+                               w(ReportWord::LIST_SEPARATOR) + "C " + shortestText(segment.law.C)
                          : std::string()) +
                     (w.language == ENGLISH_PICTURE ? ")" : "）");
         else
@@ -168,8 +169,9 @@ Json valueIf(bool applies, double value) { return applies ? Json(value) : Json()
 std::string jointLines(const CamDesign& cam, const std::vector<ProgramJoint>& joints, const ReportWords& w)
 {
     const std::string unit = followerOf(cam).swings() ? "°" : "mm";
-    std::string text = w(ReportWord::JOINTS) + unit + w(ReportWord::JOINTS_PER_RADIAN) + unit + "/rad, " + unit +
-                       "/rad², " + unit + w(ReportWord::JOINTS_INFINITE) + w(ReportWord::JOINT_COLUMNS);
+    std::string text = w(ReportWord::JOINTS) + unit + w(ReportWord::JOINTS_PER_RADIAN) + unit + "/rad" +
+                       w(ReportWord::LIST_SEPARATOR) + unit + "/rad²" + w(ReportWord::LIST_SEPARATOR) + unit +
+                       w(ReportWord::JOINTS_INFINITE) + w(ReportWord::JOINT_COLUMNS);
     // A rounding below zero is written as zero: "0.000", not "-0.000".
     const auto column = [](double value, int width) {
         const std::string written = fixedText(value, 3);

@@ -60,7 +60,7 @@ std::string angleList(const std::vector<double>& angles, const ReportWords& w)
 {
     std::string list;
     for (double angle : angles)
-        list += (list.empty() ? "" : ", ") + fixedText(angle, 2) + "°";
+        list += (list.empty() ? "" : w(W::LIST_SEPARATOR)) + fixedText(angle, 2) + "°";
     return list.empty() ? w(W::NONE) : list;
 }
 

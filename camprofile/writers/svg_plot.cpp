@@ -134,7 +134,7 @@ std::string header(const std::vector<PlottedLaw>& laws, const PictureWords& word
     for (size_t i = 0; i < laws.size(); i++) {
         const double y = 52 + 18 * i;
         svg += svgLine(24, y - 4, 54, y - 4, "stroke=\"" + std::string(LAW_COLOURS[i]) + "\" stroke-width=\"3\"");
-        svg += svgText(62, y, std::string(words.colourNames[i]) + ": " + pictureLawTitle(words, laws[i].law));
+        svg += svgText(62, y, std::string(words.colourNames[i]) + words.legendSeparator + pictureLawTitle(words, laws[i].law));
         anyImpulse = anyImpulse || !laws[i].infiniteJerks.empty();
     }
     if (anyImpulse)

@@ -87,7 +87,7 @@ std::string header(const std::vector<SpectrumCurve>& curves, double zeta, const 
     for (size_t i = 0; i < curves.size(); i++) {
         const double y = 52 + 18 * i;
         svg += svgLine(24, y - 4, 54, y - 4, "stroke=\"" + std::string(LAW_COLOURS[i]) + "\" stroke-width=\"3\"");
-        svg += svgText(62, y, std::string(words.colourNames[i]) + ": " + pictureLawTitle(words, curves[i].law));
+        svg += svgText(62, y, std::string(words.colourNames[i]) + words.legendSeparator + pictureLawTitle(words, curves[i].law));
     }
     svg += svgText(520, 52, words.floorNote[0] + significantText(SPECTRUM_FLOOR, 6) + words.floorNote[1]);
     return svg;

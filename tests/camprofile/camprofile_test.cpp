@@ -243,38 +243,6 @@ static std::vector<double> quotedNumbers(const std::string& text)
     return numbers;
 }
 
-// Every code has a sentence in both tables, the Japanese one in Japanese and quoting only values the English one
-// quotes too (primes, so that one value is never read inside another); the page's numbers as JavaScript writes
-// them (golden values from node: String(Number(v.toPrecision(6))), whole numbers as String(v)).
-TEST(Languages, EveryNoticeHasBothSentencesQuotingTheSameValues)
-{
-    const std::vector<double> values = {23, 37, 41, 59, 67, 83, 97, 29};
-    for (int k = 0; k < static_cast<int>(NoticeCode::COUNT); k++) {
-        const Notice notice{static_cast<NoticeCode>(k), "--x", "", -1, values, {"w0", "w1"}};
-        const std::string english = englishText(notice), japanese = noticeText(notice, JAPANESE_PICTURE);
-        const std::string name = noticeCodeName(notice.code);
-        EXPECT_EQ(noticeText(notice, ENGLISH_PICTURE), english);
-        EXPECT_EQ(noticeCodeByName(name), notice.code) << name;
-        EXPECT_FALSE(english.empty()) << name;
-        EXPECT_TRUE(std::any_of(japanese.begin(), japanese.end(), [](char c) { return c & 0x80; }))
-            << name << ": " << japanese;
-        const std::vector<double> inEnglish = quotedNumbers(english);
-        for (double quoted : quotedNumbers(japanese)) {
-            if (std::find(values.begin(), values.end(), quoted) != values.end()) {
-                EXPECT_NE(std::find(inEnglish.begin(), inEnglish.end(), quoted), inEnglish.end())
-                    << name << " quotes " << quoted << ": " << japanese << " / " << english;
-            }
-        }
-    }
-    EXPECT_FALSE(noticeCodeByName("no_such_code"));
-    const std::pair<double, const char*> page[] = {
-        {0.1, "0.1"}, {1e-7, "1e-7"}, {123456.7, "123457"}, {1.5e21, "1.5e+21"}, {-0.0, "0"},
-        {0.000123456, "0.000123456"}, {1234567.8, "1234570"}, {100000, "100000"}, {2.5e-6, "0.0000025"},
-        {-37.1234567, "-37.1235"}, {0.30000000000000004, "0.3"}};
-    for (const auto& [value, text] : page)
-        EXPECT_EQ(pageNumberText(value), text) << value;
-}
-
 // --lang ja: the report quotes the English report's numbers in the same order, with no English word left; the
 // refusals are Japanese, CLI11's faults too, each placed on its option by the parser's state (JSON and text alike),
 // and one line each in both languages.

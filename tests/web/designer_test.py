@@ -328,6 +328,8 @@ def check_refusal(page, failures, work):
             # The command's line names the design key before its sentence; the page marks the field instead.
             error = command_refusal(run('cam', '--design', path, '--json', '--lang', language, check=False))
         expected = error['message'].removeprefix(f"--design: key '{error['key']}' " if language != 'en' else '')
+        # The page marks the field that holds the typed text; the engine's error carries the numbers, not the text.
+        expected = re.sub(r'（入力値「[^」]*」）', '', expected)
         message = field.find_element(By.XPATH, '..').find_element(By.CLASS_NAME, 'refusal').text
         if result.returncode != 2 or message != expected:
             failures.append(f'refusal of {key}: page {message!r} / command {expected!r} (status {result.returncode})')
@@ -424,8 +426,8 @@ def keep_three(page):
 
 # Latin words the Japanese page may show: units, symbols of the charts and laws, file formats, the command's name
 # in the JSON's caption, and the language switch's "English" (each language named in itself).
-ALLOWED_LATIN = {'mm', 'min', 'rad', 'rpm', 'kg', 'GPa', 'MPa', 'Hz', 'TA', 'SA', 'TB', 'SB', 'ds', 'dS', 'dT', 'dψ',
-                 'JSON', 'CSV', 'DXF', 'SVG', 'STL', 'camprofile', 'cam', 'design', 'FILE', 'json', 'English'}
+ALLOWED_LATIN = {'mm', 'min', 'rad', 'rpm', 'kg', 'GPa', 'MPa', 'Hz', 'Ta', 'Sa', 'Tb', 'Sb', 'ds', 'dS', 'dT', 'dψ',
+                 'JSON', 'CSV', 'DXF', 'SVG', 'STL', 'camprofile', 'cam', 'design', 'json', 'English', 'Gutman'}
 # The sheet's paper sizes in inches: A4 and Letter, portrait.
 PAPERS = {'A4': (8.27, 11.69), 'Letter': (8.5, 11)}
 # Firefox's own remote protocol, where Debian ships no driver for Selenium.

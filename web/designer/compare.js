@@ -84,7 +84,7 @@
                    ...pins.map((p) => ({ colour: COLOURS[p.letter], turn: p.turn, perDegree: p.perDegree,
                                          view: p.view }))];
     const svg = svgElement('svg', { viewBox: `0 0 ${CHART.width} ${4 * CHART.height}`, role: 'img',
-                                    'aria-label': names.join(', ') });
+                                    'aria-label': names.join(designer.text.listSeparator) });
     const plotWidth = CHART.width - CHART.left - CHART.right;
     names.forEach((name, k) => {
       const series = shown.map((s) => everyDegree(k === 0 ? s.turn.lifts : s.turn.derivatives[k - 1], s.perDegree));

@@ -10,7 +10,7 @@
   // shape (B, C); each with its row field and design key, the engine's word that says which law takes them, a
   // new row's values, its box's class and the texts' label.
   const LAW_NUMBERS = [
-    { field: 'points', key: 'points', takes: 'takesPoints', names: ['TA', 'SA', 'TB', 'SB'],
+    { field: 'points', key: 'points', takes: 'takesPoints', names: ['TA', 'SA', 'TB', 'SB'], shown: 'pointNames',
       first: [0.25, 0.2, 0.75, 0.8], className: 'points', label: 'pointLabel' },
     { field: 'shape', key: 'scca', takes: 'takesShape', names: ['B', 'C'], first: [0.25, 0.25],
       className: 'points shape', label: 'shapeLabel' },
@@ -30,6 +30,8 @@
   function lawTaking(numbers) { return words.laws.findIndex((word) => word[numbers.takes]); }
   // A row's boxes of these numbers.
   function numberBoxes(row, numbers) { return row.querySelectorAll(`[data-field="${numbers.field}"]`); }
+  // A number's name as the page's language writes it (law 7's points as the console's Ta, Sa, Tb, Sb in Japanese).
+  function numberName(numbers, i) { return numbers.shown ? designer.text[numbers.shown][i] : numbers.names[i]; }
 
   function options(select, list, shown) {
     const value = select.value;
@@ -58,8 +60,10 @@
         option.title = text.lawNames[word.name] || word.title;
       }
       for (const numbers of LAW_NUMBERS)
-        numberBoxes(row, numbers).forEach((p, i) => p.setAttribute('aria-label',
-                                                      text[numbers.label](lawTaking(numbers), numbers.names[i])));
+        numberBoxes(row, numbers).forEach((p, i) => {
+          p.setAttribute('aria-label', text[numbers.label](lawTaking(numbers), numberName(numbers, i)));
+          p.parentElement.firstChild.textContent = numberName(numbers, i);
+        });
     }
     numberRows();
   }
@@ -221,8 +225,9 @@
       const box = document.createElement('div');
       box.className = numbers.className;
       const given = segment[numbers.key] || numbers.first;
-      numbers.names.forEach((name, i) => {
+      numbers.names.forEach((_, i) => {
         const label = document.createElement('label');
+        const name = numberName(numbers, i);
         label.append(name, input(numbers.field, given[i], designer.text[numbers.label](lawTaking(numbers), name)));
         box.append(label);
       });

@@ -180,9 +180,11 @@
   // entry among the engine's words (a flat face has no pressure angle to show).
   function figureGroups(report, follower) {
     const t = designer.text, r = t.report;
-    const stretches = (list) => (list && list.length ? list.map(([a, b]) => t.stretch(a, b)).join(', ') : null);
+    const stretches = (list) =>
+      (list && list.length ? list.map(([a, b]) => t.stretch(a, b)).join(t.listSeparator) : null);
     // Angles in a list to the hundredth, as the command's text report gives them (a crossing found at 4e-11° is 0°).
-    const angles = (list) => (list && list.length ? list.map((a) => `${Number(a.toFixed(2)) || 0}°`).join(', ') : null);
+    const angles = (list) =>
+      (list && list.length ? list.map((a) => `${Number(a.toFixed(2)) || 0}°`).join(t.listSeparator) : null);
     const groups = [];
     const group = (key, rows) => {
       const kept = rows.filter((row) => given(row[1]));
