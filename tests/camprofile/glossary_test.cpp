@@ -234,8 +234,9 @@ TEST(GlossaryText, notice_sentences_quote_the_same_values_in_both_languages)
             EXPECT_EQ(numbersOf(japanese), numbersOf(english)) << name << ":\n" << english << "\n" << japanese;
             EXPECT_EQ(unitsOf(japanese), unitsOf(english)) << name << ":\n" << english << "\n" << japanese;
             for (size_t w = 0; w < notice.words.size(); w++) {
-                if (english.find(notice.words[w]) != std::string::npos && !englishOnly.count({name, w}))
+                if (english.find(notice.words[w]) != std::string::npos && !englishOnly.count({name, w})) {
                     EXPECT_NE(japanese.find(notice.words[w]), std::string::npos) << name << ": " << japanese;
+                }
             }
         }
     EXPECT_FALSE(noticeCodeByName("no_such_code"));
