@@ -76,6 +76,7 @@ int main(int argc, char** argv)
     addCamCommand(app);
     addSizeCommand(app);
     addSpectrumCommand(app);
+    addMachineCommand(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
