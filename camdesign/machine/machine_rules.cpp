@@ -5,15 +5,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "camdesign/design/design_rules.h"
+
 namespace camdesign {
 
 namespace {
 
-// The margin as the peak search finds it: the smallest margin is minus the largest breach.
-MachineRuleCheck breachChecked(const RealFunction& breach, const std::vector<double>& grid)
+// The margin as the peak search finds it: the smallest margin is minus the largest breach. A breach within
+// `tolerance` is the lifts' rounding (two dwells that just touch), not a collision.
+MachineRuleCheck breachChecked(const RealFunction& breach, const std::vector<double>& grid, double tolerance)
 {
     const SearchPoint worst = largestOver(breach, grid, 0, 360);
-    MachineRuleCheck check{-worst.value, worst.x, !(worst.value > 0), {}};
+    MachineRuleCheck check{-worst.value, worst.x, !(worst.value > tolerance), {}};
     if (!check.holds)
         check.violations = positiveStretches(breach, grid);
     return check;
@@ -47,7 +50,8 @@ MachineRuleCheck orderChecked(const MachineAnalysis& machine, int a, int b)
         firstStart = std::min(firstStart, motion.fromDeg);
     const double margin = firstStart - lastEnd;
     const double endOnTurn = lastEnd > 360 ? lastEnd - 360 : lastEnd;
-    MachineRuleCheck check{margin, endOnTurn, margin >= 0, {}};
+    // Angles that add up to the same place within their rounding meet: a has ended as b begins.
+    MachineRuleCheck check{margin, endOnTurn, margin >= -TURN_TOLERANCE_DEG, {}};
     if (!check.holds)
         check.violations.push_back({firstStart, endOnTurn});
     return check;
@@ -62,14 +66,18 @@ MachineRuleCheck checkRule(const MachineAnalysis& machine, const MachineRule& ru
         return [&machine, index](double theta) { return liftOnShaft(machine, index, theta); };
     };
     const RealFunction liftA = lift(a), liftB = lift(b);
+    const double tolerance =
+        ENDS_AT_ZERO_TOLERANCE * (programLargestLift(machine.cams[static_cast<size_t>(a)].design().program) +
+                                  programLargestLift(machine.cams[static_cast<size_t>(b)].design().program));
     switch (rule.kind) {
     case CLEARANCE_RULE:
-        return breachChecked([&](double theta) { return liftA(theta) + liftB(theta) - rule.maxSum; }, machine.grid);
+        return breachChecked([&](double theta) { return liftA(theta) + liftB(theta) - rule.maxSum; }, machine.grid,
+                             tolerance);
     case KEEP_OUT_RULE:
         // Broken where both are above their levels: the smaller excess is then positive.
         return breachChecked(
             [&](double theta) { return std::min(liftA(theta) - rule.aboveA, liftB(theta) - rule.aboveB); },
-            machine.grid);
+            machine.grid, tolerance);
     default:
         return orderChecked(machine, a, b);
     }

@@ -45,6 +45,9 @@ constexpr MachineWordRow MACHINE_WORDS[] = {
     {MachineWord::TORQUE_AXIS, "shaft torque (N·m)", "軸トルク (N·m)"},
     {MachineWord::PHASE_MARK, "phase {0}°", "位相 {0}°"},
     {MachineWord::RULE_BROKEN_KEY, "rule broken", "条件違反"},
+    {MachineWord::ECAM_LINE,
+     "Cam table of {0} points ({5}): linear interpolation strays up to {1} at {2}°, cubic Hermite up to {3} at {4}°\n",
+     "電子カム表 {0} 点（{5}）：直線補間の誤差 最大 {1}（{2}°）、3 次エルミート補間の誤差 最大 {3}（{4}°）\n"},
 };
 static_assert(rowsInIdOrder(MACHINE_WORDS, &MachineWordRow::id, MachineWord::COUNT),
               "one row a word, in the words' order");

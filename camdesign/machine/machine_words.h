@@ -36,6 +36,7 @@ enum class MachineWord : int {
     TORQUE_AXIS,
     PHASE_MARK,       // {0} phase
     RULE_BROKEN_KEY,
+    ECAM_LINE,        // {0} points, {1} linear deviation, {2} at, {3} Hermite deviation, {4} at, {5} the file
     COUNT
 };
 

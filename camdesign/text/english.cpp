@@ -624,6 +624,18 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
          return "'" + word(n, 1) + "' starts moving at " + fixedText(n.values[2], 2) + "°, before '" + word(n, 0) +
                 "' ends its motion at " + fixedText(n.values[1], 2) + "°: " + fixedText(-n.values[0], 2) + "° too soon";
      }},
+    // Cam tables for servo drives
+    {NoticeCode::ECAM_OPTION_WITHOUT_ECAM, "ecam_option_without_ecam",
+     FIXED("shapes the cam table for a servo drive: it needs --ecam FILE.csv (machine: --ecam-folder DIR)")},
+    {NoticeCode::ECAM_POINTS_AND_TOLERANCE, "ecam_points_and_tolerance",
+     FIXED("and --ecam-tolerance both choose the table's points: give one")},
+    {NoticeCode::ECAM_TOLERANCE_NOT_MET, "ecam_tolerance_not_met",
+     [](const Notice& n) {
+         return "no cam table up to " + value(n, 1) + " points stays within " + value(n, 0) + " of the cam: at " +
+                value(n, 1) + " it strays " + placesOrDigits(n, 2);
+     }},
+    {NoticeCode::ECAM_NAME_NOT_FILE, "ecam_name_not_file",
+     [](const Notice& n) { return "cannot name a file of --ecam-folder: " + typed(n) + " is empty, '.', '..' or holds '/'"; }},
 };
 static_assert(rowsInIdOrder(NOTICE_TABLE, &NoticeEntry::code, NoticeCode::COUNT),
               "one row a code, in the codes' order");

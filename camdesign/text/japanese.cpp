@@ -416,6 +416,15 @@ constexpr JapaneseEntry JAPANESE_TABLE[] = {
          return "「" + v.words.at(1) + "」が " + deg(v, 2) + " で動き始めますが、「" + v.words.at(0) + "」の動作は " +
                 deg(v, 1) + " まで続きます：" + pageNumber(-v.values.at(0)) + "° 早すぎます。";
      }},
+    // Cam tables for servo drives.
+    {NoticeCode::ECAM_OPTION_WITHOUT_ECAM, FIXED("電子カム表の項目です：電子カム表のファイルを指定してください。")},
+    {NoticeCode::ECAM_POINTS_AND_TOLERANCE, FIXED("電子カム表の点数と許容差はどちらか一方を指定してください。")},
+    {NoticeCode::ECAM_TOLERANCE_NOT_MET,
+     [](const Notice& v) {
+         return num(v, 1) + " 点までの電子カム表では許容差 " + num(v, 0) + " に収まりません（" + num(v, 1) +
+                " 点で誤差 " + num(v, 2) + "）。";
+     }},
+    {NoticeCode::ECAM_NAME_NOT_FILE, FIXED("この名前はファイル名にできません（空、'.'、'..'、'/' を含む）。")},
 };
 static_assert(rowsInIdOrder(JAPANESE_TABLE, &JapaneseEntry::code, NoticeCode::COUNT),
               "one row a code, in the codes' order");

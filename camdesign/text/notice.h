@@ -212,6 +212,11 @@ enum class NoticeCode : int {
     CLEARANCE_VIOLATED,        // lift_a + lift_b above max_sum_mm
     KEEP_OUT_VIOLATED,         // a and b above their levels at once
     BEFORE_VIOLATED,           // b starts before a's last motion ends
+    // Cam tables for servo drives (--ecam, --ecam-folder)
+    ECAM_OPTION_WITHOUT_ECAM,  // {}: an --ecam-... option without --ecam (--ecam-folder)
+    ECAM_POINTS_AND_TOLERANCE, // {}: --ecam-points beside --ecam-tolerance
+    ECAM_TOLERANCE_NOT_MET,    // {tolerance, most points, the deviation there}: status 3
+    ECAM_NAME_NOT_FILE,        // words {name}: a cam's name that cannot name its table's file
     COUNT
 };
 

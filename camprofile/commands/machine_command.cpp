@@ -11,10 +11,12 @@
 #include "camprofile/input/arguments.h"
 #include "camprofile/input/cam_options.h"
 #include "camprofile/input/drawing_format.h"
+#include "camprofile/input/ecam_options.h"
 #include "camprofile/input/machine_file.h"
 #include "camprofile/input/refusal.h"
 #include "camprofile/report/machine_report.h"
 #include "camprofile/writers/output.h"
+#include "camprofile/writers/ecam_file.h"
 #include "camprofile/writers/timing_files.h"
 
 namespace camprofile {
@@ -29,6 +31,7 @@ struct MachineOptions {
     bool json = false;
     std::string language = "en";
     std::string timing, timingTable, speedFluctuation;
+    EcamOptionTexts ecam;
 };
 
 // Every option read and checked: the files' formats and their being apart, the coefficient and its speed.
@@ -56,13 +59,44 @@ void refuseFileOptions(const MachineOptions& options)
         refuse(NoticeCode::SAME_OUTPUT_FILE, "--timing", {options.timingTable, "--timing-table"});
 }
 
+// A cam's table goes to DIR/NAME.csv: its name must be a file's.
+void refuseTableNames(const Machine& machine)
+{
+    for (size_t k = 0; k < machine.cams.size(); k++) {
+        const std::string& name = machine.cams[k].name;
+        if (name == "." || name == ".." || name.find('/') != std::string::npos)
+            throw Refusal(Notice{NoticeCode::ECAM_NAME_NOT_FILE, MACHINE_COMMAND,
+                                 "cams[" + std::to_string(k) + "].name", -1, {}, {name}});
+    }
+}
+
+// Every cam's table for a servo drive against the machine angle, one file each.
+MachineCamTables camTables(const EcamRequest& ecam, const MachineAnalysis& analysis, bool json,
+                           PictureLanguage language, std::vector<OutputFile>& files)
+{
+    MachineCamTables tables{{}, {}, ecam.interpolation};
+    for (size_t k = 0; k < analysis.cams.size(); k++) {
+        const MachineCam& cam = analysis.machine.cams[k];
+        tables.tables.push_back(ecamTableFor(ecam, analysis.cams[k].design().program, json, language, cam.phaseDeg));
+        if (!tables.tables.back().finite)
+            throw Refusal(Notice{NoticeCode::CAM_NOT_FINITE, "--ecam-folder", "", -1, {}, {}});
+        tables.files.push_back(ecam.target + "/" + cam.name + ".csv");
+        files.push_back({tables.files.back(),
+                         ecamCsv(tables.tables.back(), ecam.masterCounts, ecam.slaveCounts), "--ecam-folder"});
+    }
+    return tables;
+}
+
 void runMachine(const MachineOptions& options)
 {
     const int perDegree = sampleCountFromArgument(options.perDegree, "--per-degree", MAX_PER_DEGREE);
     const PictureLanguage language = *pictureLanguageByWord(options.language);
     refuseFileOptions(options);
+    const std::optional<EcamRequest> ecam = ecamRequestFrom(options.ecam, true);
     const Machine machine = machineFromFile(options.file, language);
     const std::optional<double> fluctuation = speedFluctuationFrom(options, machine);
+    if (ecam)
+        refuseTableNames(machine);
 
     const MachineAnalysis analysis = analyseMachine(machine, perDegree, fluctuation);
     std::vector<OutputFile> files;
@@ -78,8 +112,12 @@ void runMachine(const MachineOptions& options)
             throw Refusal(Notice{NoticeCode::CAM_NOT_FINITE, "--timing-table", "", -1, {}, {}});
         files.push_back({options.timingTable, timingCsv(table), "--timing-table"});
     }
-    const std::string report = options.json ? machineReportJson(analysis, language, fluctuation)
-                                            : machineReportText(analysis, language, fluctuation);
+    std::optional<MachineCamTables> tables;
+    if (ecam)
+        tables = camTables(*ecam, analysis, options.json, language, files);
+    const MachineCamTables* shown = tables ? &*tables : nullptr;
+    const std::string report = options.json ? machineReportJson(analysis, language, fluctuation, shown)
+                                            : machineReportText(analysis, language, fluctuation, shown);
     writeFilesAndReport(files, report);
 }
 
@@ -113,11 +151,13 @@ void addMachineCommand(CLI::App& app)
                         "CS: the coefficient of speed fluctuation the flywheel is sized for, above 0 to 1 "
                         "(needs the machine's speed_rpm)")
         ->type_name("CS");
+    addEcamOptions(*command, options->ecam, true);
     command->footer(
         "The machine angle Theta runs 0 to 360; cam i stands at its own angle Theta - phase_i. The machine's "
         "speed_rpm replaces every design's own speed. A rule that is broken is warned about, not refused.\n"
         "Status: 0 done, 1 a file or standard output could not be written, 2 a bad command line or machine file "
-        "(nothing written), 4 the memory ran out or a fault of camprofile's own.");
+        "(nothing written), 3 no cam table up to the most points meets --ecam-tolerance, 4 the memory ran out or a "
+        "fault of camprofile's own.");
     command->callback([command, options] {
         refuseEmptyValues(*command);
         runMachine(*options);

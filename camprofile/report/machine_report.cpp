@@ -8,7 +8,9 @@
 #include "camdesign/text/notice_text.h"
 #include "camdesign/text/number_text.h"
 #include "camdesign/text/report_words.h"
+#include "camdesign/followers/follower.h"
 #include "camprofile/report/cam_report.h"
+#include "camprofile/report/ecam_report.h"
 
 namespace camprofile {
 
@@ -89,7 +91,7 @@ Json orNull(const std::optional<double>& value) { return value ? Json(*value) : 
 } // namespace
 
 std::string machineReportText(const MachineAnalysis& machine, PictureLanguage language,
-                              std::optional<double> speedFluctuation)
+                              std::optional<double> speedFluctuation, const MachineCamTables* camTables)
 {
     using namespace machine_reporting;
     const Machine& m = machine.machine;
@@ -114,6 +116,9 @@ std::string machineReportText(const MachineAnalysis& machine, PictureLanguage la
             text += "  " + report.substr(from, end - from) + "\n";
             from = end == std::string::npos ? report.size() : end + 1;
         }
+        if (camTables)
+            text += "  " + ecamReportLine(camTables->tables[k], followerOf(machine.cams[k].design()).swings(),
+                                          camTables->files[k], language);
     }
     text += "\n" + machineWord(m.rules.empty() ? MachineWord::RULES_NONE : MachineWord::RULES, language);
     for (size_t r = 0; r < m.rules.size(); r++)
@@ -128,7 +133,7 @@ std::string machineReportText(const MachineAnalysis& machine, PictureLanguage la
 }
 
 std::string machineReportJson(const MachineAnalysis& machine, PictureLanguage language,
-                              std::optional<double> speedFluctuation)
+                              std::optional<double> speedFluctuation, const MachineCamTables* camTables)
 {
     using namespace machine_reporting;
     const Machine& m = machine.machine;
@@ -144,6 +149,8 @@ std::string machineReportJson(const MachineAnalysis& machine, PictureLanguage la
         cam["design_file"] = m.cams[k].designFile.empty() ? Json() : Json(m.cams[k].designFile);
         cam["design_speed_rpm"] = orNull(designSpeed(machine, k));
         cam["report"] = Json::parse(camReportJson(camRequestOf(machine, k, language, true), machine.cams[k]));
+        if (camTables)
+            cam["ecam"] = ecamJson(camTables->tables[k], camTables->interpolation);
         report["cams"].push_back(cam);
     }
     report["rules"] = Json::array();

@@ -283,6 +283,9 @@ TEST(MachineCommand, BadMachinesRefusedByKeyWithNothingWritten)
         {many + "]}", "", "machine_cam_count", "cams"},
         {good + "}", "--speed-fluctuation 0.02", "shaft_needs_speed", ""},
         {good + "}", "--timing " + scratch("-t.png"), "output_not_svg", ""},
+        {good + "}", "--ecam-folder " + testing::TempDir() + " --ecam-points 1", "number_outside_range", ""},
+        {good + "}", "--ecam-points 64", "ecam_option_without_ecam", ""},
+        {good + "}", "--ecam-folder . --ecam-points 64 --ecam-tolerance 0.1", "ecam_points_and_tolerance", ""},
     };
     for (const auto& bad : cases) {
         SCOPED_TRACE(bad.machine.substr(0, 120) + " " + bad.options);
@@ -304,6 +307,96 @@ TEST(MachineCommand, BadMachinesRefusedByKeyWithNothingWritten)
     const Outcome quoted = runCamprofile("machine " + written("-bad.json", cases[8].machine));
     EXPECT_NE(quoted.err.find("cam 'gate'"), std::string::npos) << quoted.err;
     EXPECT_NE(quoted.err.find("segments[0].lift"), std::string::npos) << quoted.err;
+}
+
+} // namespace
+
+namespace {
+
+// The servo drive's table of a cam (cam --ecam): the report's "ecam" and the file's rows.
+struct CamTable {
+    Json figures;
+    std::vector<std::vector<std::string>> rows;
+};
+CamTable camTable(const std::string& design, const std::string& options)
+{
+    const Outcome ran = runCamprofile("cam --design " + design + " --json --ecam " + scratch("-ecam.csv") + " " + options);
+    EXPECT_EQ(ran.status, 0) << ran.err;
+    return {ran.status == 0 ? Json::parse(ran.out)["ecam"] : Json(), csvRows(scratch("-ecam.csv"))};
+}
+
+TEST(CamTableForServoDrives, LinearDeviationAgainstItsClosedFormAndTheTolerancesPoints)
+{
+    // A cycloid rise of h over beta = 90° after a dwell of half a step of N = 64 (5.625°), so that the
+    // acceleration's peaks (beta / 4 and 3 beta / 4 into the rise, and the return's) lie half a step from the
+    // table's points: the chord's largest distance there is (h / pi) sin²(pi step / (2 beta)).
+    const double h = 20, beta = 90, step = 360.0 / 64;
+    const std::string cycloids = written(
+        "-cycloids.json", R"({"segments": [{"kind": "dwell", "angle_deg": 2.8125}, {"kind": "rise", "angle_deg": 90,
+        "lift": 20, "law": "cycloid"}, {"kind": "dwell", "angle_deg": 90}, {"kind": "return", "angle_deg": 90,
+        "lift": 20, "law": "cycloid"}], "base_radius": 60})");
+    const CamTable table = camTable(cycloids, "--ecam-points 64");
+    const double closedForm = h / M_PI * std::pow(std::sin(M_PI * step / (2 * beta)), 2);
+    EXPECT_NEAR(table.figures["linear_deviation_mm"].get<double>(), closedForm, 1e-12);
+    // Close to the textbook's (2 pi h / beta²) step² / 8, angles in radians.
+    EXPECT_NEAR(closedForm, 2 * M_PI * h / std::pow(beta * M_PI / 180, 2) * std::pow(step * M_PI / 180, 2) / 8,
+                0.01 * closedForm);
+    EXPECT_NEAR(table.figures["linear_at_deg"].get<double>(), 2.8125 + beta / 4, 1e-6);
+    EXPECT_LT(table.figures["hermite_deviation_mm"].get<double>(), closedForm / 10);
+    ASSERT_EQ(table.rows.size(), 64u);
+    // The tolerance's N: a power of two within it, half of it not (for each interpolation).
+    for (const std::string interpolation : {"linear", "hermite"}) {
+        SCOPED_TRACE(interpolation);
+        const std::string key = interpolation + "_deviation_mm";
+        const Json chosen = camTable(cycloids, "--ecam-tolerance 0.001 --ecam-interpolation " + interpolation).figures;
+        const int n = chosen["points"].get<int>();
+        EXPECT_EQ(n & (n - 1), 0) << n;
+        EXPECT_LE(chosen[key].get<double>(), 0.001);
+        EXPECT_GT(camTable(cycloids, "--ecam-points " + std::to_string(n / 2)).figures[key].get<double>(), 0.001);
+    }
+    // No table up to the most points meets a tolerance below the lifts' rounding: status 3, nothing written.
+    std::remove(scratch("-ecam.csv").c_str());
+    EXPECT_EQ(runCamprofile("cam --design " + cycloids + " --ecam " + scratch("-ecam.csv") +
+                            " --ecam-tolerance 1e-14").status, 3);
+    EXPECT_EQ(readFile(scratch("-ecam.csv")), "");
+}
+
+TEST(CamTableForServoDrives, RowsAreTheCamsOwnTableInTheDrivesUnits)
+{
+    const std::string design = written("-drive.json", program(100, 40, 120, 20));
+    ASSERT_EQ(runCamprofile("cam --design " + design + " --per-degree 1 --table " + scratch("-own.csv")).status, 0);
+    const auto own = csvRows(scratch("-own.csv"));
+    const struct {
+        std::string options;
+        double masterCounts, slaveCounts;  // 0: degrees, mm
+    } units[] = {{"--ecam-points 360", 0, 0},
+                 {"--ecam-points 360 --master-counts-per-turn 4096 --slave-counts-per-unit 1000", 4096, 1000}};
+    for (const auto& unit : units) {
+        SCOPED_TRACE(unit.options);
+        const auto rows = camTable(design, unit.options).rows;
+        ASSERT_EQ(rows.size(), 360u);
+        const double master = unit.masterCounts ? unit.masterCounts / 360 : 1;
+        const double slave = unit.slaveCounts ? unit.slaveCounts : 1;
+        for (size_t j = 1; j + 1 < rows.size(); j++) {
+            EXPECT_DOUBLE_EQ(std::stod(rows[j][0]), j * master);
+            EXPECT_DOUBLE_EQ(std::stod(rows[j][1]), std::stod(own[j][1]) * slave);
+            // Velocity and acceleration per master unit against central differences of the cam's own lift, but
+            // across a joint, where the jerk jumps.
+            if (j == 100 || j == 140 || j == 260)
+                continue;
+            const double s0 = std::stod(own[j - 1][1]), s1 = std::stod(own[j][1]), s2 = std::stod(own[j + 1][1]);
+            EXPECT_NEAR(std::stod(rows[j][2]), (s2 - s0) / 2 * slave / master, 2e-4 * slave / master);
+            EXPECT_NEAR(std::stod(rows[j][3]), (s2 - 2 * s1 + s0) * slave / (master * master),
+                        2e-5 * slave / (master * master));
+        }
+    }
+    // A machine's table runs on the machine angle: the cam's own rows moved by its phase.
+    ASSERT_EQ(runCamprofile("machine " + machineFile({{"drive", 90, program(100, 40, 120, 20)}}) + " --ecam-folder " +
+                            testing::TempDir() + " --ecam-points 360").status, 0);
+    const auto moved = csvRows(testing::TempDir() + "drive.csv");
+    ASSERT_EQ(moved.size(), 360u);
+    for (size_t j = 0; j < 360; j++)
+        EXPECT_EQ(moved[(j + 90) % 360][1], own[j][1]) << j;
 }
 
 } // namespace
