@@ -17,7 +17,8 @@ struct MachineRuleCheck {
     double smallestMargin;  // clearance: max_sum - (lift_a + lift_b); keep_out: the larger of (above_a - lift_a)
                             // and (above_b - lift_b); before: b's first start less a's last end, degrees
     double atDeg;           // where the margin is smallest (before: where a's last motion ends)
-    bool holds;             // the margin is never below 0
+    bool holds;             // the margin is never below 0 (beyond the lifts' rounding: 1e-9 of the two lifts,
+                            // or of a degree for before)
     std::vector<AngleStretch> violations;  // machine angles where it is broken; from > to through 0
 };
 
