@@ -636,6 +636,11 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
      }},
     {NoticeCode::ECAM_NAME_NOT_FILE, "ecam_name_not_file",
      [](const Notice& n) { return "cannot name a file of --ecam-folder: " + typed(n) + " is empty, '.', '..' or holds '/'"; }},
+    {NoticeCode::ECAM_TOLERANCE_BELOW_ROUNDING, "ecam_tolerance_below_rounding",
+     [](const Notice& n) {
+         return "no cam table can stay within " + value(n, 0) + " of the cam: the lift itself is only held to " +
+                value(n, 1) + " (a billionth of its largest)";
+     }},
 };
 static_assert(rowsInIdOrder(NOTICE_TABLE, &NoticeEntry::code, NoticeCode::COUNT),
               "one row a code, in the codes' order");

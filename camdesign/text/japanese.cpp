@@ -425,6 +425,10 @@ constexpr JapaneseEntry JAPANESE_TABLE[] = {
                 " 点で誤差 " + num(v, 2) + "）。";
      }},
     {NoticeCode::ECAM_NAME_NOT_FILE, FIXED("この名前はファイル名にできません（空、'.'、'..'、'/' を含む）。")},
+    {NoticeCode::ECAM_TOLERANCE_BELOW_ROUNDING,
+     [](const Notice& v) {
+         return "許容差 " + num(v, 0) + " は揚程そのものの丸め " + num(v, 1) + " より小さく、どの電子カム表も収まりません。";
+     }},
 };
 static_assert(rowsInIdOrder(JAPANESE_TABLE, &JapaneseEntry::code, NoticeCode::COUNT),
               "one row a code, in the codes' order");

@@ -217,6 +217,7 @@ enum class NoticeCode : int {
     ECAM_POINTS_AND_TOLERANCE, // {}: --ecam-points beside --ecam-tolerance
     ECAM_TOLERANCE_NOT_MET,    // {tolerance, most points, the deviation there}: status 3
     ECAM_NAME_NOT_FILE,        // words {name}: a cam's name that cannot name its table's file
+    ECAM_TOLERANCE_BELOW_ROUNDING, // {tolerance, the lift's rounding}: status 3, no table tried
     COUNT
 };
 

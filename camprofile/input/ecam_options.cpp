@@ -94,13 +94,21 @@ EcamTable ecamTableFor(const EcamRequest& request, const MotionProgram& program,
 {
     if (!request.tolerance)
         return ecamTable(program, request.points.value_or(DEFAULT_ECAM_POINTS), phaseDeg);
-    EcamTable table = ecamTableWithin(program, *request.tolerance, request.interpolation, phaseDeg);
-    const double deviation = table.deviation[request.interpolation].value;
-    if (deviation <= *request.tolerance)
-        return table;
-    const Notice notice{NoticeCode::ECAM_TOLERANCE_NOT_MET, "--ecam-tolerance", "", -1,
+    // Below the lift's own rounding no table is tried: its deviations there are the doubles' noise.
+    const double rounding = programLiftTolerance(program);
+    std::optional<Notice> notice;
+    if (*request.tolerance < rounding) {
+        notice = Notice{NoticeCode::ECAM_TOLERANCE_BELOW_ROUNDING, "--ecam-tolerance", "", -1,
+                        {*request.tolerance, rounding}, {}};
+    } else {
+        EcamTable table = ecamTableWithin(program, *request.tolerance, request.interpolation, phaseDeg);
+        const double deviation = table.deviation[request.interpolation].value;
+        if (deviation <= *request.tolerance)
+            return table;
+        notice = Notice{NoticeCode::ECAM_TOLERANCE_NOT_MET, "--ecam-tolerance", "", -1,
                         {*request.tolerance, MAX_ECAM_POINTS, deviation}, {}};
-    std::cerr << (json ? refusalJson(notice, language) : "camprofile: " + refusalLine(notice, language) + "\n");
+    }
+    std::cerr << (json ? refusalJson(*notice, language) : "camprofile: " + refusalLine(*notice, language) + "\n");
     throw CLI::RuntimeError(NO_TABLE_MEETS_THE_TOLERANCE);
 }
 

@@ -40,7 +40,8 @@ void addEcamOptions(CLI::App& command, EcamOptionTexts& texts, bool folder);
 std::optional<EcamRequest> ecamRequestFrom(const EcamOptionTexts& texts, bool folder);
 
 // The table the request asks of the program: of its points, or the smallest power of two within its tolerance;
-// when none is, prints the coded notice (as a refusal is printed, JSON with `json`) and ends with status 3.
+// when none is, or the tolerance is below the lift's own rounding (programLiftTolerance: no table is tried), prints
+// the coded notice (as a refusal is printed, JSON with `json`) and ends with status 3.
 // A machine's cam is tabled against the machine angle: turned by its phase.
 camdesign::EcamTable ecamTableFor(const EcamRequest& request, const camdesign::MotionProgram& program, bool json,
                                   camdesign::PictureLanguage language, double phaseDeg = 0);

@@ -354,7 +354,7 @@ TEST(CamTableForServoDrives, LinearDeviationAgainstItsClosedFormAndTheTolerances
         EXPECT_LE(chosen[key].get<double>(), 0.001);
         EXPECT_GT(camTable(cycloids, "--ecam-points " + std::to_string(n / 2)).figures[key].get<double>(), 0.001);
     }
-    // No table up to the most points meets a tolerance below the lifts' rounding: status 3, nothing written.
+    // No table meets a tolerance below the lift's own rounding: status 3, nothing written.
     std::remove(scratch("-ecam.csv").c_str());
     EXPECT_EQ(runCamprofile("cam --design " + cycloids + " --ecam " + scratch("-ecam.csv") +
                             " --ecam-tolerance 1e-14").status, 3);
