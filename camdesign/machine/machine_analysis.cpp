@@ -64,9 +64,10 @@ double shaftTorqueAt(const MachineAnalysis& machine, double machineDeg)
 double camAngleOfRow(const MachineAnalysis& machine, int index, int row)
 {
     const int rows = 360 * machine.perDegree;
-    const double phaseRows = machine.machine.cams[static_cast<size_t>(index)].phaseDeg * machine.perDegree;
+    const double phase = machine.machine.cams[static_cast<size_t>(index)].phaseDeg;
+    const double phaseRows = phase * machine.perDegree;
     if (phaseRows != std::round(phaseRows))
-        return camAngleAt(static_cast<double>(row) / machine.perDegree, phaseRows / machine.perDegree);
+        return camAngleAt(static_cast<double>(row) / machine.perDegree, phase);
     const int own = ((row - static_cast<int>(std::round(phaseRows))) % rows + rows) % rows;
     return static_cast<double>(own) / machine.perDegree;
 }
