@@ -67,7 +67,8 @@ int main(int argc, char** argv)
                "gutman-f3, modified-constant-velocity, two-point, polynomial-345, polynomial-4567, scca.\n"
                "Law 7 needs --points TA SA TB SB; law 10 (sine-constant-cosine) needs --scca B C.\n"
                "Status: 0 done, 1 a file or standard output could not be written, 2 a bad command line, 3 (size)\n"
-               "no base radius up to 100000 mm meets the limits, 4 the memory ran out or camprofile met a fault of\n"
+               "no base radius up to 100000 mm meets the limits (cam --ecam, machine --ecam-folder: no cam table\n"
+               "meets --ecam-tolerance), 4 the memory ran out or camprofile met a fault of\n"
                "its own. With --json, the faults of 1, 2 and 4 are printed on standard error as\n"
                "{\"error\": {\"code\", \"option\", \"key\", \"segment\", \"values\", \"message\"}}.\n");
     addLawsCommand(app);
@@ -76,6 +77,7 @@ int main(int argc, char** argv)
     addCamCommand(app);
     addSizeCommand(app);
     addSpectrumCommand(app);
+    addMachineCommand(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -93,6 +93,29 @@ std::vector<double> turnGrid(const MotionProgram& program, int perDegree, GridEx
     return angles;
 }
 
+std::vector<double> phasedGrid(const std::vector<const MotionProgram*>& programs, const std::vector<double>& phases,
+                               int perDegree, GridExtras extras)
+{
+    std::vector<double> angles;
+    for (int j = 0; j <= 360 * perDegree; j++)
+        angles.push_back(static_cast<double>(j) / perDegree);
+    for (size_t k = 0; k < programs.size(); k++) {
+        // The program's own places: its breaks, and what its grid holds beside its regular angles (the shaft's
+        // regular angles stand for those).
+        std::vector<double> places = programBreakAngles(*programs[k]);
+        for (double angle : turnGrid(*programs[k], perDegree, extras))
+            if (angle * perDegree != std::round(angle * perDegree))
+                places.push_back(angle);
+        for (double angle : places) {
+            const double moved = std::fmod(angle + phases[k], 360.0);
+            angles.push_back(moved < 0 ? moved + 360 : moved);
+        }
+    }
+    std::sort(angles.begin(), angles.end());
+    angles.erase(std::unique(angles.begin(), angles.end()), angles.end());
+    return angles;
+}
+
 Sample largestOver(const RealFunction& f, const std::vector<double>& angles, double from, double to)
 {
     return highest(refinedPeaks(f, sampled(f, angles, from, to)));

@@ -38,6 +38,11 @@ enum GridExtras {
 // The turn's one grid over [0, 360], ascending: j / perDegree, every segment bound and law joint (where the lift's
 // second derivative can jump and an extreme can sit on a kink), and the extras asked for.
 std::vector<double> turnGrid(const MotionProgram& program, int perDegree, GridExtras extras);
+// One grid for several programs on one shaft, each turned by its phase (its angle 0 at the shaft's phase, degrees):
+// the shaft's angles j / perDegree over [0, 360] and, moved by its phase into 0 ... 360, whatever else each
+// program's turnGrid holds (its breaks and the extras asked for). Ascending.
+std::vector<double> phasedGrid(const std::vector<const MotionProgram*>& programs, const std::vector<double>& phases,
+                               int perDegree, GridExtras extras);
 // Whether a exceeds b by more than EQUAL_VALUE_SHARE of their size: a later place must, to be reported instead.
 bool clearlyAbove(double a, double b);
 

@@ -580,6 +580,66 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
     {NoticeCode::OUT_OF_MEMORY, "out_of_memory", FIXED("the memory ran out: nothing is written")},
     {NoticeCode::INTERNAL_FAULT, "internal_fault",
      [](const Notice& n) { return "a fault of camprofile's own (please report it): " + word(n, 0); }},
+    // A machine of several cams on one shaft
+    {NoticeCode::MACHINE_KEY_UNKNOWN, "machine_key_unknown", FIXED("is not a key of the machine file")},
+    {NoticeCode::MACHINE_KEY_NOT_TEXT, "machine_key_not_text", FIXED("must be a text")},
+    {NoticeCode::MACHINE_KEY_NOT_LIST, "machine_key_not_list", FIXED("must be an array")},
+    {NoticeCode::MACHINE_CAM_COUNT, "machine_cam_count",
+     [](const Notice& n) { return "must hold from 1 to " + value(n, 1) + " cams, got " + value(n, 0); }},
+    {NoticeCode::MACHINE_NAME_EMPTY, "machine_name_empty", FIXED("must name the cam: rules and reports call it so")},
+    {NoticeCode::MACHINE_NAME_REPEATED, "machine_name_repeated",
+     [](const Notice& n) { return "names " + typed(n) + " again: every cam needs a name of its own"; }},
+    {NoticeCode::MACHINE_PHASE_OUT_OF_RANGE, "machine_phase_out_of_range",
+     [](const Notice& n) { return "must lie from 0 to below 360°, got " + value(n, 0); }},
+    {NoticeCode::MACHINE_DESIGN_EITHER, "machine_design_either",
+     FIXED("must give the cam's design either inline (\"design\") or as a file (\"design_file\"), one of them")},
+    {NoticeCode::MACHINE_CAM_REFUSED, "machine_cam_refused",
+     [](const Notice& n) {
+         return "cam '" + word(n, 0) + "': its design file '" + word(n, 1) + "' is refused: " +
+                (word(n, 2).empty() ? "" : "key '" + word(n, 2) + "' ") + word(n, 3);
+     }},
+    {NoticeCode::RULE_UNKNOWN_CAM, "rule_unknown_cam",
+     [](const Notice& n) { return "names " + typed(n) + ", which is no cam of the machine"; }},
+    {NoticeCode::RULE_SAME_CAM, "rule_same_cam",
+     [](const Notice& n) { return "names " + typed(n) + " on both sides: a rule is between two cams"; }},
+    {NoticeCode::RULE_LEVEL_NEGATIVE, "rule_level_negative",
+     [](const Notice& n) { return "must be 0 or more, got " + value(n, 0); }},
+    {NoticeCode::SHAFT_NEEDS_SPEED, "shaft_needs_speed",
+     FIXED("sizes the flywheel at the shaft's speed: the machine file needs \"speed_rpm\"")},
+    {NoticeCode::CLEARANCE_VIOLATED, "clearance_violated",
+     [](const Notice& n) {
+         return "'" + word(n, 0) + "' and '" + word(n, 1) + "' collide: their lifts' sum exceeds its limit by " +
+                fixedText(-n.values[0], 3) + " at most, at " + fixedText(n.values[1], 2) + "°, over " +
+                stretchList(n.values, 2);
+     }},
+    {NoticeCode::KEEP_OUT_VIOLATED, "keep_out_violated",
+     [](const Notice& n) {
+         return "'" + word(n, 0) + "' and '" + word(n, 1) + "' are above their levels together, by " +
+                fixedText(-n.values[0], 3) + " at most, at " + fixedText(n.values[1], 2) + "°, over " +
+                stretchList(n.values, 2);
+     }},
+    {NoticeCode::BEFORE_VIOLATED, "before_violated",
+     [](const Notice& n) {
+         return "'" + word(n, 1) + "' starts moving at " + fixedText(n.values[2], 2) + "°, before '" + word(n, 0) +
+                "' ends its motion at " + fixedText(n.values[1], 2) + "°: " + fixedText(-n.values[0], 2) + "° too soon";
+     }},
+    // Cam tables for servo drives
+    {NoticeCode::ECAM_OPTION_WITHOUT_ECAM, "ecam_option_without_ecam",
+     FIXED("shapes the cam table for a servo drive: it needs --ecam FILE.csv (machine: --ecam-folder DIR)")},
+    {NoticeCode::ECAM_POINTS_AND_TOLERANCE, "ecam_points_and_tolerance",
+     FIXED("and --ecam-tolerance both choose the table's points: give one")},
+    {NoticeCode::ECAM_TOLERANCE_NOT_MET, "ecam_tolerance_not_met",
+     [](const Notice& n) {
+         return "no cam table up to " + value(n, 1) + " points stays within " + value(n, 0) + " of the cam: at " +
+                value(n, 1) + " it strays " + placesOrDigits(n, 2);
+     }},
+    {NoticeCode::ECAM_NAME_NOT_FILE, "ecam_name_not_file",
+     [](const Notice& n) { return "cannot name a file of --ecam-folder: " + typed(n) + " is empty, '.', '..' or holds '/'"; }},
+    {NoticeCode::ECAM_TOLERANCE_BELOW_ROUNDING, "ecam_tolerance_below_rounding",
+     [](const Notice& n) {
+         return "no cam table can stay within " + value(n, 0) + " of the cam: the lift itself is only held to " +
+                value(n, 1) + " (a billionth of its largest)";
+     }},
 };
 static_assert(rowsInIdOrder(NOTICE_TABLE, &NoticeEntry::code, NoticeCode::COUNT),
               "one row a code, in the codes' order");

@@ -195,6 +195,30 @@ enum class NoticeCode : int {
     STANDARD_OUTPUT_NOT_WRITTEN, // {}
     OUT_OF_MEMORY,             // {}
     INTERNAL_FAULT,            // words {what the fault says}: a fault of camprofile's own, not of its input
+    // A machine of several cams on one shaft (camprofile machine): refusals name the machine file's key, option
+    // "machine"; the rules' warnings give {smallest margin, at deg, then from, to deg of each violation}, words {a, b}.
+    MACHINE_KEY_UNKNOWN,       // {}: a key the machine file does not have
+    MACHINE_KEY_NOT_TEXT,      // {}: a name that is not a text
+    MACHINE_KEY_NOT_LIST,      // {}: cams or rules not an array
+    MACHINE_CAM_COUNT,         // {cams given, most}
+    MACHINE_NAME_EMPTY,        // {}
+    MACHINE_NAME_REPEATED,     // words {name}
+    MACHINE_PHASE_OUT_OF_RANGE, // {phase deg}
+    MACHINE_DESIGN_EITHER,     // {}: a cam with both "design" and "design_file", or neither
+    MACHINE_CAM_REFUSED,       // words {cam, design file, the refusal's key or "", its sentence}
+    RULE_UNKNOWN_CAM,          // words {name}
+    RULE_SAME_CAM,             // words {name}
+    RULE_LEVEL_NEGATIVE,       // {level}
+    SHAFT_NEEDS_SPEED,         // {}: --speed-fluctuation for a machine without speed_rpm
+    CLEARANCE_VIOLATED,        // lift_a + lift_b above max_sum_mm
+    KEEP_OUT_VIOLATED,         // a and b above their levels at once
+    BEFORE_VIOLATED,           // b starts before a's last motion ends
+    // Cam tables for servo drives (--ecam, --ecam-folder)
+    ECAM_OPTION_WITHOUT_ECAM,  // {}: an --ecam-... option without --ecam (--ecam-folder)
+    ECAM_POINTS_AND_TOLERANCE, // {}: --ecam-points beside --ecam-tolerance
+    ECAM_TOLERANCE_NOT_MET,    // {tolerance, most points, the deviation there}: status 3
+    ECAM_NAME_NOT_FILE,        // words {name}: a cam's name that cannot name its table's file
+    ECAM_TOLERANCE_BELOW_ROUNDING, // {tolerance, the lift's rounding}: status 3, no table tried
     COUNT
 };
 

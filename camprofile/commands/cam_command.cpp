@@ -7,11 +7,15 @@
 
 #include "camdesign/analysis/cam_analysis.h"
 #include "camprofile/commands/cam_output_files.h"
+#include "camdesign/followers/follower.h"
 #include "camprofile/commands/commands.h"
+#include "camprofile/input/ecam_options.h"
 #include "camprofile/input/refusal.h"
 #include "camprofile/report/cam_report.h"
+#include "camprofile/report/ecam_report.h"
 #include "camprofile/writers/cam_files.h"
 #include "camprofile/writers/cam_turn_plot.h"
+#include "camprofile/writers/ecam_file.h"
 #include "camprofile/writers/shop_files.h"
 
 namespace camprofile {
@@ -60,15 +64,35 @@ namespace {
 
 CamObserver camObserver;
 
-void runCam(const CamRequest& request, const ShopOptionTexts& shopTexts)
+// The servo drive's table as one more file, and its figures at the report's end (in JSON its "ecam").
+void addCamTable(const EcamRequest& ecam, const CamRequest& request, std::vector<OutputFile>& files,
+                 std::string& report)
+{
+    const EcamTable table = ecamTableFor(ecam, request.design.program, request.json, request.language);
+    if (!table.finite)
+        throw Refusal(Notice{NoticeCode::CAM_NOT_FINITE, "--ecam", "", -1, {}, {}});
+    files.push_back({ecam.target, ecamCsv(table, ecam.masterCounts, ecam.slaveCounts), "--ecam"});
+    if (!request.json) {
+        report += ecamReportLine(table, followerOf(request.design).swings(), ecam.target, request.language);
+        return;
+    }
+    nlohmann::ordered_json whole = nlohmann::ordered_json::parse(report);
+    whole["ecam"] = ecamJson(table, ecam.interpolation);
+    report = whole.dump(2) + '\n';
+}
+
+void runCam(const CamRequest& request, const ShopOptionTexts& shopTexts, const EcamOptionTexts& ecamTexts)
 {
     // Every option read and checked before the cam is analysed.
     const ShopOptions shop = shopOptionsFrom(shopTexts);
     const CamOutputsAsked asked = camOutputsAsked(request, shop);
+    const std::optional<EcamRequest> ecam = ecamRequestFrom(ecamTexts, false);
     const CamAnalysis analysis = analyseCam(request.design, request.perDegree);
     std::optional<ProfileDrawing> drawing;
-    const std::vector<OutputFile> files = camOutputFiles(request, shop, asked, analysis, camObserver ? &drawing : nullptr);
-    const std::string report = request.json ? camReportJson(request, analysis) : camReportText(request, analysis);
+    std::vector<OutputFile> files = camOutputFiles(request, shop, asked, analysis, camObserver ? &drawing : nullptr);
+    std::string report = request.json ? camReportJson(request, analysis) : camReportText(request, analysis);
+    if (ecam)
+        addCamTable(*ecam, request, files, report);
     writeFilesAndReport(files, report);
     if (camObserver)
         camObserver(analysis, drawing ? &*drawing : nullptr, files);
@@ -84,8 +108,10 @@ void addCamCommand(CLI::App& app)
         "cam", "a disk cam from one law (LAW) or a motion program (--segment ...), in mm: pressure angle and "
                "curvature checked over the whole turn, the profile for CAD or cutting");
     auto shop = std::make_shared<ShopOptionTexts>();
-    addCamOptions(*command, [shop](const CamRequest& request) { runCam(request, *shop); });
+    auto ecam = std::make_shared<EcamOptionTexts>();
+    addCamOptions(*command, [shop, ecam](const CamRequest& request) { runCam(request, *shop, *ecam); });
     addShopOptions(*command, *shop);
+    addEcamOptions(*command, *ecam, false);
     command->footer(
         "Theta is the cam angle from the start of the program. The cam centre is the origin and y points up; a "
         "translating follower's tip (or roller centre) stands at (E, sqrt(RP^2 - E^2) + s), RP = R0 (+ RF for a "
@@ -95,7 +121,8 @@ void addCamCommand(CLI::App& app)
         "the limit, an undercut, a cusp and a jump of the acceleration are warned about, not refused; a contour "
         "that crosses itself is not written as DXF, and with a cusp not as a table either.\n"
         "Status: 0 done, 1 a file or standard output could not be written, 2 a bad command line or design "
-        "(nothing written), 4 the memory ran out or a fault of camprofile's own.");
+        "(nothing written), 3 no cam table up to the most points meets --ecam-tolerance, 4 the memory ran out or a "
+        "fault of camprofile's own.");
 }
 
 } // namespace camprofile

@@ -21,6 +21,7 @@ void addPlotCommand(CLI::App& app);
 void addCamCommand(CLI::App& app);
 void addSizeCommand(CLI::App& app);
 void addSpectrumCommand(CLI::App& app);
+void addMachineCommand(CLI::App& app);
 
 // What `cam` hands on after a run that wrote its files and report: its one analysis, the profile's drawing (null
 // without --profile) and the files' texts, for a caller that draws more from them (the designer page). None by

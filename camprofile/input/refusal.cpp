@@ -110,6 +110,9 @@ std::string refusalLine(const Notice& notice, PictureLanguage language)
         return sentence;
     if (!notice.key.empty() && (notice.option.empty() || notice.option == "--design"))
         return "--design: key '" + notice.key + "' " + sentence;
+    // A key of the machine file, which `camprofile machine` reads.
+    if (!notice.key.empty() && notice.option == "machine")
+        return "machine: key '" + notice.key + "' " + sentence;
     // A segment's rule broken on the command line names the segment's option and the field within it.
     const bool segmentOption = notice.option.compare(0, 10, "--segment ") == 0;
     return notice.option + ": " + (segmentOption ? segmentWord(notice.key) : "") + sentence;

@@ -102,7 +102,7 @@ TEST(HostileInput, IsRefusedByCodeWithItsMessageAndWritesNothing)
         {"unknown running input", "cam --design @colour.json --json", "running_key_unknown", "running.colour"},
         {"underflow", cam + "--rise 1e-400 --json", "underflows", "too small to be told from 0"},
         {"underflow in a segment", "cam --segment rise,90,1e-999,2 --json", "underflows", "LIFT is too small"},
-        {"misspelt command", "siz", nullptr, "give laws, table, plot, cam, size or spectrum"},
+        {"misspelt command", "siz", nullptr, "give laws, table, plot, cam, size, spectrum or machine"},
         {"leading space in a count", "table 1 --samples ' 5'", nullptr, "got ' 5'"},
         {"trailing space in a count", "table 1 --samples '5 '", nullptr, "got '5 '"},
         {"points that are no numbers beside law 2", "table 2 --points x y z w", nullptr, "TA must be a number"},
