@@ -613,50 +613,55 @@ constexpr JapaneseEntry JAPANESE_TABLE[] = {
     {NoticeCode::MACHINE_KEY_NOT_TEXT, FIXED("文字列で指定してください。")},
     {NoticeCode::MACHINE_KEY_NOT_LIST, FIXED("配列で指定してください。")},
     {NoticeCode::MACHINE_CAM_COUNT,
-     [](const Notice& v) { return "カムは 1〜" + num(v, 1) + " 個です（" + num(v, 0) + " 個あります）。"; }},
-    {NoticeCode::MACHINE_NAME_EMPTY, FIXED("カムの名前を指定してください：条件とレポートはこの名前で呼びます。")},
+     [](const Notice& v) { return "カムは 1〜" + num(v, 1) + " 個にしてください（" + num(v, 0) + " 個あります）。"; }},
+    {NoticeCode::MACHINE_NAME_EMPTY, FIXED("カムの名前を指定してください。条件とレポートはこの名前でカムを呼びます。")},
     {NoticeCode::MACHINE_NAME_REPEATED,
-     [](const Notice& v) { return "カムの名前「" + (v.words.empty() ? "" : v.words[0]) + "」が重複しています。"; }},
+     [](const Notice& v) { return "カムの名前" + typed(v) + "が重複しています。"; }},
     {NoticeCode::MACHINE_PHASE_OUT_OF_RANGE,
-     [](const Notice& v) { return "位相は 0° 以上 360° 未満です（" + deg(v, 0) + "）。"; }},
+     [](const Notice& v) { return "位相は 0 以上 360° 未満にしてください（入力値 " + num(v, 0) + "）。"; }},
     {NoticeCode::MACHINE_DESIGN_EITHER,
-     FIXED("カムの設計は \"design\"（その場に書く）か \"design_file\"（ファイル）のどちらか一方で指定してください。")},
+     FIXED("カムの設計は、その場に書く \"design\" か設計ファイルを指す \"design_file\" の、どちらか一方で指定してください。")},
     {NoticeCode::MACHINE_CAM_REFUSED,
      [](const Notice& v) {
-         const auto w = [&v](size_t k) { return k < v.words.size() ? v.words[k] : std::string(); };
-         return "カム「" + w(0) + "」の設計ファイル '" + w(1) + "' を読めません：" +
-                (w(2).empty() ? "" : "項目 '" + w(2) + "' ") + w(3);
+         return "カム" + typed(v, 0) + "の設計ファイル" + typed(v, 1) + "を読めません。" +
+                (word(v, 2).empty() ? "" : "項目" + typed(v, 2) + "：") + word(v, 3);
      }},
-    {NoticeCode::RULE_UNKNOWN_CAM,
-     [](const Notice& v) { return "「" + (v.words.empty() ? "" : v.words[0]) + "」という名前のカムはありません。"; }},
-    {NoticeCode::RULE_SAME_CAM, FIXED("条件は二つの異なるカムの間に設けます。")},
-    {NoticeCode::RULE_LEVEL_NEGATIVE, [](const Notice& v) { return "0 以上の値を指定してください（" + num(v, 0) + "）。"; }},
-    {NoticeCode::SHAFT_NEEDS_SPEED, FIXED("はずみ車は軸の回転数で決まります：機械ファイルに \"speed_rpm\" を指定してください。")},
+    {NoticeCode::RULE_UNKNOWN_CAM, [](const Notice& v) { return typed(v) + "という名前のカムはありません。"; }},
+    {NoticeCode::RULE_SAME_CAM,
+     [](const Notice& v) { return "両側に同じカム" + typed(v) + "があります。条件は二つの異なるカムの間に設けます。"; }},
+    {NoticeCode::RULE_LEVEL_NEGATIVE,
+     [](const Notice& v) { return "0 以上の値を指定してください（入力値 " + num(v, 0) + "）。"; }},
+    {NoticeCode::SHAFT_NEEDS_SPEED,
+     FIXED("はずみ車は軸の回転数から決まるため、機械ファイルに \"speed_rpm\" を指定してください。")},
     {NoticeCode::CLEARANCE_VIOLATED,
      [](const Notice& v) {
-         return "「" + v.words.at(0) + "」と「" + v.words.at(1) + "」が干渉します：揚程の和が上限を最大 " +
-                pageNumber(-v.values.at(0)) + " 超えます（" + deg(v, 1) + "、" + stretches(v, 2, v.values.size()) +
-                "）。";
+         return typed(v, 0) + "と" + typed(v, 1) + "が干渉します。揚程の和が上限を最大 " +
+                pageNumber(v.values.empty() ? 0.0 : -v.values[0]) + " 超えます（" + deg(v, 1) + "、" +
+                stretches(v, 2, v.values.size()) + "）。";
      }},
     {NoticeCode::KEEP_OUT_VIOLATED,
      [](const Notice& v) {
-         return "「" + v.words.at(0) + "」と「" + v.words.at(1) + "」が同時にそれぞれの高さを超えます：最大 " +
-                pageNumber(-v.values.at(0)) + "（" + deg(v, 1) + "、" + stretches(v, 2, v.values.size()) + "）。";
+         return typed(v, 0) + "と" + typed(v, 1) + "が同時にそれぞれの高さを超えます。最大 " +
+                pageNumber(v.values.empty() ? 0.0 : -v.values[0]) + "（" + deg(v, 1) + "、" +
+                stretches(v, 2, v.values.size()) + "）。";
      }},
     {NoticeCode::BEFORE_VIOLATED,
      [](const Notice& v) {
-         return "「" + v.words.at(1) + "」が " + deg(v, 2) + " で動き始めますが、「" + v.words.at(0) + "」の動作は " +
-                deg(v, 1) + " まで続きます：" + pageNumber(-v.values.at(0)) + "° 早すぎます。";
+         return typed(v, 1) + "が " + deg(v, 2) + " で動き始めますが、" + typed(v, 0) + "の動作は " + deg(v, 1) +
+                " まで続きます。" + pageNumber(v.values.empty() ? 0.0 : -v.values[0]) + "° 早すぎます。";
      }},
     // Cam tables for servo drives.
-    {NoticeCode::ECAM_OPTION_WITHOUT_ECAM, FIXED("電子カム表の項目です：電子カム表のファイルを指定してください。")},
-    {NoticeCode::ECAM_POINTS_AND_TOLERANCE, FIXED("電子カム表の点数と許容差はどちらか一方を指定してください。")},
+    {NoticeCode::ECAM_OPTION_WITHOUT_ECAM, FIXED("電子カム表の項目です。電子カム表のファイルも指定してください。")},
+    {NoticeCode::ECAM_POINTS_AND_TOLERANCE, FIXED("電子カム表の点数と許容差は、どちらか一方を指定してください。")},
     {NoticeCode::ECAM_TOLERANCE_NOT_MET,
      [](const Notice& v) {
          return num(v, 1) + " 点までの電子カム表では許容差 " + num(v, 0) + " に収まりません（" + num(v, 1) +
                 " 点で誤差 " + num(v, 2) + "）。";
      }},
-    {NoticeCode::ECAM_NAME_NOT_FILE, FIXED("この名前はファイル名にできません（空、'.'、'..'、'/' を含む）。")},
+    {NoticeCode::ECAM_NAME_NOT_FILE,
+     [](const Notice& v) {
+         return "名前" + typed(v) + "は --ecam-folder のファイル名にできません（空、「.」、「..」、「/」を含む名前）。";
+     }},
     {NoticeCode::ECAM_TOLERANCE_BELOW_ROUNDING,
      [](const Notice& v) {
          return "許容差 " + num(v, 0) + " は揚程そのものの丸め " + num(v, 1) + " より小さく、どの電子カム表も収まりません。";
