@@ -59,6 +59,7 @@ std::vector<OutputFile> camOutputFiles(const CamRequest& request, const ShopOpti
 namespace {
 
 CamObserver camObserver;
+bool observerTakesFiles = false;
 
 void runCam(const CamRequest& request, const ShopOptionTexts& shopTexts)
 {
@@ -69,14 +70,18 @@ void runCam(const CamRequest& request, const ShopOptionTexts& shopTexts)
     std::optional<ProfileDrawing> drawing;
     const std::vector<OutputFile> files = camOutputFiles(request, shop, asked, analysis, camObserver ? &drawing : nullptr);
     const std::string report = request.json ? camReportJson(request, analysis) : camReportText(request, analysis);
-    writeFilesAndReport(files, report);
+    writeFilesAndReport(camObserver && observerTakesFiles ? std::vector<OutputFile>{} : files, report);
     if (camObserver)
         camObserver(analysis, drawing ? &*drawing : nullptr, files);
 }
 
 } // namespace
 
-void observeCam(CamObserver observer) { camObserver = std::move(observer); }
+void observeCam(CamObserver observer, bool takesFiles)
+{
+    camObserver = std::move(observer);
+    observerTakesFiles = takesFiles;
+}
 
 void addCamCommand(CLI::App& app)
 {

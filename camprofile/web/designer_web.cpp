@@ -223,9 +223,9 @@ EMSCRIPTEN_KEEPALIVE const char* designerWords()
 }
 
 // Runs `camprofile cam ARGS...` as designerRun() does (designerStdout() and designerStderr() then give what it
-// wrote) and returns, as JSON text, {status} and for an accepted cam, from that run's one analysis: count (360 K,
-// the table's rows) and perDegree (K); reach, the contour's (or a grooved plate's rim's) largest distance from the
-// centre, mm; followerReach, the farthest the follower's outline reaches along x or y over the turn, mm; peaks
+// wrote; its files are not written: designerCamPicture() gives the pictures) and returns, as JSON text, {status}
+// and for an accepted cam, from that run's one analysis: count (360 K, the table's rows) and perDegree (K); reach,
+// the contour's (or a grooved plate's rim's) largest distance from the centre, mm; followerReach, the farthest the follower's outline reaches along x or y over the turn, mm; peaks
 // {velocity, acceleration, jerk}, the largest |ds/dθ|, |d²s/dθ²|, |d³s/dθ³| at the table's angles (per radian);
 // ranges, [smallest, largest] of the lift and each of those there; follower {parts: [{kind (polygon, line,
 // circle), xy, r}], swings, pivot}, its outline at θ = 0 as the profile picture draws it (mm, fixed frame, y up);
@@ -237,9 +237,12 @@ EMSCRIPTEN_KEEPALIVE const char* designerCam(const char* args)
     for (std::string& picture : camPictures)
         picture.clear();
     lastDrawing.reset();
-    observeCam([](const CamAnalysis& analysis, const ProfileDrawing* drawing, const std::vector<OutputFile>& files) {
-        lastView = viewOf(analysis, drawing, files);
-    });
+    // The pictures' texts are taken here: written to the in-memory files too, they would only be copied again.
+    observeCam(
+        [](const CamAnalysis& analysis, const ProfileDrawing* drawing, const std::vector<OutputFile>& files) {
+            lastView = viewOf(analysis, drawing, files);
+        },
+        true);
     const int status = designerRun(args);
     observeCam(nullptr);
     Json view = status == 0 && lastView ? std::move(*lastView) : Json::object();

@@ -45,7 +45,7 @@
   function runCam(designText, perDegree, commandLine) {
     if (!commandLine)
       module.FS.writeFile(DESIGN_FILE, designText);
-    clearOutputs();
+    // The engine hands the pictures over (designerCamPicture) without writing their files.
     const args = ['cam', ...(commandLine || ['--design', DESIGN_FILE]), '--json', '--per-degree', perDegree,
                   '--profile', OUT + LIVE_FILES.profile, ...language()];
     if (has('--plot'))
