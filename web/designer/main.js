@@ -128,6 +128,7 @@
     $('play').textContent = playing ? designer.text.pause : designer.text.play;
     if (!words)
       return;
+    designer.readout.relabel();
     form.relabel();
     spectrumChoices();
     if (good) {
@@ -393,6 +394,7 @@
     $('spectrum-view').hidden = !engine.hasCommand('spectrum');
     spectrumChoices();
     wire();
+    designer.readout.start();
     // The default cam is the command's: `camprofile cam cycloid`. A design in the address replaces it; a bad one
     // leaves the default cam, and the address then names it, with the command's message above the form.
     const address = location.hash;

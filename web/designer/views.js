@@ -132,6 +132,7 @@
     const { swings, pivot } = good.view.follower;
     $('follower-drawing').setAttribute('transform', swings ? `rotate(${turn},${pivot[0]},${pivot[1]})`
                                                            : `translate(${dx},${dy})`);
+    designer.readout.update(good);
   }
 
   // The command's turn plot, with a cursor at θ on its shared angle axis (where the engine says 0° is).
@@ -144,9 +145,9 @@
     const fresh = parsedSvg(good.files.plot);
     fresh.removeAttribute('width');
     fresh.removeAttribute('height');
-    const cursorBefore = $('plot-cursor');
-    if (cursorBefore)
-      cursorBefore.remove();
+    // The cursor and the pointer's line are the page's, not the command's: out of the way while it is patched.
+    for (const line of holder.querySelectorAll('#plot-cursor, #plot-pointer'))
+      line.remove();
     if (holder.firstElementChild && holder.firstElementChild.nodeName === 'svg')
       patch(holder.firstElementChild, fresh);
     else
