@@ -264,13 +264,19 @@ def command_file(design_path, file_args, work):
         return f.read(), ''
 
 
+# The address as the page writes it after a change: once the frame that shows the change is drawn, two tasks on
+# (asked here after those, as the page's own writing waits).
+ADDRESS_WRITTEN = ("const done = arguments[arguments.length - 1];"
+                   "requestAnimationFrame(() => setTimeout(() => setTimeout(() => setTimeout(() => done(location.hash)))))")
+
+
 def check_design(page, name, design, how, work, failures):
     design_path = os.path.join(work, 'design.json')
     with open(design_path, 'w') as f:
         json.dump(design, f)
     native = json.loads(run('cam', '--design', design_path, '--json').stdout)
     # The address the page wrote holds the same design (with its groove): a link opens what was typed.
-    address = page.browser.execute_async_script('setTimeout(() => arguments[0](location.hash))')  # once written
+    address = page.browser.execute_async_script(ADDRESS_WRITTEN)
     hash_design = re.search(r'[#&]design=([^&]*)', address).group(1)
     in_address = json.loads(base64.urlsafe_b64decode(hash_design + '=' * (-len(hash_design) % 4)))
     problem = json_differences(json.loads(page.report_json()), native) or json_differences(
@@ -584,8 +590,9 @@ def check_languages(page, work, failures):
         if page.browser.find_element(By.ID, 'lang').get_attribute('value') != language:
             page.changed(lambda: Select(page.browser.find_element(By.ID, 'lang')).select_by_value(language))
         axis = {'ja': 'カム回転角', 'en': 'cam angle θ'}[language]
-        shown = page.browser.execute_script(
-            "return [document.documentElement.lang, location.hash, document.getElementById('plot').textContent]")
+        shown = [page.browser.execute_script('return document.documentElement.lang'),
+                 page.browser.execute_async_script(ADDRESS_WRITTEN),
+                 page.browser.execute_script("return document.getElementById('plot').textContent")]
         if shown[0] != language or f'lang={language}' not in shown[1] or axis not in shown[2]:
             failures.append(f'the switch to {language}: page {shown[0]!r}, address {shown[1][:20]!r}, plot axis')
         for paper, (width, height) in PAPERS.items():
