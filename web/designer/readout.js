@@ -12,6 +12,7 @@
 
   let good = null;       // the cam shown
   let pointed = null;    // the table's index under the pointer on a chart, or null
+  let onProfile = null;  // where the pointer stands on the profile ({clientX, clientY}), or null
 
   // A value as the read-out shows it: five significant digits (the table has them all).
   const shown = (value) => String(Number(value.toPrecision(5)));
@@ -93,6 +94,7 @@
   // The profile's read-out: the cam angle of the contour point nearest the pointer (the table's contour points, in
   // the turning cam's frame), with a mark on it; nothing farther than PROFILE_REACH_PX from the contour.
   function profilePoint(event) {
+    onProfile = event && { clientX: event.clientX, clientY: event.clientY };
     const holder = $('profile-readout'), svg = $('profile'), cam = $('turning-cam');
     let mark = $('profile-point');
     if (!mark) {
@@ -179,12 +181,15 @@
     });
   }
 
-  // The cam `shown` drawn (or turned): the read-out follows it.
+  // The cam `shown` drawn (or turned): the read-out follows it, and the profile's finds the contour point now
+  // under the pointer.
   function update(shownCam) {
     good = shownCam;
     if (pointed !== null && pointed >= good.view.count)
       pointed = null;
     render();
+    if (onProfile)
+      profilePoint(onProfile);
   }
   // The page's language changed: the button's text with it.
   function relabel() {
