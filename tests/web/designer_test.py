@@ -427,7 +427,7 @@ READOUT_TERMS = {'ja': {'angle': 'カム回転角', 'lift': '変位', 'velocity'
 # The table's columns of each quantity (the radius from the pitch curvature).
 READOUT_COLUMNS = {'lift': 's', 'velocity': 'velocity_m_s', 'acceleration': 'acceleration_m_s2', 'jerk': 'jerk_m_s3',
                    'pressure': 'pressure_angle_deg'}
-READ = """return Array.from(document.querySelectorAll(arguments[0] + ' [data-quantity]'), (e) => [e.dataset.quantity,
+READ = """return Array.from(document.querySelectorAll(arguments[0] + ' > [data-quantity]'), (e) => [e.dataset.quantity,
   e.querySelector('.readout-name').textContent, e.querySelector('.readout-value').textContent])"""
 
 
@@ -502,6 +502,12 @@ def check_readout(page, work, failures):
         off = math.dist(pixel, on_screen(named)) if named else math.inf
         if off > 1 or abs(float(shown['lift']) - named['s']) > READOUT_TOLERANCE * abs(named['s']) + 1e-12:
             failures.append(f'profile read-out ({language}): {shown} for the contour point of 200°, {off} px away')
+    # Kept as A, the design's lift at the cursor (100.3°) read out in A's line of the compared charts too.
+    browser.find_element(By.ID, 'keep').click()
+    lifts = browser.execute_script("return Array.from(document.querySelectorAll('#readout .readout-design "
+                                   "> [data-quantity=lift] .readout-value'), (e) => Number(e.textContent))")
+    if len(lifts) != 2 or any(abs(v - rows[1003]['s']) > READOUT_TOLERANCE * rows[1003]['s'] for v in lifts):
+        failures.append(f'read-out with a design kept: lifts {lifts} / table {rows[1003]["s"]}')
     # Enlarged at 1280 x 800, the turn plot at least 600 px wide; the law's choice shows its longest name whole.
     browser.set_window_size(1280, 800)
     try:

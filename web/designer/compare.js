@@ -208,5 +208,6 @@
     return theta >= 0 && theta <= 360 ? theta : null;
   }
 
-  designer.compare = { LETTERS, keep, remove, find, kept, reach, drawContours, draw, chartAngle };
+  designer.compare = { LETTERS, keep, remove, find, kept, reach, drawContours, draw, chartAngle,
+                       colour: (letter) => COLOURS[letter] };
 })(window.camDesigner = window.camDesigner || {});

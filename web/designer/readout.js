@@ -35,6 +35,35 @@
     return list;
   }
 
+  // With designs kept, the compared charts' curves at θ: the lift and its derivatives per radian of the current
+  // cam and of each kept one, in its colour, each at its own table's angle nearest θ.
+  function compared(theta) {
+    const pins = designer.compare.kept();
+    if (!pins.length)
+      return [];
+    const t = designer.text, arm = good.follower.swings ? 1 : 0, unit = arm ? '°' : 'mm';
+    const names = [t.readout.lift[arm], ...t.readout.derivatives[arm]];
+    const units = [unit, `${unit}/rad`, `${unit}/rad²`, `${unit}/rad³`];
+    return [{ name: t.current, colour: null, cam: good }, ...pins.map((p) => ({ name: t.pinned(p.letter),
+                                                                               colour: designer.compare.colour(p.letter),
+                                                                               cam: p }))]
+      .map(({ name, colour, cam }) => {
+        const k = Math.round(theta * cam.perDegree) % (360 * cam.perDegree);
+        const line = document.createElement('span');
+        line.className = 'readout-design';
+        line.dataset.design = name;
+        const title = document.createElement('span');
+        title.className = 'readout-name';
+        title.textContent = name;
+        if (colour)
+          title.style.color = colour;
+        const series = [cam.turn.lifts, ...cam.turn.derivatives];
+        line.append(title, ...series.map((values, q) => item(['lift', 'first', 'second', 'third'][q], names[q],
+                                                               values[k], units[q])));
+        return line;
+      });
+  }
+
   function item(quantity, name, value, unit) {
     const span = document.createElement('span');
     span.dataset.quantity = quantity;
@@ -58,7 +87,7 @@
     const j = pointed ?? indexAt(Number($('angle').value));
     holder.dataset.source = pointed === null ? 'cursor' : 'pointer';
     holder.replaceChildren(item('angle', designer.text.readout.angle, angleOf(j), '°'),
-                           ...quantities(j).map((q) => item(...q)));
+                           ...quantities(j).map((q) => item(...q)), ...compared(angleOf(j)));
     const line = $('plot-pointer');
     if (line)
       line.setAttribute('visibility', pointed === null ? 'hidden' : 'visible');
