@@ -234,16 +234,16 @@ EMSCRIPTEN_KEEPALIVE const char* designerWords()
     return words.c_str();
 }
 
-// Runs `camprofile cam ARGS...` as designerRun() does (designerStdout() and designerStderr() then give what it
-// wrote; its files are not written: designerCamPicture() gives the pictures) and returns, as JSON text, {status}
-// and for an accepted cam, from that run's one analysis: count (360 K, the table's rows) and perDegree (K);
-// atSpeed, whether the charts' derivatives are the follower's at speed; reach,
-// the contour's (or a grooved plate's rim's) largest distance from the centre, mm; followerReach, the farthest the follower's outline reaches along x or y over the turn, mm; peaks
-// {velocity, acceleration, jerk}, the largest |ds/dθ|, |d²s/dθ²|, |d³s/dθ³| at the table's angles (per radian);
-// ranges, [smallest, largest] of the lift and each of those there; follower {parts: [{kind (polygon, line,
-// circle), xy, r}], swings, pivot}, its outline at θ = 0 as the profile picture draws it (mm, fixed frame, y up);
-// plotAxis {x0, perDegree}, the turn plot's x of 0° and its units a degree. designerCamValues() then gives the
-// series, designerCamPicture() the pictures and designerCamContour() the contour.
+// Runs `camprofile cam ARGS...` as designerRun() does (designerStdout() and designerStderr() then give what it wrote;
+// its files are not written: designerCamPicture() gives the pictures) and returns, as JSON text, {status} and for an
+// accepted cam, from that run's one analysis: count (360 K, the table's rows) and perDegree (K); atSpeed, whether the
+// charts' derivatives are the follower's at speed; reach, the contour's (or a grooved plate's rim's) largest distance
+// from the centre, mm; followerReach, the farthest the follower's outline reaches along x or y over the turn, mm; peaks
+// {velocity, acceleration, jerk}, the largest |ds/dθ|, |d²s/dθ²|, |d³s/dθ³| at the table's angles (per radian); ranges,
+// [smallest, largest] of the lift and each of those there; follower {parts: [{kind (polygon, line, circle), xy, r}],
+// swings, pivot}, its outline at θ = 0 as the profile picture draws it (mm, fixed frame, y up); plotAxis {x0,
+// perDegree}, the turn plot's x of 0° and its units a degree. designerCamValues() then gives the series,
+// designerCamPicture() the pictures and designerCamContour() the contour.
 EMSCRIPTEN_KEEPALIVE const char* designerCam(const char* args)
 {
     lastView.reset();

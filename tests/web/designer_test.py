@@ -266,8 +266,8 @@ def command_file(design_path, file_args, work):
 
 # The address as the page writes it after a change: once the frame that shows the change is drawn, two tasks on
 # (asked here after those, as the page's own writing waits).
-ADDRESS_WRITTEN = ("const done = arguments[arguments.length - 1];"
-                   "requestAnimationFrame(() => setTimeout(() => setTimeout(() => setTimeout(() => done(location.hash)))))")
+ADDRESS_WRITTEN = ("const done = arguments[arguments.length - 1]; requestAnimationFrame(() =>"
+                   " setTimeout(() => setTimeout(() => setTimeout(() => done(location.hash)))))")
 
 
 def check_design(page, name, design, how, work, failures):

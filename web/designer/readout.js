@@ -27,7 +27,8 @@
       : (arm ? ['°/rad', '°/rad²', '°/rad³'] : ['mm/rad', 'mm/rad²', 'mm/rad³']);
     const names = t.derivatives[(atSpeed ? 2 : 0) + arm];
     const list = [['lift', t.lift[arm], good.turn.lifts[j], arm ? '°' : 'mm'],
-                  ...['velocity', 'acceleration', 'jerk'].map((q, k) => [q, names[k], good.turn.chart[k][j], units[k]])];
+                  ...['velocity', 'acceleration', 'jerk'].map((q, k) => [q, names[k], good.turn.chart[k][j],
+                                                                         units[k]])];
     // A flat face has no pressure angle to show (the report leaves it out too).
     if (!good.follower.face)
       list.push(['pressure', t.pressure, good.turn.pressure[j], '°']);
@@ -44,9 +45,10 @@
     const t = designer.text, arm = good.follower.swings ? 1 : 0, unit = arm ? '°' : 'mm';
     const names = [t.readout.lift[arm], ...t.readout.derivatives[arm]];
     const units = [unit, `${unit}/rad`, `${unit}/rad²`, `${unit}/rad³`];
-    return [{ name: t.current, colour: null, cam: good }, ...pins.map((p) => ({ name: t.pinned(p.letter),
-                                                                               colour: designer.compare.colour(p.letter),
-                                                                               cam: p }))]
+    const cams = [{ name: t.current, colour: null, cam: good },
+                  ...pins.map((p) => ({ name: t.pinned(p.letter), colour: designer.compare.colour(p.letter),
+                                        cam: p }))];
+    return cams
       .map(({ name, colour, cam }) => {
         const k = Math.round(theta * cam.perDegree) % (360 * cam.perDegree);
         const line = document.createElement('span');
