@@ -12,16 +12,16 @@ add_link_options(-fwasm-exceptions -flto)
 # page, which must stay within its size.
 add_compile_definitions(CAMCURVES_SHORTEST_DIGITS_FROM_JS)
 add_subdirectory(camdesign)
-# Only the designer uses the cam library here: optimised for size as the designer's own sources are (below), but
-# for speed where every change the page takes spends most of its time (the cam's points, the sampled turn, its
-# searches, the followers, the laws, the check and the dynamics, the pictures' series and arcs, the digits).
-target_compile_options(camdesign PRIVATE -Oz)
-file(GLOB ANALYSIS_SOURCES ${CMAKE_SOURCE_DIR}/camdesign/sampling/*.cpp ${CMAKE_SOURCE_DIR}/camdesign/search/*.cpp
-     ${CMAKE_SOURCE_DIR}/camdesign/followers/*.cpp ${CMAKE_SOURCE_DIR}/camdesign/motion/*.cpp
-     ${CMAKE_SOURCE_DIR}/camdesign/analysis/*.cpp ${CMAKE_SOURCE_DIR}/camdesign/dynamics/*.cpp
-     ${CMAKE_SOURCE_DIR}/camdesign/geometry/*.cpp ${CMAKE_SOURCE_DIR}/camdesign/collect/*.cpp
-     ${CMAKE_SOURCE_DIR}/camdesign/cams/*.cpp ${CMAKE_SOURCE_DIR}/camdesign/text/number_text.cpp)
-set_source_files_properties(${ANALYSIS_SOURCES} DIRECTORY ${CMAKE_SOURCE_DIR}/camdesign PROPERTIES COMPILE_OPTIONS -O2)
+# Only the designer uses the cam library here, on every change the page takes: optimised for speed (the analysis
+# and the pictures' arcs are most of a change's time: a fifth less than at -Oz, for about 90 kB of the page), but
+# for size where a change does not go (the words' tables, the design's rules, the solid, sizing, the spectrum).
+target_compile_options(camdesign PRIVATE -O2)
+file(GLOB OFF_CHANGE_SOURCES ${CMAKE_SOURCE_DIR}/camdesign/text/*.cpp ${CMAKE_SOURCE_DIR}/camdesign/design/*.cpp
+     ${CMAKE_SOURCE_DIR}/camdesign/geometry/cam_solid.cpp ${CMAKE_SOURCE_DIR}/camdesign/collect/solid_mesh.cpp
+     ${CMAKE_SOURCE_DIR}/camdesign/analysis/cam_sizing.cpp ${CMAKE_SOURCE_DIR}/camdesign/dynamics/residual_spectrum.cpp
+     ${CMAKE_SOURCE_DIR}/camdesign/motion/law_characteristics.cpp)
+list(REMOVE_ITEM OFF_CHANGE_SOURCES ${CMAKE_SOURCE_DIR}/camdesign/text/number_text.cpp)
+set_source_files_properties(${OFF_CHANGE_SOURCES} DIRECTORY ${CMAKE_SOURCE_DIR}/camdesign PROPERTIES COMPILE_OPTIONS -Oz)
 
 # CLI11 and nlohmann-json are header-only: Debian's headers, seen through a folder of their own so that no other
 # host header reaches Emscripten's compiler.
