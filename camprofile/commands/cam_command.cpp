@@ -63,6 +63,7 @@ std::vector<OutputFile> camOutputFiles(const CamRequest& request, const ShopOpti
 namespace {
 
 CamObserver camObserver;
+bool observerTakesFiles = false;
 
 // The servo drive's table as one more file, and its figures at the report's end (in JSON its "ecam").
 void addCamTable(const EcamRequest& ecam, const CamRequest& request, std::vector<OutputFile>& files,
@@ -93,14 +94,18 @@ void runCam(const CamRequest& request, const ShopOptionTexts& shopTexts, const E
     std::string report = request.json ? camReportJson(request, analysis) : camReportText(request, analysis);
     if (ecam)
         addCamTable(*ecam, request, files, report);
-    writeFilesAndReport(files, report);
+    writeFilesAndReport(camObserver && observerTakesFiles ? std::vector<OutputFile>{} : files, report);
     if (camObserver)
         camObserver(analysis, drawing ? &*drawing : nullptr, files);
 }
 
 } // namespace
 
-void observeCam(CamObserver observer) { camObserver = std::move(observer); }
+void observeCam(CamObserver observer, bool takesFiles)
+{
+    camObserver = std::move(observer);
+    observerTakesFiles = takesFiles;
+}
 
 void addCamCommand(CLI::App& app)
 {

@@ -23,11 +23,11 @@ void addSizeCommand(CLI::App& app);
 void addSpectrumCommand(CLI::App& app);
 void addMachineCommand(CLI::App& app);
 
-// What `cam` hands on after a run that wrote its files and report: its one analysis, the profile's drawing (null
-// without --profile) and the files' texts, for a caller that draws more from them (the designer page). None by
-// default.
+// What `cam` hands on after a run that wrote its report: its one analysis, the profile's drawing (null without
+// --profile) and the files' texts, for a caller that draws more from them (the designer page). None by default.
+// With `takesFiles` the observer takes the files' texts instead of their being written.
 using CamObserver =
     std::function<void(const camdesign::CamAnalysis&, const ProfileDrawing*, const std::vector<OutputFile>&)>;
-void observeCam(CamObserver observer);
+void observeCam(CamObserver observer, bool takesFiles = false);
 
 } // namespace camprofile

@@ -12,8 +12,16 @@ add_link_options(-fwasm-exceptions -flto)
 # page, which must stay within its size.
 add_compile_definitions(CAMCURVES_SHORTEST_DIGITS_FROM_JS)
 add_subdirectory(camdesign)
-# Only the designer uses the cam library here: optimised for size as the designer's own sources are (below).
-target_compile_options(camdesign PRIVATE -Oz)
+# Only the designer uses the cam library here, on every change the page takes: optimised for speed (the analysis
+# and the pictures' arcs are most of a change's time: a fifth less than at -Oz, for about 90 kB of the page), but
+# for size where a change does not go (the words' tables, the design's rules, the solid, sizing, the spectrum).
+target_compile_options(camdesign PRIVATE -O2)
+file(GLOB OFF_CHANGE_SOURCES ${CMAKE_SOURCE_DIR}/camdesign/text/*.cpp ${CMAKE_SOURCE_DIR}/camdesign/design/*.cpp
+     ${CMAKE_SOURCE_DIR}/camdesign/geometry/cam_solid.cpp ${CMAKE_SOURCE_DIR}/camdesign/collect/solid_mesh.cpp
+     ${CMAKE_SOURCE_DIR}/camdesign/analysis/cam_sizing.cpp ${CMAKE_SOURCE_DIR}/camdesign/dynamics/residual_spectrum.cpp
+     ${CMAKE_SOURCE_DIR}/camdesign/motion/law_characteristics.cpp)
+list(REMOVE_ITEM OFF_CHANGE_SOURCES ${CMAKE_SOURCE_DIR}/camdesign/text/number_text.cpp)
+set_source_files_properties(${OFF_CHANGE_SOURCES} DIRECTORY ${CMAKE_SOURCE_DIR}/camdesign PROPERTIES COMPILE_OPTIONS -Oz)
 
 # CLI11 and nlohmann-json are header-only: Debian's headers, seen through a folder of their own so that no other
 # host header reaches Emscripten's compiler.
@@ -40,7 +48,13 @@ command_line_unity(designer ${CMAKE_SOURCE_DIR}/camprofile)
 # compiler (Debian 13) copies the C++ library's string and stream code into every caller at -Os, which made the
 # page's WebAssembly 43 % larger than 3.1.6's; -Oz keeps the calls.
 target_compile_options(designer PRIVATE -Oz)
-target_link_options(designer PRIVATE -Oz)
+# The link's own optimiser at -Os: at -Oz it undid much of the speed the sources below are compiled for (a change's
+# run took a third longer), for 3 % fewer bytes.
+target_link_options(designer PRIVATE -Os)
+# The pictures' writers format every live change's profile and turn plot: optimised for speed as the library is.
+file(GLOB PICTURE_WRITERS ${CMAKE_SOURCE_DIR}/camprofile/writers/svg_*.cpp
+     ${CMAKE_SOURCE_DIR}/camprofile/writers/cam_turn_plot.cpp ${CMAKE_SOURCE_DIR}/camprofile/writers/profile_marks.cpp)
+set_source_files_properties(${PICTURE_WRITERS} PROPERTIES COMPILE_OPTIONS -O2)
 # The JavaScript function is declared in this file's object code, which the link must see as it is: the link-time
 # optimiser would not know it.
 set_source_files_properties(${CMAKE_SOURCE_DIR}/camprofile/web/to_chars_web.cpp PROPERTIES COMPILE_OPTIONS -fno-lto)

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "camdesign/analysis/cam_analysis.h"
+#include "camdesign/dynamics/cam_dynamics.h"
 #include "camdesign/design/vocabulary.h"
 #include "camdesign/followers/follower.h"
 #include "camdesign/geometry/follower_outline.h"
@@ -46,8 +47,14 @@ using Json = nlohmann::ordered_json;
 // What designerCam() gives the page: its JSON text, and its series (designerCamValues()).
 std::string camView;
 std::vector<double> camValues;
-// The series, each 360 K long (K the table's points a degree), in this order in camValues.
-enum CamSeries { LIFT, LIFT_1, LIFT_2, LIFT_3, FOLLOWER_DX, FOLLOWER_DY, FOLLOWER_TURN, SERIES_COUNT };
+// The series, each 360 K long (K the table's points a degree), in this order in camValues: the lift and its
+// derivatives per radian, the follower's move, then what the charts' read-out shows (the turn plot's derivatives,
+// at speed in m/s, m/s², m/s³ or the arm's rad/s..., the pressure angle, the contour's radius) and the contour's
+// points that the profile's read-out finds.
+enum CamSeries {
+    LIFT, LIFT_1, LIFT_2, LIFT_3, FOLLOWER_DX, FOLLOWER_DY, FOLLOWER_TURN,
+    CHART_1, CHART_2, CHART_3, PRESSURE_ANGLE, CONTOUR_RADIUS, CONTOUR_X, CONTOUR_Y, SERIES_COUNT
+};
 const char* const OUTLINE_KINDS[] = {"polygon", "line", "circle"};
 // The pictures' texts of the last designerCam() (designerCamPicture()), kept apart from its JSON: escaping and
 // reading back a few hundred kilobytes of SVG cost more than the rest of the view.
@@ -94,7 +101,12 @@ Json viewOf(const CamAnalysis& analysis, const ProfileDrawing* drawing, const st
         const double theta = tableAngle(j, perDegree);
         const CamPoint point = analysis.turn.at(theta);
         const FollowerPose pose = followerPose(cam, outline, point, theta);
-        const double values[SERIES_COUNT] = {point.s, point.ds, point.dds, point.ddds, pose.dx, pose.dy, pose.turnDeg};
+        // The turn plot's derivatives: at speed the follower's (as the table's columns), else per radian.
+        const FollowerAtSpeed speed = cam.running ? followerAtSpeed(*cam.running, cam.follower, point)
+                                                  : FollowerAtSpeed{point.ds, point.dds, point.ddds, 0, 0, 0};
+        const double values[SERIES_COUNT] = {point.s, point.ds, point.dds, point.ddds, pose.dx, pose.dy, pose.turnDeg,
+                                             speed.velocity, speed.acceleration, speed.jerk, point.pressureAngleDeg,
+                                             point.contourRadius, point.contourX, point.contourY};
         for (int k = 0; k < SERIES_COUNT; k++)
             camValues[k * static_cast<size_t>(count) + j] = values[k];
         for (int k = LIFT; k <= LIFT_3; k++)
@@ -106,7 +118,7 @@ Json viewOf(const CamAnalysis& analysis, const ProfileDrawing* drawing, const st
     Json parts = Json::array();
     for (const OutlinePart& part : outline.parts)
         parts.push_back({{"kind", OUTLINE_KINDS[part.kind]}, {"xy", part.xy}, {"r", part.radius}});
-    Json view = {{"count", count}, {"perDegree", perDegree},
+    Json view = {{"count", count}, {"perDegree", perDegree}, {"atSpeed", cam.running.has_value()},
                  {"reach", std::max(contourReach, drawing ? drawing->rimRadius : 0.0)},
                  {"followerReach", followerReach},
                  {"ranges", {{lows[0], highs[0]}, {lows[1], highs[1]}, {lows[2], highs[2]}, {lows[3], highs[3]}}},
@@ -222,24 +234,28 @@ EMSCRIPTEN_KEEPALIVE const char* designerWords()
     return words.c_str();
 }
 
-// Runs `camprofile cam ARGS...` as designerRun() does (designerStdout() and designerStderr() then give what it
-// wrote) and returns, as JSON text, {status} and for an accepted cam, from that run's one analysis: count (360 K,
-// the table's rows) and perDegree (K); reach, the contour's (or a grooved plate's rim's) largest distance from the
-// centre, mm; followerReach, the farthest the follower's outline reaches along x or y over the turn, mm; peaks
-// {velocity, acceleration, jerk}, the largest |ds/dθ|, |d²s/dθ²|, |d³s/dθ³| at the table's angles (per radian);
-// ranges, [smallest, largest] of the lift and each of those there; follower {parts: [{kind (polygon, line,
-// circle), xy, r}], swings, pivot}, its outline at θ = 0 as the profile picture draws it (mm, fixed frame, y up);
-// plotAxis {x0, perDegree}, the turn plot's x of 0° and its units a degree. designerCamValues() then gives the
-// series, designerCamPicture() the pictures and designerCamContour() the contour.
+// Runs `camprofile cam ARGS...` as designerRun() does (designerStdout() and designerStderr() then give what it wrote;
+// its files are not written: designerCamPicture() gives the pictures) and returns, as JSON text, {status} and for an
+// accepted cam, from that run's one analysis: count (360 K, the table's rows) and perDegree (K); atSpeed, whether the
+// charts' derivatives are the follower's at speed; reach, the contour's (or a grooved plate's rim's) largest distance
+// from the centre, mm; followerReach, the farthest the follower's outline reaches along x or y over the turn, mm; peaks
+// {velocity, acceleration, jerk}, the largest |ds/dθ|, |d²s/dθ²|, |d³s/dθ³| at the table's angles (per radian); ranges,
+// [smallest, largest] of the lift and each of those there; follower {parts: [{kind (polygon, line, circle), xy, r}],
+// swings, pivot}, its outline at θ = 0 as the profile picture draws it (mm, fixed frame, y up); plotAxis {x0,
+// perDegree}, the turn plot's x of 0° and its units a degree. designerCamValues() then gives the series,
+// designerCamPicture() the pictures and designerCamContour() the contour.
 EMSCRIPTEN_KEEPALIVE const char* designerCam(const char* args)
 {
     lastView.reset();
     for (std::string& picture : camPictures)
         picture.clear();
     lastDrawing.reset();
-    observeCam([](const CamAnalysis& analysis, const ProfileDrawing* drawing, const std::vector<OutputFile>& files) {
-        lastView = viewOf(analysis, drawing, files);
-    });
+    // The pictures' texts are taken here: written to the in-memory files too, they would only be copied again.
+    observeCam(
+        [](const CamAnalysis& analysis, const ProfileDrawing* drawing, const std::vector<OutputFile>& files) {
+            lastView = viewOf(analysis, drawing, files);
+        },
+        true);
     const int status = designerRun(args);
     observeCam(nullptr);
     Json view = status == 0 && lastView ? std::move(*lastView) : Json::object();
@@ -287,9 +303,12 @@ EMSCRIPTEN_KEEPALIVE const char* designerCamPicture(int picture)
     return picture >= 0 && picture < CAM_PICTURE_COUNT ? camPictures[picture].c_str() : "";
 }
 
-// The series of the last designerCam(), each `count` long, one after another: the lift (mm, or the arm's degrees)
-// and its three derivatives per radian at the table's angles j / K, then the follower's move from θ = 0 there: dx,
-// dy (mm; a stem slides) and its turn about the pivot (degrees counter-clockwise; an arm swings).
+// The series of the last designerCam(), each `count` long, one after another, at the table's angles j / K: the
+// lift (mm, or the arm's degrees) and its three derivatives per radian; the follower's move from θ = 0: dx, dy (mm;
+// a stem slides) and its turn about the pivot (degrees counter-clockwise; an arm swings); the turn plot's three
+// derivatives (at speed: m/s, m/s², m/s³, the arm's rad/s, rad/s², rad/s³; else the lift's per radian), the
+// pressure angle (degrees), the contour's signed radius of curvature (mm, infinite where straight) and the
+// contour's point x, y (mm, cam at rest), as the command's table gives them.
 EMSCRIPTEN_KEEPALIVE const double* designerCamValues() { return camValues.data(); }
 
 // What the last run wrote on standard output, UTF-8.

@@ -22,6 +22,7 @@ import tempfile
 import time
 import urllib.parse
 
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
@@ -264,13 +265,19 @@ def command_file(design_path, file_args, work):
         return f.read(), ''
 
 
+# The address as the page writes it after a change: once the frame that shows the change is drawn, two tasks on
+# (asked here after those, as the page's own writing waits).
+ADDRESS_WRITTEN = ("const done = arguments[arguments.length - 1]; requestAnimationFrame(() =>"
+                   " setTimeout(() => setTimeout(() => setTimeout(() => done(location.hash)))))")
+
+
 def check_design(page, name, design, how, work, failures):
     design_path = os.path.join(work, 'design.json')
     with open(design_path, 'w') as f:
         json.dump(design, f)
     native = json.loads(run('cam', '--design', design_path, '--json').stdout)
     # The address the page wrote holds the same design (with its groove): a link opens what was typed.
-    address = page.browser.execute_async_script('setTimeout(() => arguments[0](location.hash))')  # once written
+    address = page.browser.execute_async_script(ADDRESS_WRITTEN)
     hash_design = re.search(r'[#&]design=([^&]*)', address).group(1)
     in_address = json.loads(base64.urlsafe_b64decode(hash_design + '=' * (-len(hash_design) % 4)))
     problem = json_differences(json.loads(page.report_json()), native) or json_differences(
@@ -410,6 +417,120 @@ def check_follower(page, name, design, work, failures):
     print(f'{name}: the follower stands where the command puts it at {len(STAND_ANGLES)} angles')
 
 
+# The charts' read-out against the command's own table (10 points a degree, as the page runs) at the angle the
+# read-out names: the lift, the follower at speed, the pressure angle, and the contour's radius of curvature from
+# the table's pitch curvature (a roller's contour lies RF inside its pitch curve: rho = 1/kappa - RF). The angle
+# under the pointer comes from the command's picture itself: its first chart's vertical grid lines span 0..360°.
+# On the profile the table's contour point of the angle named lies under the pointer. Five significant digits shown.
+READOUT_TOLERANCE = 1e-4
+READOUT_TERMS = {'ja': {'angle': 'カム回転角', 'lift': '変位', 'velocity': '速度', 'acceleration': '加速度',
+                        'jerk': '躍度', 'pressure': '圧力角', 'radius': '曲率半径'},
+                 'en': {'angle': 'cam angle', 'lift': 'lift', 'velocity': 'velocity', 'acceleration': 'acceleration',
+                        'jerk': 'jerk', 'pressure': 'pressure angle', 'radius': 'radius of curvature'}}
+# The table's columns of each quantity (the radius from the pitch curvature).
+READOUT_COLUMNS = {'lift': 's', 'velocity': 'velocity_m_s', 'acceleration': 'acceleration_m_s2', 'jerk': 'jerk_m_s3',
+                   'pressure': 'pressure_angle_deg'}
+READ = """return Array.from(document.querySelectorAll(arguments[0] + ' > [data-quantity]'), (e) => [e.dataset.quantity,
+  e.querySelector('.readout-name').textContent, e.querySelector('.readout-value').textContent])"""
+
+
+def check_readout(page, work, failures):
+    """The read-out under the pointer on the turn plot and on the profile and at the keyboard's cursor, in both
+    languages; the charts enlarged at 1280 x 800 at least 600 px wide, the law's choice wide enough for its names."""
+    design = DESIGNS['roller program with an undercut']
+    path, table_path = os.path.join(work, 'readout.json'), os.path.join(work, 'readout.csv')
+    with open(path, 'w') as f:
+        json.dump(design, f)
+    run('cam', '--design', path, '--per-degree', '10', '--table', table_path)
+    with open(table_path) as f:
+        header, *rows = [line.split(',') for line in f.read().split('\n') if line]
+    rows = [dict(zip(header, map(float, row))) for row in rows]
+    browser = page.browser
+
+    def point_at(x, y):
+        """The pointer to the window's pixel nearest (x, y); that pixel."""
+        actions = ActionBuilder(browser)
+        actions.pointer_action.move_to_location(round(x), round(y))
+        actions.perform()
+        return [round(x), round(y)]
+
+    def check(where, how, language, theta, within):
+        shown = {q: (name, value) for q, name, value in browser.execute_script(READ, where)}
+        angle = float(shown['angle'][1].rstrip('°'))
+        row = rows[round(angle * 10) % 3600]
+        expected = {q: row[c] for q, c in READOUT_COLUMNS.items()}
+        kappa = row['pitch_curvature']
+        expected['radius'] = 1 / kappa - design['roller_radius'] if kappa else math.inf
+        if abs(angle - theta) > within:
+            failures.append(f'read-out ({how}, {language}): at {angle}°, the cursor at {theta:.3f}°')
+        for quantity, (name, value) in shown.items():
+            if READOUT_TERMS[language][quantity] not in name:
+                failures.append(f'read-out ({how}, {language}): {quantity} named {name!r}')
+            truth = angle if quantity == 'angle' else expected[quantity]
+            number = math.inf if value.startswith('∞') else float(value)
+            if not (number == truth or abs(number - truth) <= READOUT_TOLERANCE * abs(truth) + 1e-12):
+                failures.append(f'read-out ({how}, {language}) at {angle}°: {quantity} {value} / table {truth}')
+        if set(shown) != set(READOUT_TERMS[language]):
+            failures.append(f'read-out ({how}, {language}): shows {sorted(shown)}')
+
+    for language in ('ja', 'en'):
+        page.open(f'#lang={language}&design=' + address_of(design))
+        # The pointer near 25.3° on the turn plot's lift chart: the angle of the pixel it stands on, by the grid.
+        left, right, y, per_pixel = browser.execute_script("""
+            const svg = document.querySelector('#plot svg'), m = svg.getScreenCTM();
+            const grid = Array.from(svg.querySelector('g').querySelectorAll('line'))
+              .filter((l) => l.getAttribute('x1') === l.getAttribute('x2'));
+            const xs = grid.map((l) => +l.getAttribute('x1')), y = +grid[0].getAttribute('y1') + 20;
+            const at = (x) => new DOMPoint(x, y).matrixTransform(m);
+            return [at(Math.min(...xs)).x, at(Math.max(...xs)).x, at(0).y, 1]""")
+        pixel = point_at(left + 25.3 / 360 * (right - left), y)
+        # Half a table step, and half a pixel of the plot in degrees.
+        check('#readout', 'pointer on the turn plot', language, (pixel[0] - left) / (right - left) * 360,
+              0.05 + 0.5 * 360 / (right - left) + 1e-9)
+        # The keyboard's cursor on the charts: three steps right of 100°, the pointer away.
+        point_at(5, 5)
+        browser.execute_script("const a = document.getElementById('angle'); a.value = '100';"
+                               "a.dispatchEvent(new Event('input', {bubbles: true}));"
+                               "document.getElementById('plot-view').focus()")
+        browser.switch_to.active_element.send_keys(Keys.ARROW_RIGHT * 3)
+        check('#readout', 'keyboard cursor', language, 100.3, 1e-9)
+        # The profile, turned to 100.3°: the pointer on the contour point of 200°; the read-out names a contour
+        # point within a pixel of it.
+        on_screen = lambda row: browser.execute_script(
+            "const p = new DOMPoint(arguments[0], arguments[1]).matrixTransform("
+            "document.getElementById('turning-cam').getScreenCTM()); return [p.x, p.y]", row['x'], row['y'])
+        pixel = point_at(*on_screen(rows[2000]))
+        shown = {q: v for q, _, v in browser.execute_script(READ, '#profile-readout')}
+        named = rows[round(float(shown['angle'].rstrip('°')) * 10) % 3600] if 'angle' in shown else None
+        off = math.dist(pixel, on_screen(named)) if named else math.inf
+        if off > 1 or abs(float(shown['lift']) - named['s']) > READOUT_TOLERANCE * abs(named['s']) + 1e-12:
+            failures.append(f'profile read-out ({language}): {shown} for the contour point of 200°, {off} px away')
+    # Kept as A, the design's lift at the cursor (100.3°) read out in A's line of the compared charts too.
+    browser.find_element(By.ID, 'keep').click()
+    lifts = browser.execute_script("return Array.from(document.querySelectorAll('#readout .readout-design "
+                                   "> [data-quantity=lift] .readout-value'), (e) => Number(e.textContent))")
+    if len(lifts) != 2 or any(abs(v - rows[1003]['s']) > READOUT_TOLERANCE * rows[1003]['s'] for v in lifts):
+        failures.append(f'read-out with a design kept: lifts {lifts} / table {rows[1003]["s"]}')
+    # Enlarged at 1280 x 800, the turn plot at least 600 px wide; the law's choice shows its longest name whole.
+    browser.set_window_size(1280, 800)
+    try:
+        browser.find_element(By.ID, 'charts-large').click()
+        wide, law = browser.execute_script("""
+            const sel = document.querySelector('#segments [data-field=law]');
+            const pen = document.createElement('canvas').getContext('2d');
+            pen.font = getComputedStyle(sel).font;
+            const longest = Math.max(...Array.from(sel.options, (o) => pen.measureText(o.text).width));
+            return [document.querySelector('#plot svg').getBoundingClientRect().width,
+                    sel.getBoundingClientRect().width - longest]""")
+        if wide < 600 or law < 16:
+            failures.append(f'at 1280 x 800: the enlarged turn plot {wide:.0f} px wide, the law choice {law:.0f} px '
+                            'wider than its longest name')
+        browser.find_element(By.ID, 'charts-large').click()
+    finally:
+        browser.set_window_size(1700, 1000)
+    print('read-out: the turn plot, the keyboard cursor and the profile against the table, in both languages')
+
+
 def address_of(design):
     return base64.urlsafe_b64encode(json.dumps(design).encode()).decode()
 
@@ -478,8 +599,9 @@ def check_languages(page, work, failures):
         if page.browser.find_element(By.ID, 'lang').get_attribute('value') != language:
             page.changed(lambda: Select(page.browser.find_element(By.ID, 'lang')).select_by_value(language))
         axis = {'ja': 'カム回転角', 'en': 'cam angle θ'}[language]
-        shown = page.browser.execute_script(
-            "return [document.documentElement.lang, location.hash, document.getElementById('plot').textContent]")
+        shown = [page.browser.execute_script('return document.documentElement.lang'),
+                 page.browser.execute_async_script(ADDRESS_WRITTEN),
+                 page.browser.execute_script("return document.getElementById('plot').textContent")]
         if shown[0] != language or f'lang={language}' not in shown[1] or axis not in shown[2]:
             failures.append(f'the switch to {language}: page {shown[0]!r}, address {shown[1][:20]!r}, plot axis')
         for paper, (width, height) in PAPERS.items():
@@ -620,6 +742,7 @@ def main():
         if not browser.find_element(By.ID, 'form-message').text:
             failures.append('a bad address shows no message')
         check_refusal(page, failures, work)
+        check_readout(page, work, failures)
         check_languages(page, work, failures)
         if TIME_CHANGES:
             time_changes(page, 'GL compositing in SwiftShader')

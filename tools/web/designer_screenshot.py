@@ -1,9 +1,10 @@
 """The README's pictures of the cam designer (`make screenshots`): build-web/designer.html in headless Chromium with
 a roller cam of four segments and its running inputs, the cam turned to 75°, on a 1280 x 800 laptop and a
 1920 x 1080 projector; the page in Japanese at 1280 x 800 comparing three designs (other laws and base circles), and
-its printed lab sheet (headless Chromium's PDF on A4, each page turned into PNG by pdftoppm).
-Usage: designer_screenshot.py BUILD_WEB_FOLDER OUT_PREFIX (writes OUT_PREFIX-1280.png, OUT_PREFIX-ja-compare.png,
-OUT_PREFIX-sheet-1.png, ...)"""
+its printed lab sheet (headless Chromium's PDF on A4, each page turned into PNG by pdftoppm); the charts enlarged
+at 1280 x 800 with the pointer's read-out, in English and Japanese.
+Usage: designer_screenshot.py BUILD_WEB_FOLDER OUT_PREFIX (writes OUT_PREFIX-1280.png, OUT_PREFIX-en-readout.png,
+OUT_PREFIX-ja-readout.png, OUT_PREFIX-ja-compare.png, OUT_PREFIX-sheet-1.png, ...)"""
 import base64
 import json
 import os
@@ -13,6 +14,7 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tests', 'web'))
 from chromium import chromium, file_url, wait_until  # noqa: E402
+from selenium.webdriver.common.actions.action_builder import ActionBuilder  # noqa: E402
 
 DESIGN = {
     'segments': [
@@ -46,6 +48,29 @@ def main():
             browser.execute_script("const a = document.getElementById('angle'); a.value = '75';"
                                    "a.dispatchEvent(new Event('input'));")
             out = f'{prefix}-{width}.png'
+            if not browser.save_screenshot(out):
+                sys.exit(f'could not write {out}')
+            print(f'wrote {out}')
+        # The charts enlarged at 1280 x 800 in each language, the pointer on the lift chart at about 110°: the
+        # read-out of every curve there.
+        browser.set_window_size(1280, 800)
+        inner = browser.execute_script('return [window.innerWidth, window.innerHeight]')
+        browser.set_window_size(2 * 1280 - inner[0], 2 * 800 - inner[1])
+        for language in ('en', 'ja'):
+            browser.get('about:blank')
+            browser.get(file_url(page) + f'#lang={language}&design=' + address)
+            wait_until(lambda: browser.find_element('tag name', 'body').get_attribute('data-state') == 'ready', 30)
+            browser.find_element('id', 'charts-large').click()
+            x, y = browser.execute_script("""
+                const svg = document.querySelector('#plot svg'), xs = Array.from(svg.querySelector('g')
+                  .querySelectorAll('line'), (l) => +l.getAttribute('x1'));
+                const left = Math.min(...xs), right = Math.max(...xs), y = +svg.querySelector('g line').getAttribute('y1');
+                const p = new DOMPoint(left + 110 / 360 * (right - left), y + 40).matrixTransform(svg.getScreenCTM());
+                return [Math.round(p.x), Math.round(p.y)]""")
+            actions = ActionBuilder(browser)
+            actions.pointer_action.move_to_location(x, y)
+            actions.perform()
+            out = f'{prefix}-{language}-readout.png'
             if not browser.save_screenshot(out):
                 sys.exit(f'could not write {out}')
             print(f'wrote {out}')

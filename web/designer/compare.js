@@ -202,5 +202,12 @@
     drawLegend();
   }
 
-  designer.compare = { LETTERS, keep, remove, find, kept, reach, drawContours, draw };
+  // The cam angle at x on the charts (their own units), or null off their angle axis.
+  function chartAngle(x) {
+    const theta = (x - CHART.left) / (CHART.width - CHART.left - CHART.right) * 360;
+    return theta >= 0 && theta <= 360 ? theta : null;
+  }
+
+  designer.compare = { LETTERS, keep, remove, find, kept, reach, drawContours, draw, chartAngle,
+                       colour: (letter) => COLOURS[letter] };
 })(window.camDesigner = window.camDesigner || {});

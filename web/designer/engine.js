@@ -13,6 +13,7 @@
   let module = null;         // the camprofile module
   let outputOptions = '';    // camprofile cam --help, to tell which outputs this build has
   let camRuns = 0;           // runCam's calls into the engine, each result numbered by its own
+  const SERIES = 14;         // the series designerCamValues() gives, in its order
 
   // Runs `camprofile ARGS...`; {status, out, err}.
   function run(args) {
@@ -40,12 +41,14 @@
 
   // Runs the cam of `designText` (or of the command line `commandLine`, when given) with the live outputs, the
   // pictures in the page's language, once: {status, err, out, designText, files: {profile, plot}, turn: {lifts,
-  // derivatives (ds/dθ, d²s/dθ², d³s/dθ³ per radian), moves (the follower's dx, dy, turn in degrees)}, view}, the
-  // series at the table's angles and `view` the engine's figures of that run (designerCam in designer_web.cpp).
+  // derivatives (ds/dθ, d²s/dθ², d³s/dθ³ per radian), moves (the follower's dx, dy, turn in degrees), chart (the
+  // turn plot's three derivatives, at speed in its units), pressure (degrees), radius (the contour's, mm), contour
+  // (its x and y, mm)}, view}, the series at the table's angles and `view` the engine's figures of that run
+  // (designerCam in designer_web.cpp).
   function runCam(designText, perDegree, commandLine) {
     if (!commandLine)
       module.FS.writeFile(DESIGN_FILE, designText);
-    clearOutputs();
+    // The engine hands the pictures over (designerCamPicture) without writing their files.
     const args = ['cam', ...(commandLine || ['--design', DESIGN_FILE]), '--json', '--per-degree', perDegree,
                   '--profile', OUT + LIVE_FILES.profile, ...language()];
     if (has('--plot'))
@@ -61,10 +64,13 @@
     result.designText = commandLine ? JSON.stringify(JSON.parse(view.out).design, null, 2) + '\n' : designText;
     const picture = (k) => module.UTF8ToString(module._designerCamPicture(k)) || undefined;
     result.files = { profile: picture(0), plot: picture(1) };
-    const values = new Float64Array(module.HEAPF64.buffer, module._designerCamValues(), 7 * view.count);
-    const series = (k) => values.slice(k * view.count, (k + 1) * view.count);
+    // One copy out of the engine's memory (which may move at its next run), the series as views of it.
+    const values = new Float64Array(module.HEAPF64.buffer, module._designerCamValues(), SERIES * view.count).slice();
+    const series = (k) => values.subarray(k * view.count, (k + 1) * view.count);
     result.turn = { lifts: series(0), derivatives: [series(1), series(2), series(3)],
-                    moves: [series(4), series(5), series(6)] };
+                    moves: [series(4), series(5), series(6)],
+                    chart: [series(7), series(8), series(9)], pressure: series(10), radius: series(11),
+                    contour: [series(12), series(13)] };
     result.view = view;
     result.run = camRuns;
     return result;

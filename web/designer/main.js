@@ -21,7 +21,7 @@
   // turning sense.
   let good = null;
   let pending = 0;
-  let addressPending = 0;
+  let addressPending = 0;    // the address writes asked for: only the last one writes
   const updateTimes = [];    // ms from a change taken up to the views redrawn and laid out
   const drawnTimes = [];     // ms from a change taken up to the frame that shows it drawn
   let firstDrawn = null;     // ms from the page's navigation to its first cam drawn and laid out
@@ -94,12 +94,19 @@
     return true;
   }
 
-  // The views of the good cam and the kept ones, the status line, and the address once they are drawn (a browser
-  // may take a while over it).
+  // The address of the shown design, written once the frame that shows the change is drawn (a browser may take a
+  // while over it, and it is no view); only the last change's.
+  function writeAddress(address) {
+    const mine = ++addressPending;
+    requestAnimationFrame(() => setTimeout(() => setTimeout(() => {
+      if (mine === addressPending)
+        history.replaceState(null, '', address);
+    })));
+  }
+
+  // The views of the good cam and the kept ones, the status line, and the address once they are drawn.
   function drawAll() {
-    clearTimeout(addressPending);
-    const address = addressOf(good.report.design);
-    addressPending = setTimeout(() => history.replaceState(null, '', address));
+    writeAddress(addressOf(good.report.design));
     views.drawProfile(good);
     views.drawPlot(good);
     compare.draw(good);
@@ -128,6 +135,7 @@
     $('play').textContent = playing ? designer.text.pause : designer.text.play;
     if (!words)
       return;
+    designer.readout.relabel();
     form.relabel();
     spectrumChoices();
     if (good) {
@@ -393,6 +401,7 @@
     $('spectrum-view').hidden = !engine.hasCommand('spectrum');
     spectrumChoices();
     wire();
+    designer.readout.start();
     // The default cam is the command's: `camprofile cam cycloid`. A design in the address replaces it; a bad one
     // leaves the default cam, and the address then names it, with the command's message above the form.
     const address = location.hash;

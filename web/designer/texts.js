@@ -244,6 +244,27 @@
     refusal: null,
   };
 
+  // The charts' read-out and their large view: the values under the pointer or at the angle's cursor.
+  en.markup.chartsLarge = 'Enlarge the charts';
+  en.readout = {
+    angle: 'cam angle θ', lift: ['lift s', 'arm swing ψ'],
+    // The turn plot's derivatives: per radian (translating, the arm), at speed (translating, the arm).
+    derivatives: [['ds/dθ', 'd²s/dθ²', 'd³s/dθ³'], ['dψ/dθ', 'd²ψ/dθ²', 'd³ψ/dθ³'],
+                  ['velocity v', 'acceleration a', 'jerk j'],
+                  ['angular velocity ψ\'', 'angular acceleration ψ\'\'', 'angular jerk ψ\'\'\'']],
+    pressure: 'pressure angle φ', radius: 'radius of curvature ρ', straight: '∞ (straight)',
+    profile: 'cam angle θ of this contour point', chartsSmall: 'Charts back in the page',
+  };
+  ja.markup.chartsLarge = 'グラフを拡大';
+  ja.readout = {
+    angle: 'カム回転角 θ', lift: ['変位 s', '揺動角 ψ'],
+    derivatives: [['ds/dθ', 'd²s/dθ²', 'd³s/dθ³'], ['dψ/dθ', 'd²ψ/dθ²', 'd³ψ/dθ³'],
+                  ['速度 v', '加速度 a', '躍度 j'],
+                  ['角速度 ψ\'', '角加速度 ψ\'\'', '角躍度 ψ\'\'\'']],
+    pressure: '圧力角 φ', radius: '曲率半径 ρ', straight: '∞（直線部）',
+    profile: 'この輪郭点のカム回転角 θ', chartsSmall: 'グラフを元の大きさに',
+  };
+
   designer.texts = { en, ja };
   // The language shown: Japanese for a browser in Japanese, else English, until the address or the switch says.
   designer.language = /^ja\b/i.test(navigator.language || '') ? 'ja' : 'en';

@@ -132,25 +132,60 @@
     const { swings, pivot } = good.view.follower;
     $('follower-drawing').setAttribute('transform', swings ? `rotate(${turn},${pivot[0]},${pivot[1]})`
                                                            : `translate(${dx},${dy})`);
+    designer.readout.update(good);
   }
 
-  // The command's turn plot, with a cursor at θ on its shared angle axis (where the engine says 0° is).
+  // The turn plot's SVG text as {root, parts}: its <svg …> line and its top-level elements, one a string (the
+  // command writes an element a line, a group from its opening line to its closing one); null for another shape.
+  function plotParts(text) {
+    const lines = text.split('\n'), parts = [];
+    const start = lines[0].startsWith('<?xml') ? 1 : 0, end = lines.lastIndexOf('</svg>');
+    let depth = 0, part = [];
+    for (const line of lines.slice(start + 1, end)) {
+      part.push(line);
+      if (/^<[a-zA-Z][^>]*>$/.test(line) && !line.endsWith('/>') && !line.includes('</'))
+        depth++;
+      else if (line.startsWith('</'))
+        depth--;
+      if (depth < 0)
+        return null;
+      if (depth === 0)
+        parts.push(part.join('\n')), part = [];
+    }
+    return end > start && depth === 0 ? { root: lines[start], parts } : null;
+  }
+  let plotShown = null;   // the parts of the turn plot on the page
+
+  // The command's turn plot, with a cursor at θ on its shared angle axis (where the engine says 0° is). Only the
+  // elements whose text changed are read and patched: a change of the design changes a few of the charts.
   function drawPlot(good) {
     const holder = $('plot');
     if (!good.files.plot) {
       holder.textContent = designer.text.noPlot;
+      plotShown = null;
       return;
     }
-    const fresh = parsedSvg(good.files.plot);
-    fresh.removeAttribute('width');
-    fresh.removeAttribute('height');
-    const cursorBefore = $('plot-cursor');
-    if (cursorBefore)
-      cursorBefore.remove();
-    if (holder.firstElementChild && holder.firstElementChild.nodeName === 'svg')
-      patch(holder.firstElementChild, fresh);
-    else
-      holder.replaceChildren(document.importNode(fresh, true));
+    // The cursor and the pointer's line are the page's, not the command's: out of the way while it is patched.
+    for (const line of holder.querySelectorAll('#plot-cursor, #plot-pointer'))
+      line.remove();
+    const parts = plotParts(good.files.plot), shown = holder.firstElementChild;
+    const same = parts && plotShown && shown && shown.nodeName === 'svg' && parts.root === plotShown.root &&
+                 parts.parts.length === plotShown.parts.length && shown.childElementCount === parts.parts.length;
+    if (same) {
+      parts.parts.forEach((part, i) => {
+        if (part !== plotShown.parts[i])
+          patch(shown.children[i], parsedSvg(`<svg xmlns="${SVG}">${part}</svg>`).firstElementChild);
+      });
+    } else {
+      const fresh = parsedSvg(good.files.plot);
+      fresh.removeAttribute('width');
+      fresh.removeAttribute('height');
+      if (shown && shown.nodeName === 'svg')
+        patch(shown, fresh);
+      else
+        holder.replaceChildren(document.importNode(fresh, true));
+    }
+    plotShown = parts;
     const svg = holder.firstElementChild;
     const x0 = good.view.plotAxis.x0, box = svg.viewBox.baseVal;
     svg.append(svgElement('line', { id: 'plot-cursor', x1: x0, x2: x0, y1: box.y, y2: box.y + box.height,
