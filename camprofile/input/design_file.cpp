@@ -47,9 +47,6 @@ struct Refused {
     Notice notice;
 };
 
-// Parsing stops here when the text nests deeper than any design.
-struct TooDeep {};
-
 // The first number of the design written with a digit that is not 0 yet read as 0 (below the smallest double, as
 // 1e-400 is), and its place as a design key ("segments[1].lift"). The parsed value keeps only the 0: its text is
 // caught as the parser reads it, in a second reading of a text the first found sound.
@@ -398,18 +395,30 @@ nlohmann::ordered_json designJson(const CamDesign& cam)
     return design;
 }
 
-DesignRead designFromText(const std::string& text, const std::string& path, bool baseRadiusSought)
+std::optional<Json> jsonNoDeeperThan(const std::string& text, int maxDepth)
 {
-    Json whole;
+    // Parsing stops at the first value nested deeper than maxDepth.
+    struct TooDeep {};
     try {
-        whole = Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-            if (depth > MAX_DESIGN_DEPTH)
+        return Json::parse(text, [maxDepth](int depth, Json::parse_event_t, Json&) {
+            if (depth > maxDepth)
                 throw TooDeep{};
             return true;
         });
     } catch (const TooDeep&) {
-        return {std::nullopt, Notice{NoticeCode::DESIGN_TOO_DEEP, "--design", "", -1,
-                                     {static_cast<double>(MAX_DESIGN_DEPTH)}, {path}}};
+        return std::nullopt;
+    }
+}
+
+DesignRead designFromText(const std::string& text, const std::string& path, bool baseRadiusSought)
+{
+    Json whole;
+    try {
+        std::optional<Json> parsed = jsonNoDeeperThan(text, MAX_DESIGN_DEPTH);
+        if (!parsed)
+            return {std::nullopt, Notice{NoticeCode::DESIGN_TOO_DEEP, "--design", "", -1,
+                                         {static_cast<double>(MAX_DESIGN_DEPTH)}, {path}}};
+        whole = std::move(*parsed);
     } catch (const Json::exception& e) {
         return {std::nullopt, Notice{NoticeCode::DESIGN_NOT_JSON, "--design", "", -1, {}, {path, e.what()}}};
     }

@@ -31,6 +31,10 @@ constexpr size_t MAX_DESIGN_BYTES = 64 << 20;
 // The deepest nesting a design file may have: a size report's cam's design's segments' points lie 6 deep.
 constexpr int MAX_DESIGN_DEPTH = 32;
 
+// JSON text parsed with its nesting bounded, so that no file can exhaust the stack: nothing where it nests deeper
+// than maxDepth; a text that is no JSON throws nlohmann::json::exception. Keys keep their order.
+std::optional<nlohmann::ordered_json> jsonNoDeeperThan(const std::string& text, int maxDepth);
+
 // Reads the design object from JSON text holding it alone, a whole `cam --json` report (its "design") or a
 // `size --json` report (its cam's design); `path` only names it in refusals. Unknown keys, wrong types, nesting
 // deeper than MAX_DESIGN_DEPTH and every value the command line refuses give a notice naming the key. With

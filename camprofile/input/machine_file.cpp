@@ -40,8 +40,6 @@ constexpr int MAX_MACHINE_DEPTH = MAX_DESIGN_DEPTH + 3;
     throw Refusal(Notice{code, MACHINE_COMMAND, key, -1, std::move(values), std::move(words)});
 }
 
-struct MachineTooDeep {};
-
 bool given(const Json& object, const char* key) { return object.contains(key) && !object[key].is_null(); }
 
 void knownKeysOnly(const Json& object, const std::set<std::string>& keys, const std::string& where)
@@ -169,13 +167,10 @@ Machine machineFromFile(const std::string& path, PictureLanguage language)
     const std::string text = fileText(path);
     Json whole;
     try {
-        whole = Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-            if (depth > MAX_MACHINE_DEPTH)
-                throw MachineTooDeep{};
-            return true;
-        });
-    } catch (const MachineTooDeep&) {
-        refuseAt(NoticeCode::DESIGN_TOO_DEEP, "", {path}, {static_cast<double>(MAX_MACHINE_DEPTH)});
+        std::optional<Json> parsed = jsonNoDeeperThan(text, MAX_MACHINE_DEPTH);
+        if (!parsed)
+            refuseAt(NoticeCode::DESIGN_TOO_DEEP, "", {path}, {static_cast<double>(MAX_MACHINE_DEPTH)});
+        whole = std::move(*parsed);
     } catch (const Json::exception& e) {
         refuseAt(NoticeCode::DESIGN_NOT_JSON, "", {path, e.what()});
     }
