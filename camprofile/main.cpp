@@ -77,7 +77,9 @@ int main(int argc, char** argv)
     addCamCommand(app);
     addSizeCommand(app);
     addSpectrumCommand(app);
+#ifndef CAMPROFILE_WITHOUT_MACHINE
     addMachineCommand(app);
+#endif
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

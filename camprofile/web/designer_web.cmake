@@ -19,7 +19,7 @@ target_compile_options(camdesign PRIVATE -O2)
 file(GLOB OFF_CHANGE_SOURCES ${CMAKE_SOURCE_DIR}/camdesign/text/*.cpp ${CMAKE_SOURCE_DIR}/camdesign/design/*.cpp
      ${CMAKE_SOURCE_DIR}/camdesign/geometry/cam_solid.cpp ${CMAKE_SOURCE_DIR}/camdesign/collect/solid_mesh.cpp
      ${CMAKE_SOURCE_DIR}/camdesign/analysis/cam_sizing.cpp ${CMAKE_SOURCE_DIR}/camdesign/dynamics/residual_spectrum.cpp
-     ${CMAKE_SOURCE_DIR}/camdesign/motion/law_characteristics.cpp)
+     ${CMAKE_SOURCE_DIR}/camdesign/motion/law_characteristics.cpp ${CMAKE_SOURCE_DIR}/camdesign/machine/*.cpp)
 list(REMOVE_ITEM OFF_CHANGE_SOURCES ${CMAKE_SOURCE_DIR}/camdesign/text/number_text.cpp)
 set_source_files_properties(${OFF_CHANGE_SOURCES} DIRECTORY ${CMAKE_SOURCE_DIR}/camdesign PROPERTIES COMPILE_OPTIONS -Oz)
 
@@ -35,7 +35,10 @@ foreach(library CLI nlohmann)
 endforeach()
 
 file(GLOB_RECURSE DESIGNER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/camprofile/*.cpp)
+# The page has no machine view: the machine command stays out of its engine, and its bytes out of the page.
+list(FILTER DESIGNER_SOURCES EXCLUDE REGEX "/(machine_[a-z]+|timing_files)\\.cpp$")
 add_executable(designer ${DESIGNER_SOURCES})
+target_compile_definitions(designer PRIVATE CAMPROFILE_WITHOUT_MACHINE)
 target_include_directories(designer SYSTEM PRIVATE ${HOST_HEADERS})
 # Only main.cpp defines main; the name is changed in every file so that designer_web.cpp can call it.
 target_compile_definitions(designer PRIVATE main=camprofileMain)
