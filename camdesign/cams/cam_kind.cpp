@@ -4,11 +4,12 @@
 namespace camdesign {
 
 const CamKind& diskCam();
+const CamKind& barrelCam();
 
-const CamKind& camKindOf(const CamDesign& cam)
+const CamKind& camKind(CamKindId kind)
 {
-    static const CamKind* const CAM_KINDS[CAM_KIND_COUNT] = {&diskCam()};
-    return *CAM_KINDS[cam.kind];
+    static const CamKind* const CAM_KINDS[CAM_KIND_COUNT] = {&diskCam(), &barrelCam()};
+    return *CAM_KINDS[kind];
 }
 
 } // namespace camdesign

@@ -575,6 +575,37 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
     {NoticeCode::OFFSET_SEARCH_OF_FLAT, "offset_search_of_flat",
      FIXED("does not apply to a flat face: its offset only places the stem and changes neither the contour nor the "
            "radius")},
+    // Barrel cams
+    {NoticeCode::BARREL_NEEDS_ROLLER, "barrel_needs_roller",
+     [](const Notice& n) {
+         return "a barrel cam drives a translating roller in its groove, got '" + word(n, 0) +
+                "': take --follower roller";
+     }},
+    {NoticeCode::BARREL_GROOVE_TOO_DEEP, "barrel_groove_too_deep",
+     [](const Notice& n) {
+         return "the groove must be shallower than R - h = " + value(n, 1) + " mm (h = RF + clearance / 2, the "
+                "wall's distance from the roller's centre line), got " + value(n, 0);
+     }},
+    {NoticeCode::BARREL_VALUE_OUT_OF_RANGE, "barrel_value_out_of_range",
+     [](const Notice& n) {
+         return "must be " + value(n, 1) + " to " + value(n, 2) + " mm, got " + value(n, 0);
+     }},
+    {NoticeCode::BARREL_TOO_SHORT, "barrel_too_short",
+     [](const Notice& n) {
+         return "the barrel must be at least " + value(n, 1) + " mm long (the lift's range, the groove's width and "
+                "a rim at either end), got " + value(n, 0);
+     }},
+    {NoticeCode::BARREL_WALLS_REACH_ENDS, "barrel_walls_reach_ends",
+     FIXED("a rim of 0 leaves the groove's walls at the barrel's ends: give a rim, or a longer barrel")},
+    {NoticeCode::BARREL_NOT_AT_SPEED, "barrel_not_at_speed",
+     FIXED("a barrel cam is checked at rest only: its running inputs are not taken")},
+    {NoticeCode::BARREL_WALL_UNDERCUT, "barrel_wall_undercut",
+     [](const Notice& n) {
+         return "A groove wall folds over: half the groove's width, " + fixedText(n.values[0], 3) +
+                " mm, exceeds the pitch curve's smallest radius on the development, " + fixedText(n.values[1], 3) +
+                " mm at " + fixedText(n.values[2], 2) + "° and " + fixedText(n.values[3], 3) +
+                " mm from the axis.";
+     }},
     // Writing the outputs and camprofile's own faults
     {NoticeCode::FILE_NOT_WRITTEN, "file_not_written",
      [](const Notice& n) { return "cannot write " + typed(n) + ": " + word(n, 1); }},

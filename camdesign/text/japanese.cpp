@@ -372,6 +372,22 @@ constexpr JapaneseEntry JAPANESE_TABLE[] = {
     {NoticeCode::SIZE_LIMIT_OF_ROLLER, FIXED("この条件はローラ従動節だけに適用されます。")},
     {NoticeCode::SIZE_LIMIT_OF_FLAT, FIXED("この条件は平面従動節だけに適用されます。")},
     {NoticeCode::OFFSET_SEARCH_OF_FLAT, FIXED("平面従動節のオフセットは輪郭も曲率半径も変えないため、探索しません。")},
+    {NoticeCode::BARREL_NEEDS_ROLLER, FIXED("円筒カムの従動節は溝の中の直動ローラです：--follower roller にしてください。")},
+    {NoticeCode::BARREL_GROOVE_TOO_DEEP,
+     [](const Notice& v) {
+         return "溝の深さ " + num(v, 0) + " mm は R - h = " + num(v, 1) + " mm より浅くしてください。";
+     }},
+    {NoticeCode::BARREL_VALUE_OUT_OF_RANGE,
+     [](const Notice& v) { return num(v, 1) + "〜" + num(v, 2) + " mm の値にしてください。"; }},
+    {NoticeCode::BARREL_TOO_SHORT,
+     [](const Notice& v) { return "円筒の長さは " + num(v, 1) + " mm 以上必要です。"; }},
+    {NoticeCode::BARREL_WALLS_REACH_ENDS, FIXED("縁が 0 では溝壁が円筒の端に達します。")},
+    {NoticeCode::BARREL_NOT_AT_SPEED, FIXED("円筒カムは静止時の検査だけで、運転条件は受け付けません。")},
+    {NoticeCode::BARREL_WALL_UNDERCUT,
+     [](const Notice& v) {
+         return "溝壁が折り返しています：溝幅の半分 " + num(v, 0) + " mm が展開図上のピッチ曲線の最小曲率半径 " +
+                num(v, 1) + " mm（" + deg(v, 2) + "、軸から " + num(v, 3) + " mm）を超えています。";
+     }},
     // Writing the outputs and the command's own faults.
     {NoticeCode::FILE_NOT_WRITTEN, FIXED("ファイルを書けません。")},
     {NoticeCode::STANDARD_OUTPUT_NOT_WRITTEN, FIXED("標準出力に書けません。")},

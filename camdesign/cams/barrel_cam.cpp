@@ -1,0 +1,91 @@
+// The barrel cam: a cylinder turning about its axis z with a groove round it, a translating roller in the groove
+// whose axis points at the cam's axis and which moves along z by the lift. Its point at an angle is the pitch curve
+// on the development at the groove's half depth (u = t theta, z = s), with the figures the check takes at the
+// distances t from the axis that the roller's axis spans. Lengths in mm, angles in degrees.
+#include <algorithm>
+#include <cmath>
+
+#include "camdesign/cams/cam_kind.h"
+#include "camdesign/design/design_rules.h"
+#include "camdesign/design/vocabulary.h"
+
+namespace camdesign {
+
+namespace {
+
+// The pitch curve's signed curvature on the development at distance t: u = t theta, z = s(theta), so
+// kappa = t s'' / (t² + s'²)^(3/2), positive where it bends towards +z.
+double developmentCurvature(double t, double ds, double dds)
+{
+    return t * dds / std::pow(t * t + ds * ds, 1.5);
+}
+
+// On the development at distance t the pressure angle is atan(|s'| / t), largest at the groove's bottom, where the
+// point gives it (signed as s', mirrored with the turning sense). Its radius of curvature
+// rho(t) = (t² + s'²)^(3/2) / (t |s''|) is smallest at t = |s'| / sqrt(2): the point's curvature is the tightest the
+// roller's working length meets, over t in [R - D, R].
+CamPoint barrelPointAt(const CamDesign& cam, double thetaDeg)
+{
+    const ProgramLift lift = programLiftAt(cam.program, thetaDeg);
+    const double sense = cam.turn == CLOCKWISE ? 1 : -1;
+    const double bottom = barrelBottom(cam), pitch = barrelPitch(cam);
+    const double tightest = std::clamp(std::fabs(lift.ds) / std::sqrt(2.0), bottom, barrelTop(cam));
+    CamPoint point{};
+    point.s = lift.s, point.ds = lift.ds, point.dds = lift.dds, point.ddds = lift.ddds;
+    point.pressureAngleDeg = sense * std::atan(lift.ds / bottom) * 180 / PI;
+    point.pitchCurvature = developmentCurvature(tightest, lift.ds, lift.dds);
+    point.contourRadius = 1 / point.pitchCurvature;
+    point.pitchX = point.contourX = sense * pitch * thetaDeg * PI / 180;
+    point.pitchY = point.contourY = lift.s;
+    point.contourTangentX = sense * pitch;
+    point.contourTangentY = lift.ds;
+    return point;
+}
+
+std::optional<Notice> barrelFault(const CamDesign& cam, bool)
+{
+    if (cam.follower != ROLLER_FOLLOWER)
+        return Notice{NoticeCode::BARREL_NEEDS_ROLLER, "", "follower", -1, {}, {FOLLOWER_WORDS[cam.follower]}};
+    const CamBarrel& barrel = cam.barrel;
+    for (const auto& [key, value] : {std::pair{"roller_radius", cam.rollerRadius}, {"barrel.radius", barrel.radius},
+                                     {"barrel.groove_depth", barrel.grooveDepth}})
+        if (std::optional<Notice> found = lengthFault(key, value, false))
+            return found;
+    if (!(barrel.clearance >= 0 && barrel.clearance <= cam.rollerRadius))
+        return ruleNotice(NoticeCode::BARREL_VALUE_OUT_OF_RANGE, "barrel.clearance", -1,
+                          {barrel.clearance, 0, cam.rollerRadius});
+    const double h = barrelHalfWidth(cam);
+    if (!(barrel.grooveDepth < barrel.radius - h))
+        return ruleNotice(NoticeCode::BARREL_GROOVE_TOO_DEEP, "barrel.groove_depth", -1,
+                          {barrel.grooveDepth, barrel.radius - h});
+    if (!(barrel.rim >= 0 && barrel.rim <= MAX_LENGTH_MM))
+        return ruleNotice(NoticeCode::BARREL_VALUE_OUT_OF_RANGE, "barrel.rim", -1, {barrel.rim, 0, MAX_LENGTH_MM});
+    if (barrel.length)
+        if (std::optional<Notice> found = lengthFault("barrel.length", *barrel.length, false))
+            return found;
+    if (!(cam.maxPressureAngleDeg >= MIN_PRESSURE_LIMIT_DEG && cam.maxPressureAngleDeg <= MAX_PRESSURE_LIMIT_DEG))
+        return ruleNotice(NoticeCode::PRESSURE_LIMIT_OUT_OF_RANGE, "max_pressure_angle_limit_deg", -1,
+                          {cam.maxPressureAngleDeg, MIN_PRESSURE_LIMIT_DEG, MAX_PRESSURE_LIMIT_DEG});
+    if (std::optional<Notice> found = programFault(cam, false))
+        return found;
+    // The walls reach h beyond the pitch curve along the axis, which spans the lift's range.
+    const double walls = programLargestLift(cam.program) + 2 * h, least = walls + 2 * barrel.rim;
+    const double length = barrel.length.value_or(least);
+    if (length < least)
+        return ruleNotice(NoticeCode::BARREL_TOO_SHORT, "barrel.length", -1, {length, least});
+    if (length <= walls)
+        return ruleNotice(NoticeCode::BARREL_WALLS_REACH_ENDS, "barrel.rim", -1);
+    if (cam.running)
+        return ruleNotice(NoticeCode::BARREL_NOT_AT_SPEED, "running", -1);
+    return std::nullopt;
+}
+
+} // namespace
+
+const CamKind& barrelCam()
+{
+    static const CamKind barrel = {"barrel", barrelPointAt, barrelFault};
+    return barrel;
+}
+
+} // namespace camdesign

@@ -1,0 +1,172 @@
+// The barrel cam's check against the closed forms of its development: the pressure angle atan(|s'| / t) at the top,
+// pitch and bottom, the radius of curvature rho(t) = (t² + s'²)^(3/2) / (t |s''|) smallest over the groove's depth,
+// the walls' undercut where rho < h; its rules refused by code, and the files it does not give refused before
+// anything is collected.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "camdesign/collect/cam_outputs.h"
+
+using namespace camdesign;
+
+namespace {
+
+// A cycloid rise of 30 mm over 90°, a dwell of 90°, the cycloid return over 90°, the rest a dwell: the barrel of
+// radius R with a groove D deep and a roller RF.
+CamDesign cycloidBarrel(double R, double D, double rf, TurnSense turn = CLOCKWISE)
+{
+    CamDimensions dimensions;
+    dimensions.law.id = 2;
+    dimensions.lift = 30;
+    dimensions.riseDeg = dimensions.dwellDeg = dimensions.returnDeg = 90;
+    CamDesign cam = camDesignFor(dimensions);
+    cam.kind = BARREL_CAM;
+    cam.follower = ROLLER_FOLLOWER;
+    cam.rollerRadius = rf;
+    cam.turn = turn;
+    cam.barrel.radius = R;
+    cam.barrel.grooveDepth = D;
+    return cam;
+}
+
+// The cycloid rise's s' and s'' per radian at theta (degrees, within the rise), from its closed form
+// s = h (T - sin(2 pi T) / (2 pi)), T = theta / beta.
+void cycloidRise(double thetaDeg, double& ds, double& dds)
+{
+    const double h = 30, beta = M_PI / 2, T = thetaDeg / 90;
+    ds = h / beta * (1 - std::cos(2 * M_PI * T));
+    dds = h / (beta * beta) * 2 * M_PI * std::sin(2 * M_PI * T);
+}
+
+// rho(t) on the development, from the rise's closed form (the return mirrors it).
+double riseRadius(double thetaDeg, double t)
+{
+    double ds, dds;
+    cycloidRise(thetaDeg, ds, dds);
+    return std::pow(t * t + ds * ds, 1.5) / (t * std::fabs(dds));
+}
+
+// The smallest rho over the rise at distance t, or over every t from `from` to `to`, on a fine grid.
+double smallestRiseRadius(double from, double to)
+{
+    double least = HUGE_VAL;
+    for (double theta = 0.0005; theta < 90; theta += 0.001)
+        for (double t = from; t <= to + 1e-12; t += std::max((to - from) / 200, 1.0))
+            least = std::min(least, riseRadius(theta, t));
+    return least;
+}
+
+} // namespace
+
+TEST(Barrel, PressureAnglesAndRadiiMeetTheDevelopmentsClosedForms)
+{
+    for (TurnSense turn : {CLOCKWISE, COUNTER_CLOCKWISE}) {
+        CamDesign cam = cycloidBarrel(50, 10, 8, turn);
+        cam.maxPressureAngleDeg = 45;
+        const CamAnalysis analysis = analyseCam(cam, 10);
+        ASSERT_TRUE(analysis.check.barrel && analysis.finite);
+        const BarrelCheck& barrel = *analysis.check.barrel;
+        // The figures of the cycloid rise of 30 mm over 90°: max s' = 2 h / beta = 38.197 mm/rad at mid-rise, where
+        // the pressure angle is 37.38° at t = 50 mm and 43.68° at t = 40 mm (computed by hand from the formulas).
+        EXPECT_NEAR(barrel.topPressureAngle.value, 37.38, 0.005);
+        EXPECT_NEAR(barrel.bottomPressureAngle.value, 43.68, 0.005);
+        EXPECT_NEAR(barrel.pitchPressureAngle.value, std::atan(120 / M_PI / 45) * 180 / M_PI, 1e-6);
+        EXPECT_NEAR(40 * std::tan(barrel.bottomPressureAngle.value * M_PI / 180), 38.197, 0.0005);
+        // Equal steepest places (mid-rise, mid-return) report the first.
+        EXPECT_NEAR(barrel.bottomPressureAngle.atDeg, 45, 1e-3);
+        // The limit is judged at the bottom: the rise's largest is the bottom's.
+        EXPECT_NEAR(analysis.check.riseMaxPressureAngleDeg, barrel.bottomPressureAngle.value, 1e-6);
+        // rho at the top and bottom, and over the whole depth, against a fine grid of the closed form.
+        EXPECT_NEAR(barrel.topMinRadius.value, smallestRiseRadius(50, 50), 1e-5 * barrel.topMinRadius.value);
+        EXPECT_NEAR(barrel.bottomMinRadius.value, smallestRiseRadius(40, 40), 1e-5 * barrel.bottomMinRadius.value);
+        EXPECT_NEAR(barrel.minRadius.value, smallestRiseRadius(40, 50), 1e-5 * barrel.minRadius.value);
+        EXPECT_NEAR(riseRadius(barrel.minRadius.atDeg, barrel.minRadiusDistance), barrel.minRadius.value,
+                    1e-6 * barrel.minRadius.value);
+        // rho at every t stays above h = 8 and the pressure angle below 45°: nothing to warn of.
+        EXPECT_TRUE(barrel.upperUndercut.empty() && barrel.lowerUndercut.empty());
+        EXPECT_TRUE(analysis.warnings.empty());
+    }
+}
+
+TEST(Barrel, WallsFoldWhereRhoFallsBelowHalfTheGroovesWidthAtAnyDepth)
+{
+    // R = 20, D = 5: near the rise's start and end rho(15 mm) falls to about 5.5 mm, below h = 8; the curve bends
+    // towards +z in the rise's first half (s'' > 0), so the upper wall folds there and the lower in its second.
+    const CamAnalysis analysis = analyseCam(cycloidBarrel(20, 5, 8), 10);
+    const BarrelCheck& barrel = *analysis.check.barrel;
+    ASSERT_FALSE(barrel.upperUndercut.empty());
+    ASSERT_FALSE(barrel.lowerUndercut.empty());
+    const AngleStretch upper = barrel.upperUndercut.front(), lower = barrel.lowerUndercut.front();
+    EXPECT_TRUE(upper.fromDeg > 0 && upper.toDeg < 45) << upper.fromDeg << " " << upper.toDeg;
+    EXPECT_TRUE(lower.fromDeg > 45 && lower.toDeg < 90) << lower.fromDeg << " " << lower.toDeg;
+    // At each end of a stretch the smallest rho over t in [15, 20] is h itself.
+    for (double end : {upper.fromDeg, upper.toDeg, lower.fromDeg, lower.toDeg}) {
+        double least = HUGE_VAL;
+        for (double t = 15; t <= 20; t += 0.0005)
+            least = std::min(least, riseRadius(end, t));
+        EXPECT_NEAR(least, 8, 1e-4) << end;
+    }
+    // Warned once, after the pressure angles' warnings (above 30° at the bottom, 15 mm from the axis).
+    ASSERT_EQ(analysis.warnings.size(), 3u);
+    EXPECT_EQ(analysis.warnings[2].code, NoticeCode::BARREL_WALL_UNDERCUT);
+    EXPECT_EQ(analysis.warnings[2].values[0], 8);
+}
+
+TEST(Barrel, ThePressureLimitBindsAtTheBottomFromRMinusDOf66Point16)
+{
+    // max s' / tan 30° = 66.159 mm: a bottom at 66.16 mm keeps the limit of 30°, one at 66.15 mm breaks it.
+    for (const auto& [bottom, warned] : {std::pair{66.16, false}, {66.15, true}}) {
+        const CamAnalysis analysis = analyseCam(cycloidBarrel(bottom + 10, 10, 8), 10);
+        const bool found = std::any_of(analysis.warnings.begin(), analysis.warnings.end(), [](const Notice& n) {
+            return n.code == NoticeCode::PRESSURE_ANGLE_RISE;
+        });
+        EXPECT_EQ(found, warned) << bottom;
+    }
+}
+
+TEST(Barrel, BrokenRulesAndFilesItDoesNotGiveAreRefusedByCode)
+{
+    const auto changed = [](auto change) {
+        CamDesign cam = cycloidBarrel(50, 10, 8);
+        change(cam);
+        return cam;
+    };
+    const struct {
+        CamDesign cam;
+        NoticeCode code;
+        const char* key;
+    } cases[] = {
+        {changed([](CamDesign& c) { c.follower = KNIFE_FOLLOWER; }), NoticeCode::BARREL_NEEDS_ROLLER, "follower"},
+        {changed([](CamDesign& c) { c.barrel.grooveDepth = 42; }), NoticeCode::BARREL_GROOVE_TOO_DEEP,
+         "barrel.groove_depth"},
+        {changed([](CamDesign& c) { c.barrel.grooveDepth = 0; }), NoticeCode::LENGTH_OUT_OF_RANGE,
+         "barrel.groove_depth"},
+        {changed([](CamDesign& c) { c.barrel.clearance = 9; }), NoticeCode::BARREL_VALUE_OUT_OF_RANGE,
+         "barrel.clearance"},
+        {changed([](CamDesign& c) { c.barrel.length = 45; }), NoticeCode::BARREL_TOO_SHORT, "barrel.length"},
+        {changed([](CamDesign& c) { c.barrel.rim = 0; }), NoticeCode::BARREL_WALLS_REACH_ENDS, "barrel.rim"},
+        {changed([](CamDesign& c) { c.running = CamRunning{}; }), NoticeCode::BARREL_NOT_AT_SPEED, "running"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<Notice> fault = designFault(c.cam);
+        ASSERT_TRUE(fault) << c.key;
+        EXPECT_EQ(fault->code, c.code) << c.key;
+        EXPECT_EQ(fault->key, c.key);
+    }
+    // The lift's range (30 mm), both walls' reach (2 h = 16 mm) and a rim of 5 at each end: 56 mm; a rim of 0 is
+    // taken where a given length leaves room beyond the walls.
+    EXPECT_FALSE(designFault(changed([](CamDesign& c) { c.barrel.length = 56; })));
+    EXPECT_FALSE(designFault(changed([](CamDesign& c) { c.barrel.rim = 0, c.barrel.length = 47; })));
+    // A file the barrel does not give is refused naming its option, before and when collecting.
+    CamOutputsAsked asked;
+    asked.polar = true;
+    const CamDesign barrel = cycloidBarrel(50, 10, 8);
+    const std::optional<Notice> refused = unofferedOutput(barrel, asked);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->code, NoticeCode::OUTPUT_NOT_OF_CAM_KIND);
+    EXPECT_EQ(refused->option, "--polar");
+    EXPECT_EQ(refused->words, std::vector<std::string>{"barrel"});
+    EXPECT_EQ(collectCamOutputs(analyseCam(barrel, 1), asked).refusal->code, NoticeCode::OUTPUT_NOT_OF_CAM_KIND);
+}
