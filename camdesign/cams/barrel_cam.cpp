@@ -47,21 +47,21 @@ std::optional<Notice> barrelFault(const CamDesign& cam, bool)
     if (cam.follower != ROLLER_FOLLOWER)
         return Notice{NoticeCode::BARREL_NEEDS_ROLLER, "", "follower", -1, {}, {FOLLOWER_WORDS[cam.follower]}};
     const CamBarrel& barrel = cam.barrel;
-    for (const auto& [key, value] : {std::pair{"roller_radius", cam.rollerRadius}, {"barrel.radius", barrel.radius},
-                                     {"barrel.groove_depth", barrel.grooveDepth}})
+    for (const auto& [key, value] : {std::pair{"roller_radius", cam.rollerRadius},
+                                     {"barrel.radius_mm", barrel.radius}, {"barrel.groove_depth_mm", barrel.grooveDepth}})
         if (std::optional<Notice> found = lengthFault(key, value, false))
             return found;
     if (!(barrel.clearance >= 0 && barrel.clearance <= cam.rollerRadius))
-        return ruleNotice(NoticeCode::BARREL_VALUE_OUT_OF_RANGE, "barrel.clearance", -1,
+        return ruleNotice(NoticeCode::BARREL_VALUE_OUT_OF_RANGE, "barrel.clearance_mm", -1,
                           {barrel.clearance, 0, cam.rollerRadius});
     const double h = barrelHalfWidth(cam);
     if (!(barrel.grooveDepth < barrel.radius - h))
-        return ruleNotice(NoticeCode::BARREL_GROOVE_TOO_DEEP, "barrel.groove_depth", -1,
+        return ruleNotice(NoticeCode::BARREL_GROOVE_TOO_DEEP, "barrel.groove_depth_mm", -1,
                           {barrel.grooveDepth, barrel.radius - h});
     if (!(barrel.rim >= 0 && barrel.rim <= MAX_LENGTH_MM))
-        return ruleNotice(NoticeCode::BARREL_VALUE_OUT_OF_RANGE, "barrel.rim", -1, {barrel.rim, 0, MAX_LENGTH_MM});
+        return ruleNotice(NoticeCode::BARREL_VALUE_OUT_OF_RANGE, "barrel.rim_mm", -1, {barrel.rim, 0, MAX_LENGTH_MM});
     if (barrel.length)
-        if (std::optional<Notice> found = lengthFault("barrel.length", *barrel.length, false))
+        if (std::optional<Notice> found = lengthFault("barrel.length_mm", *barrel.length, false))
             return found;
     if (!(cam.maxPressureAngleDeg >= MIN_PRESSURE_LIMIT_DEG && cam.maxPressureAngleDeg <= MAX_PRESSURE_LIMIT_DEG))
         return ruleNotice(NoticeCode::PRESSURE_LIMIT_OUT_OF_RANGE, "max_pressure_angle_limit_deg", -1,
@@ -72,9 +72,9 @@ std::optional<Notice> barrelFault(const CamDesign& cam, bool)
     const double walls = programLargestLift(cam.program) + 2 * h, least = walls + 2 * barrel.rim;
     const double length = barrel.length.value_or(least);
     if (length < least)
-        return ruleNotice(NoticeCode::BARREL_TOO_SHORT, "barrel.length", -1, {length, least});
+        return ruleNotice(NoticeCode::BARREL_TOO_SHORT, "barrel.length_mm", -1, {length, least});
     if (length <= walls)
-        return ruleNotice(NoticeCode::BARREL_WALLS_REACH_ENDS, "barrel.rim", -1);
+        return ruleNotice(NoticeCode::BARREL_WALLS_REACH_ENDS, "barrel.rim_mm", -1);
     if (cam.running)
         return ruleNotice(NoticeCode::BARREL_NOT_AT_SPEED, "running", -1);
     return std::nullopt;

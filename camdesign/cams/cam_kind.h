@@ -32,12 +32,14 @@ struct CamKind {
 // The kind of an id, and of a design.
 const CamKind& camKind(CamKindId kind);
 inline const CamKind& camKindOf(const CamDesign& cam) { return camKind(cam.kind); }
+// The kinds' words in CamKindId's order ("disk", "barrel"), from their rows: the design file's "cam", --cam.
+const char* const* camKindWords();
 
 // The design's first broken rule, by its kind's rules: a notice naming its design key ("base_radius",
 // "roller_radius", "offset", "pivot_distance", "arm_length", "max_pressure_angle_limit_deg", a segment's
 // "segments[K].angle_deg", ".lift", ".law", ".points", or "segments" for the program as a whole; a barrel's
-// "follower", "barrel.radius", ".groove_depth", ".clearance", ".rim", ".length", "running"), the segment K (-1 for
-// none) and the numbers.
+// "follower", "barrel.radius_mm", ".groove_depth_mm", ".clearance_mm", ".rim_mm", ".length_mm", "running"), the
+// segment K (-1 for none) and the numbers.
 inline std::optional<Notice> designFault(const CamDesign& cam, bool baseRadiusSought = false)
 {
     return camKindOf(cam).fault(cam, baseRadiusSought);

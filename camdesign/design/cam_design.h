@@ -73,6 +73,13 @@ inline double barrelTop(const CamDesign& cam) { return cam.barrel.radius; }
 inline double barrelPitch(const CamDesign& cam) { return cam.barrel.radius - cam.barrel.grooveDepth / 2; }
 inline double barrelBottom(const CamDesign& cam) { return cam.barrel.radius - cam.barrel.grooveDepth; }
 
+// A barrel's length along the axis: as given, else the lift's range (the program starts at zero lift), both walls'
+// reach h beyond the pitch curve and a rim at either end.
+inline double barrelLength(const CamDesign& cam)
+{
+    return cam.barrel.length.value_or(programLargestLift(cam.program) + 2 * barrelHalfWidth(cam) + 2 * cam.barrel.rim);
+}
+
 // The distance of either wall of a grooved cam's track from the pitch curve: RF + clearance / 2.
 inline double grooveHalfWidth(const CamDesign& cam) { return cam.rollerRadius + cam.groove->clearance / 2; }
 

@@ -388,6 +388,9 @@ constexpr JapaneseEntry JAPANESE_TABLE[] = {
          return "溝壁が折り返しています：溝幅の半分 " + num(v, 0) + " mm が展開図上のピッチ曲線の最小曲率半径 " +
                 num(v, 1) + " mm（" + deg(v, 2) + "、軸から " + num(v, 3) + " mm）を超えています。";
      }},
+    {NoticeCode::NOT_OF_CAM_KIND,
+     [](const Notice& v) { return "この種類のカムにはない指定です（使えるのは " + v.words.at(1) + "）。"; }},
+    {NoticeCode::CAM_KIND_NOT_SIZED, FIXED("寸法を求められるのは板カムだけです。")},
     // Writing the outputs and the command's own faults.
     {NoticeCode::FILE_NOT_WRITTEN, FIXED("ファイルを書けません。")},
     {NoticeCode::STANDARD_OUTPUT_NOT_WRITTEN, FIXED("標準出力に書けません。")},

@@ -10,6 +10,7 @@
 
 #include "camdesign/analysis/cam_analysis.h"
 #include "camdesign/analysis/cam_sizing.h"
+#include "camdesign/cams/cam_kind.h"
 #include "camdesign/design/design_rules.h"
 #include "camdesign/followers/follower.h"
 #include "camdesign/text/number_text.h"
@@ -41,6 +42,9 @@ const ReportWord BINDING_WORDS[] = {ReportWord::BINDING_PRESSURE, ReportWord::BI
 
 SizingLimits limitsFrom(const CLI::App& command, const CamDesign& cam, const SizeOptions& options)
 {
+    if (cam.kind != DISK_CAM)
+        refuse(NoticeCode::CAM_KIND_NOT_SIZED, command.count("--cam") ? "--cam" : "--design",
+               {camKindWords()[cam.kind]});
     const Follower& follower = followerOf(cam);
     if (follower.swings())
         refuse(NoticeCode::OSCILLATING_NOT_SIZED, "--follower");

@@ -1,13 +1,15 @@
 // The barrel cam's check against the closed forms of its development: the pressure angle atan(|s'| / t) at the top,
 // pitch and bottom, the radius of curvature rho(t) = (t² + s'²)^(3/2) / (t |s''|) smallest over the groove's depth,
-// the walls' undercut where rho < h; its rules refused by code, and the files it does not give refused before
-// anything is collected.
+// the walls' undercut where rho < h; its rules refused by code, the files it does not give refused before anything
+// is collected, and its report read back from its design.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "camdesign/collect/cam_outputs.h"
+#include "run_command.h"
 
 using namespace camdesign;
 
@@ -140,13 +142,13 @@ TEST(Barrel, BrokenRulesAndFilesItDoesNotGiveAreRefusedByCode)
     } cases[] = {
         {changed([](CamDesign& c) { c.follower = KNIFE_FOLLOWER; }), NoticeCode::BARREL_NEEDS_ROLLER, "follower"},
         {changed([](CamDesign& c) { c.barrel.grooveDepth = 42; }), NoticeCode::BARREL_GROOVE_TOO_DEEP,
-         "barrel.groove_depth"},
+         "barrel.groove_depth_mm"},
         {changed([](CamDesign& c) { c.barrel.grooveDepth = 0; }), NoticeCode::LENGTH_OUT_OF_RANGE,
-         "barrel.groove_depth"},
+         "barrel.groove_depth_mm"},
         {changed([](CamDesign& c) { c.barrel.clearance = 9; }), NoticeCode::BARREL_VALUE_OUT_OF_RANGE,
-         "barrel.clearance"},
-        {changed([](CamDesign& c) { c.barrel.length = 45; }), NoticeCode::BARREL_TOO_SHORT, "barrel.length"},
-        {changed([](CamDesign& c) { c.barrel.rim = 0; }), NoticeCode::BARREL_WALLS_REACH_ENDS, "barrel.rim"},
+         "barrel.clearance_mm"},
+        {changed([](CamDesign& c) { c.barrel.length = 45; }), NoticeCode::BARREL_TOO_SHORT, "barrel.length_mm"},
+        {changed([](CamDesign& c) { c.barrel.rim = 0; }), NoticeCode::BARREL_WALLS_REACH_ENDS, "barrel.rim_mm"},
         {changed([](CamDesign& c) { c.running = CamRunning{}; }), NoticeCode::BARREL_NOT_AT_SPEED, "running"},
     };
     for (const auto& c : cases) {
@@ -169,4 +171,30 @@ TEST(Barrel, BrokenRulesAndFilesItDoesNotGiveAreRefusedByCode)
     EXPECT_EQ(refused->option, "--polar");
     EXPECT_EQ(refused->words, std::vector<std::string>{"barrel"});
     EXPECT_EQ(collectCamOutputs(analyseCam(barrel, 1), asked).refusal->code, NoticeCode::OUTPUT_NOT_OF_CAM_KIND);
+}
+
+TEST(Barrel, TheCommandReportsTheDevelopmentAndReadsItsReportBack)
+{
+    // The rise of the closed forms above on the command line: its report quotes the three pressure angles, and
+    // the report read back by --design gives the same report, in either language.
+    const std::string barrel = "cam cycloid --cam barrel --lift 30 --rise 90 --dwell 90 --return 90 --roller-radius "
+                               "8 --groove-clearance 1 --turn ccw --barrel-length 70 --rim 0";
+    const Outcome text = runCamprofile(barrel);
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("at the top (50.000 mm) 37.378°, at the pitch (45.000 mm) 40.325°, at the bottom "
+                            "(40.000 mm) 43.679°, all at 45.00°"),
+              std::string::npos)
+        << text.out;
+    const Outcome json = runCamprofile(barrel + " --json");
+    ASSERT_EQ(json.status, 0) << json.err;
+    const std::string file = scratch("-barrel.json");
+    std::ofstream(file) << json.out;
+    for (const char* language : {"en", "ja"}) {
+        const std::string lang = std::string(" --lang ") + language;
+        EXPECT_EQ(runCamprofile("cam --design " + file + lang).out, runCamprofile(barrel + lang).out) << language;
+    }
+    const nlohmann::json design = nlohmann::json::parse(json.out)["design"];
+    EXPECT_EQ(design["cam"], "barrel");
+    EXPECT_EQ(design["barrel"]["length_mm"], 70);
+    EXPECT_FALSE(design.contains("base_radius"));
 }
