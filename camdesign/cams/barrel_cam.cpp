@@ -42,20 +42,23 @@ CamPoint barrelPointAt(const CamDesign& cam, double thetaDeg)
     return point;
 }
 
-std::optional<Notice> barrelFault(const CamDesign& cam, bool)
+// With radiusSought the barrel's radius is left to the size search: neither its range nor the groove's room below
+// it is checked.
+std::optional<Notice> barrelFault(const CamDesign& cam, bool radiusSought)
 {
     if (cam.follower != ROLLER_FOLLOWER)
         return Notice{NoticeCode::BARREL_NEEDS_ROLLER, "", "follower", -1, {}, {FOLLOWER_WORDS[cam.follower]}};
     const CamBarrel& barrel = cam.barrel;
     for (const auto& [key, value] : {std::pair{"roller_radius", cam.rollerRadius},
-                                     {"barrel.radius_mm", barrel.radius}, {"barrel.groove_depth_mm", barrel.grooveDepth}})
+                                     {"barrel.radius_mm", radiusSought ? MIN_LENGTH_MM : barrel.radius},
+                                     {"barrel.groove_depth_mm", barrel.grooveDepth}})
         if (std::optional<Notice> found = lengthFault(key, value, false))
             return found;
     if (!(barrel.clearance >= 0 && barrel.clearance <= cam.rollerRadius))
         return ruleNotice(NoticeCode::BARREL_VALUE_OUT_OF_RANGE, "barrel.clearance_mm", -1,
                           {barrel.clearance, 0, cam.rollerRadius});
     const double h = barrelHalfWidth(cam);
-    if (!(barrel.grooveDepth < barrel.radius - h))
+    if (!radiusSought && !(barrel.grooveDepth < barrel.radius - h))
         return ruleNotice(NoticeCode::BARREL_GROOVE_TOO_DEEP, "barrel.groove_depth_mm", -1,
                           {barrel.grooveDepth, barrel.radius - h});
     if (!(barrel.rim >= 0 && barrel.rim <= MAX_LENGTH_MM))

@@ -608,8 +608,6 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
      }},
     {NoticeCode::NOT_OF_CAM_KIND, "not_of_cam_kind",
      [](const Notice& n) { return "does not belong to a " + word(n, 0) + " cam: its own are " + word(n, 1); }},
-    {NoticeCode::CAM_KIND_NOT_SIZED, "cam_kind_not_sized",
-     [](const Notice& n) { return "only a disk cam is sized, not a " + word(n, 0) + " cam"; }},
     // Writing the outputs and camprofile's own faults
     {NoticeCode::FILE_NOT_WRITTEN, "file_not_written",
      [](const Notice& n) { return "cannot write " + typed(n) + ": " + word(n, 1); }},

@@ -390,7 +390,6 @@ constexpr JapaneseEntry JAPANESE_TABLE[] = {
      }},
     {NoticeCode::NOT_OF_CAM_KIND,
      [](const Notice& v) { return "この種類のカムにはない指定です（使えるのは " + v.words.at(1) + "）。"; }},
-    {NoticeCode::CAM_KIND_NOT_SIZED, FIXED("寸法を求められるのは板カムだけです。")},
     // Writing the outputs and the command's own faults.
     {NoticeCode::FILE_NOT_WRITTEN, FIXED("ファイルを書けません。")},
     {NoticeCode::STANDARD_OUTPUT_NOT_WRITTEN, FIXED("標準出力に書けません。")},

@@ -199,7 +199,6 @@ enum class NoticeCode : int {
     BARREL_NOT_AT_SPEED,       // {}: running inputs beside a barrel
     BARREL_WALL_UNDERCUT,      // {h, smallest radius on the development, at deg, at distance} mm: a wall folds
     NOT_OF_CAM_KIND,           // words {kind, its own options or keys}: an option or key of another kind of cam
-    CAM_KIND_NOT_SIZED,        // words {kind}: camprofile size of a cam other than a disk
     // Writing the outputs (status 1) and camprofile's own faults (status 4)
     FILE_NOT_WRITTEN,          // words {path, the system's reason}: option the one naming the file
     STANDARD_OUTPUT_NOT_WRITTEN, // {}

@@ -161,6 +161,9 @@ constexpr ReportWordRow REPORT_WORDS[] = {
     {ReportWord::FROM_AXIS_CLOSE, " mm from the axis)\n", " mm）\n"},
     {ReportWord::UPPER_UNDERCUT, "Undercut of the wall towards +z: ", "+z 側の溝壁のアンダーカット："},
     {ReportWord::LOWER_UNDERCUT, "; of the wall towards -z: ", "、-z 側の溝壁："},
+    {ReportWord::SMALLEST_BARREL, "Smallest barrel radius ", "最小の円筒半径 "},
+    {ReportWord::BINDING_BARREL_WALL, "the groove's walls (the pitch curve's smallest radius on the development)",
+     "溝壁（展開図上のピッチ曲線の最小曲率半径）"},
 };
 static_assert(rowsInIdOrder(REPORT_WORDS, &ReportWordRow::id, ReportWord::COUNT),
               "one row an id, in the ids' order");

@@ -146,6 +146,8 @@ enum class ReportWord : int {
     FROM_AXIS_CLOSE,
     UPPER_UNDERCUT,
     LOWER_UNDERCUT,
+    SMALLEST_BARREL,
+    BINDING_BARREL_WALL,
     COUNT
 };
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "camdesign/analysis/cam_sizing.h"
 #include "camdesign/collect/cam_outputs.h"
 #include "run_command.h"
 
@@ -15,14 +16,15 @@ using namespace camdesign;
 
 namespace {
 
-// A cycloid rise of 30 mm over 90°, a dwell of 90°, the cycloid return over 90°, the rest a dwell: the barrel of
-// radius R with a groove D deep and a roller RF.
-CamDesign cycloidBarrel(double R, double D, double rf, TurnSense turn = CLOCKWISE)
+// A cycloid rise of 30 mm over `beta` (90° unless said), a dwell of 90°, the cycloid return over `beta`, the rest a
+// dwell: the barrel of radius R with a groove D deep and a roller RF.
+CamDesign cycloidBarrel(double R, double D, double rf, TurnSense turn = CLOCKWISE, double beta = 90)
 {
     CamDimensions dimensions;
     dimensions.law.id = 2;
     dimensions.lift = 30;
-    dimensions.riseDeg = dimensions.dwellDeg = dimensions.returnDeg = 90;
+    dimensions.riseDeg = dimensions.returnDeg = beta;
+    dimensions.dwellDeg = 90;
     CamDesign cam = camDesignFor(dimensions);
     cam.kind = BARREL_CAM;
     cam.follower = ROLLER_FOLLOWER;
@@ -33,11 +35,11 @@ CamDesign cycloidBarrel(double R, double D, double rf, TurnSense turn = CLOCKWIS
     return cam;
 }
 
-// The cycloid rise's s' and s'' per radian at theta (degrees, within the rise), from its closed form
+// The cycloid rise's s' and s'' per radian at theta (degrees, within the rise of betaDeg), from its closed form
 // s = h (T - sin(2 pi T) / (2 pi)), T = theta / beta.
-void cycloidRise(double thetaDeg, double& ds, double& dds)
+void cycloidRise(double thetaDeg, double& ds, double& dds, double betaDeg = 90)
 {
-    const double h = 30, beta = M_PI / 2, T = thetaDeg / 90;
+    const double h = 30, beta = betaDeg * M_PI / 180, T = thetaDeg / betaDeg;
     ds = h / beta * (1 - std::cos(2 * M_PI * T));
     dds = h / (beta * beta) * 2 * M_PI * std::sin(2 * M_PI * T);
 }
@@ -197,4 +199,35 @@ TEST(Barrel, TheCommandReportsTheDevelopmentAndReadsItsReportBack)
     EXPECT_EQ(design["cam"], "barrel");
     EXPECT_EQ(design["barrel"]["length_mm"], 70);
     EXPECT_FALSE(design.contains("base_radius"));
+}
+
+TEST(Barrel, SizeFindsTheSmallestRadiusOfTheLimitThatBinds)
+{
+    // The pressure angle binds the rise over 90°: R = D + max s' / tan 30° = 10 + 66.159 mm, rounded up.
+    const std::optional<CamSize> pressure = sizeCam(cycloidBarrel(50, 10, 8), {}, false, 10);
+    ASSERT_TRUE(pressure);
+    EXPECT_EQ(pressure->binding, PRESSURE_ANGLE_LIMIT);
+    EXPECT_EQ(pressure->baseRadius, std::ceil((10 + 120 / M_PI / std::tan(M_PI / 6)) * 1000) / 1000);
+    // A rise over 30° with a limit of 60° and a roller of 12: the walls bind. At the radius found the pitch curve
+    // bends nowhere tighter than h = 12 at any t in [R - D, R], a thousandth less it does: rho(t) is smallest at
+    // t = |s'| / sqrt(2) (the closed form's own minimum), clamped to the groove.
+    CamDesign steep = cycloidBarrel(50, 10, 12, CLOCKWISE, 30);
+    steep.maxPressureAngleDeg = 60;
+    SizingLimits limits;
+    limits.maxPressureAngleDeg = 60;
+    const std::optional<CamSize> walls = sizeCam(steep, limits, false, 10);
+    ASSERT_TRUE(walls);
+    EXPECT_EQ(walls->binding, BARREL_WALL_LIMIT);
+    const auto tightest = [](double R) {
+        double least = HUGE_VAL;
+        for (double theta = 0.00005; theta < 30; theta += 0.0001) {
+            double ds, dds;
+            cycloidRise(theta, ds, dds, 30);
+            const double t = std::clamp(std::fabs(ds) / std::sqrt(2.0), R - 10, R);
+            least = std::min(least, std::pow(t * t + ds * ds, 1.5) / (t * std::fabs(dds)));
+        }
+        return least;
+    };
+    EXPECT_GE(tightest(walls->baseRadius), 12 - 1e-9) << walls->baseRadius;
+    EXPECT_LT(tightest(walls->baseRadius - 0.001), 12) << walls->baseRadius;
 }
