@@ -8,10 +8,13 @@
 #include "camdesign/cams/cam_kind.h"
 #include "camdesign/design/design_rules.h"
 #include "camdesign/design/vocabulary.h"
+#include "camdesign/text/number_text.h"
 
 namespace camdesign {
 
 namespace {
+
+constexpr double M_PER_MM = 1e-3;
 
 // The pitch curve's signed curvature on the development at distance t: u = t theta, z = s(theta), so
 // kappa = t s'' / (t² + s'²)^(3/2), positive where it bends towards +z.
@@ -44,6 +47,22 @@ CamPoint barrelPointAt(const CamDesign& cam, double thetaDeg)
 
 // With radiusSought the barrel's radius is left to the size search: neither its range nor the groove's room below
 // it is checked.
+// A barrel's running inputs: the groove holds the roller both ways, so no spring presses it on; the contact's
+// length is the groove's depth, so no cam width; its follower is taken rigid, so no train stiffness.
+std::optional<Notice> runningFault(const CamRunning& running)
+{
+    for (const auto& [key, value] : {std::pair{"running.spring_rate_N_mm", running.springRate},
+                                     {"running.preload_N", running.preload}})
+        if (value != 0)
+            return Notice{NoticeCode::GROOVE_NEEDS_NO_SPRING, "", key, -1, {}, {shortestText(value)}};
+    if (running.camWidth != 0)
+        return Notice{NoticeCode::NOT_OF_CAM_KIND, "", "running.cam_width_mm", -1, {},
+                      {"barrel", "the groove's depth as the contact's length"}};
+    if (running.trainStiffness != 0)
+        return ruleNotice(NoticeCode::BARREL_RIGID, "running.stiffness_N_mm", -1);
+    return std::nullopt;
+}
+
 std::optional<Notice> barrelFault(const CamDesign& cam, bool radiusSought)
 {
     if (cam.follower != ROLLER_FOLLOWER)
@@ -79,15 +98,41 @@ std::optional<Notice> barrelFault(const CamDesign& cam, bool radiusSought)
     if (length <= walls)
         return ruleNotice(NoticeCode::BARREL_WALLS_REACH_ENDS, "barrel.rim_mm", -1);
     if (cam.running)
-        return ruleNotice(NoticeCode::BARREL_NOT_AT_SPEED, "running", -1);
+        return runningFault(*cam.running);
     return std::nullopt;
 }
+
+// The groove holds the roller both ways.
+bool heldBothWays(const CamDesign&) { return true; }
+
+// The roller bears on the wall at the pitch: the contact normal leans by the pressure angle there,
+// F_n = F / cos φ(R - D/2); the torque F s' by the power balance (s' in m/rad).
+void barrelLoadsOf(const CamDesign& cam, double force, const CamPoint& point, double& contactForce, double& torque)
+{
+    contactForce = force / std::cos(std::atan(point.ds / barrelPitch(cam)));
+    torque = force * point.ds * M_PER_MM;
+}
+
+// The walls' radii on the development at the pitch are ρ ± h, the pitch curve bending by κ towards +z. The wall
+// towards -z pushes the follower forwards (+z): 1/R' = 1/RF - κ / (1 + h κ), so R' = RF (1 + h κ) / (1 + (h - RF) κ);
+// the wall towards +z the same with κ -> -κ.
+double barrelWallContactRadius(const CamDesign& cam, const CamPoint& point, bool backwards)
+{
+    const double rf = cam.rollerRadius, h = barrelHalfWidth(cam), t = barrelPitch(cam);
+    const double bend = developmentCurvature(t, point.ds, point.dds);
+    const double k = backwards ? bend : -bend;
+    return rf * (1 - h * k) / (1 - (h - rf) * k);
+}
+
+// The roller touches each wall over the groove's depth.
+double barrelContactLength(const CamDesign& cam, const CamRunning&) { return cam.barrel.grooveDepth; }
 
 } // namespace
 
 const CamKind& barrelCam()
 {
-    static const CamKind barrel = {"barrel", barrelPointAt, barrelFault};
+    static const CamKind barrel = {"barrel", barrelPointAt, barrelFault, heldBothWays, barrelLoadsOf,
+                                   barrelWallContactRadius, barrelContactLength};
     return barrel;
 }
 

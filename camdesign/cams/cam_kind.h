@@ -27,6 +27,18 @@ struct CamKind {
     // baseRadiusSought the base radius is left to a search (camprofile size): neither its own range nor the
     // bounds it sets are checked.
     std::optional<Notice> (*fault)(const CamDesign& cam, bool baseRadiusSought);
+
+    // At speed (units as in cam_running.h). Whether a track holds the follower both ways (a grooved disk, every
+    // barrel): no spring, no jump, and where the force the cam must give changes sign it crosses to the other wall.
+    bool (*heldBothWays)(const CamDesign& cam);
+    // From the force (torque) along the follower's motion: the force along the contact normal, N, and the
+    // camshaft's torque, N·m.
+    void (*loadsOf)(const CamDesign& cam, double force, const CamPoint& point, double& contactForce, double& torque);
+    // Held both ways: R' of the Hertz line contact between the roller and the wall that carries it, mm (the wall
+    // pushing the follower forwards, or with `backwards` the other one), not above 0 where that wall folds over;
+    // and the contact's length, mm (0: no stress is given).
+    double (*wallContactRadius)(const CamDesign& cam, const CamPoint& point, bool backwards);
+    double (*contactLength)(const CamDesign& cam, const CamRunning& running);
 };
 
 // The kind of an id, and of a design.

@@ -21,7 +21,7 @@ TableColumns tableColumns(const CamAnalysis& analysis)
                                    point.contourY};
         table.finite = table.finite && allFinite(row);
         if (cam.running) {
-            const FollowerAtSpeed f = followerAtSpeed(*cam.running, cam.follower, point);
+            const FollowerAtSpeed f = followerAtSpeed(*cam.running, cam, point);
             row.insert(row.end(), {f.velocity, f.acceleration, f.jerk, f.contactForce, f.torque});
             table.finite = table.finite && allFinite({f.velocity, f.acceleration, f.jerk}) &&
                            (!table.forces || allFinite({f.contactForce, f.torque}));

@@ -597,8 +597,8 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
      }},
     {NoticeCode::BARREL_WALLS_REACH_ENDS, "barrel_walls_reach_ends",
      FIXED("a rim of 0 leaves the groove's walls at the barrel's ends: give a rim, or a longer barrel")},
-    {NoticeCode::BARREL_NOT_AT_SPEED, "barrel_not_at_speed",
-     FIXED("a barrel cam is checked at rest only: its running inputs are not taken")},
+    {NoticeCode::BARREL_RIGID, "barrel_rigid",
+     FIXED("a barrel's follower is taken rigid: its train's vibration is not computed")},
     {NoticeCode::BARREL_WALL_UNDERCUT, "barrel_wall_undercut",
      [](const Notice& n) {
          return "A groove wall folds over: half the groove's width, " + fixedText(n.values[0], 3) +

@@ -382,7 +382,7 @@ constexpr JapaneseEntry JAPANESE_TABLE[] = {
     {NoticeCode::BARREL_TOO_SHORT,
      [](const Notice& v) { return "円筒の長さは " + num(v, 1) + " mm 以上必要です。"; }},
     {NoticeCode::BARREL_WALLS_REACH_ENDS, FIXED("縁が 0 では溝壁が円筒の端に達します。")},
-    {NoticeCode::BARREL_NOT_AT_SPEED, FIXED("円筒カムは静止時の検査だけで、運転条件は受け付けません。")},
+    {NoticeCode::BARREL_RIGID, FIXED("円筒カムの従動節は剛体として扱い、従動系の振動は求めません。")},
     {NoticeCode::BARREL_WALL_UNDERCUT,
      [](const Notice& v) {
          return "溝壁が折り返しています：溝幅の半分 " + num(v, 0) + " mm が展開図上のピッチ曲線の最小曲率半径 " +

@@ -196,7 +196,7 @@ enum class NoticeCode : int {
     BARREL_VALUE_OUT_OF_RANGE, // {value, lowest, highest}: the clearance (0 ... RF) or the rim (0 ... the longest)
     BARREL_TOO_SHORT,          // {length, least length} mm: the lift's range + 2 h + 2 rims
     BARREL_WALLS_REACH_ENDS,   // {}: a rim of 0 leaves the walls at the barrel's ends
-    BARREL_NOT_AT_SPEED,       // {}: running inputs beside a barrel
+    BARREL_RIGID,              // {}: a train stiffness (--stiffness, --damping) beside a barrel
     BARREL_WALL_UNDERCUT,      // {h, smallest radius on the development, at deg, at distance} mm: a wall folds
     NOT_OF_CAM_KIND,           // words {kind, its own options or keys}: an option or key of another kind of cam
     // Writing the outputs (status 1) and camprofile's own faults (status 4)

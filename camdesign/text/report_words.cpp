@@ -164,6 +164,11 @@ constexpr ReportWordRow REPORT_WORDS[] = {
     {ReportWord::SMALLEST_BARREL, "Smallest barrel radius ", "最小の円筒半径 "},
     {ReportWord::BINDING_BARREL_WALL, "the groove's walls (the pitch curve's smallest radius on the development)",
      "溝壁（展開図上のピッチ曲線の最小曲率半径）"},
+    {ReportWord::LOWER_WALL_STRESS, "  Hertz contact stress on the wall towards -z (over the groove's depth) up to ",
+     "  -z 側の溝壁のヘルツ接触応力（溝の深さにわたる線接触）最大 "},
+    {ReportWord::UPPER_WALL_STRESS, "  Hertz contact stress on the wall towards +z up to ",
+     "  +z 側の溝壁のヘルツ接触応力 最大 "},
+    {ReportWord::AXIAL_FORCE, "  axial force ", "  軸方向の力 "},
 };
 static_assert(rowsInIdOrder(REPORT_WORDS, &ReportWordRow::id, ReportWord::COUNT),
               "one row an id, in the ids' order");

@@ -148,6 +148,9 @@ enum class ReportWord : int {
     LOWER_UNDERCUT,
     SMALLEST_BARREL,
     BINDING_BARREL_WALL,
+    LOWER_WALL_STRESS,
+    UPPER_WALL_STRESS,
+    AXIAL_FORCE,
     COUNT
 };
 

@@ -56,7 +56,8 @@ const std::pair<const char*, const char*> FIELD_OPTIONS[] = {
     {"max_pressure_angle_limit_deg", "--max-pressure-angle"}, {"follower", "--follower"},
     {"barrel.radius_mm", "--barrel-radius"}, {"barrel.groove_depth_mm", "--groove-depth"},
     {"barrel.clearance_mm", "--groove-clearance"}, {"barrel.rim_mm", "--rim"}, {"barrel.length_mm", "--barrel-length"},
-    {"running", "--speed"}};
+    {"running.spring_rate_N_mm", "--spring-rate"}, {"running.preload_N", "--preload"},
+    {"running.cam_width_mm", "--cam-width"}, {"running.stiffness_N_mm", "--stiffness"}};
 
 // Each kind's own options beyond the program's and the follower's, and the other kind's it refuses.
 const char* const BARREL_OWN_OPTIONS = "--barrel-radius, --groove-depth, --roller-radius, --groove-clearance, --rim, "
@@ -484,7 +485,8 @@ void addCamOptions(CLI::App& command, const std::function<void(const CamRequest&
     command.add_option("--cam", options->cam,
                        "the kind of cam: disk (a plate turning about its centre) or barrel (a groove round a "
                        "cylinder driving a roller along its axis; --barrel-radius, --groove-depth, --roller-radius, "
-                       "--groove-clearance, --rim, --barrel-length; the check and report only)")
+                       "--groove-clearance, --rim, --barrel-length; its check, report and size, at speed rigid, no "
+                       "files yet)")
         ->type_name("KIND")
         ->capture_default_str()
         ->check(CLI::IsMember(std::vector<std::string>(camKindWords(), camKindWords() + CAM_KIND_COUNT)));

@@ -382,7 +382,7 @@ std::string camReportText(const CamRequest& request, const CamAnalysis& analysis
             fixedText(cam.maxPressureAngleDeg, 2) + "°\n";
     text += kind.checkLines(cam, analysis.check, w);
     if (analysis.dynamics)
-        text += dynamicsReportText(*cam.running, *analysis.dynamics, w.language);
+        text += dynamicsReportText(*cam.running, *analysis.dynamics, w.language, cam.kind);
     if (analysis.vibration)
         text += vibrationReportText(*analysis.vibration, w.language);
     text += jointLines(cam, analysis.joints, w);
@@ -426,7 +426,7 @@ std::string camReportJson(const CamRequest& request, const CamAnalysis& analysis
     if (check.groove)
         report["groove"] = grooveJson(cam, *check.groove);
     if (dynamics)
-        report["dynamics"] = dynamicsJson(cam.running, dynamics);
+        report["dynamics"] = dynamicsJson(cam.running, dynamics, cam.kind);
     if (dynamics && analysis.vibration)
         report["dynamics"]["vibration"] = vibrationJson(*analysis.vibration);
     report["warnings"] = noticeTexts(analysis.warnings, request.language);

@@ -151,7 +151,8 @@ TEST(Barrel, BrokenRulesAndFilesItDoesNotGiveAreRefusedByCode)
          "barrel.clearance_mm"},
         {changed([](CamDesign& c) { c.barrel.length = 45; }), NoticeCode::BARREL_TOO_SHORT, "barrel.length_mm"},
         {changed([](CamDesign& c) { c.barrel.rim = 0; }), NoticeCode::BARREL_WALLS_REACH_ENDS, "barrel.rim_mm"},
-        {changed([](CamDesign& c) { c.running = CamRunning{}; }), NoticeCode::BARREL_NOT_AT_SPEED, "running"},
+        {changed([](CamDesign& c) { c.running = CamRunning{}, c.running->camWidth = 5; }),
+         NoticeCode::NOT_OF_CAM_KIND, "running.cam_width_mm"},
     };
     for (const auto& c : cases) {
         const std::optional<Notice> fault = designFault(c.cam);
@@ -230,4 +231,46 @@ TEST(Barrel, SizeFindsTheSmallestRadiusOfTheLimitThatBinds)
     };
     EXPECT_GE(tightest(walls->baseRadius), 12 - 1e-9) << walls->baseRadius;
     EXPECT_LT(tightest(walls->baseRadius - 0.001), 12) << walls->baseRadius;
+}
+
+TEST(Barrel, AtSpeedItsForcesTorqueAndWallStressesMeetTheClosedForms)
+{
+    // The rise of 30 mm over 90° at 300 rpm with 2 kg: F = m s'' ω² (s'' in m/rad²), the normal force at the pitch
+    // F / cos atan(s' / 45 mm), the torque F s' by the power balance, and each wall's Hertz stress over the
+    // groove's depth D = 10 mm from the wall's radius on the development at the pitch, rho -/+ h, h = RF = 8 mm:
+    // 1/R' = 1/RF - kappa / (1 + h kappa) on the wall towards -z, kappa -> -kappa on the other.
+    CamDesign cam = cycloidBarrel(50, 10, 8);
+    cam.running = CamRunning{};
+    cam.running->speedRpm = 300, cam.running->massKg = 2;
+    const CamAnalysis analysis = analyseCam(cam, 10);
+    ASSERT_TRUE(analysis.dynamics && analysis.dynamics->forces && analysis.dynamics->forces->groove);
+    const CamDynamics::Forces& f = *analysis.dynamics->forces;
+    const double w2 = std::pow(300 * 2 * M_PI / 60, 2), t = 45, h = 8;
+    const double eStar = 206e3 / (2 * (1 - 0.3 * 0.3));
+    double normal = 0, torque = 0, lower = 0, upper = 0;
+    for (double theta = 0.0005; theta < 90; theta += 0.001) {
+        double ds, dds;
+        cycloidRise(theta, ds, dds);
+        const double force = 2 * dds * 1e-3 * w2, fn = force / std::cos(std::atan(ds / t));
+        normal = std::max(normal, fn), torque = std::max(torque, force * ds * 1e-3);
+        const double kappa = t * dds / std::pow(t * t + ds * ds, 1.5);
+        const double k = force > 0 ? kappa : -kappa;
+        const double relative = 1 / (1 / 8.0 - k / (1 + h * k));
+        (force > 0 ? lower : upper) =
+            std::max(force > 0 ? lower : upper, std::sqrt(std::fabs(fn) * eStar / (M_PI * 10 * relative)));
+    }
+    EXPECT_NEAR(f.maxForce.value, 2 * (240 / M_PI) * 1e-3 * w2, 1e-9);
+    EXPECT_NEAR(f.maxForce.atDeg, 22.5, 1e-4);
+    EXPECT_NEAR(f.maxContactForce.value, normal, 1e-6 * normal);
+    EXPECT_NEAR(f.maxTorque.value, torque, 1e-6 * torque);
+    EXPECT_NEAR(f.groove->innerWallStress->value, lower, 1e-6 * lower);
+    EXPECT_NEAR(f.groove->outerWallStress->value, upper, 1e-6 * upper);
+    // The roller changes walls where the acceleration changes sign: mid-rise and mid-return among them.
+    for (double crossing : {45.0, 225.0})
+        EXPECT_TRUE(std::any_of(f.groove->wallCrossovers.begin(), f.groove->wallCrossovers.end(),
+                                [&](double at) { return std::fabs(at - crossing) < 1e-6; }))
+            << crossing;
+    // Held both ways: no jump, no preload.
+    EXPECT_TRUE(f.jumpStretches.empty());
+    EXPECT_EQ(f.requiredPreload, 0);
 }
