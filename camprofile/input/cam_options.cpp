@@ -456,7 +456,9 @@ void addCamOptions(CLI::App& command, const std::function<void(const CamRequest&
         ->capture_default_str();
     command.add_flag("--json", options->json, "print the check as one JSON object");
     command.add_option("--table", options->table,
-                       "write theta_deg,s,pressure_angle_deg,pitch_curvature,x,y for theta = j / K to FILE.csv")
+                       "write theta_deg,s,pressure_angle_deg,pitch_curvature,x,y for theta = j / K to FILE.csv (a "
+                       "barrel: theta_deg, s, its derivatives per radian and the pressure angle at the top, pitch and "
+                       "bottom)")
         ->type_name("FILE.csv");
     command.add_option("--profile", options->profile,
                        "write the working contour, base circle and centre to FILE.dxf or FILE.svg (mm)")
@@ -485,8 +487,8 @@ void addCamOptions(CLI::App& command, const std::function<void(const CamRequest&
     command.add_option("--cam", options->cam,
                        "the kind of cam: disk (a plate turning about its centre) or barrel (a groove round a "
                        "cylinder driving a roller along its axis; --barrel-radius, --groove-depth, --roller-radius, "
-                       "--groove-clearance, --rim, --barrel-length; its check, report and size, at speed rigid, no "
-                       "files yet)")
+                       "--groove-clearance, --rim, --barrel-length; its check, report, size and table, at speed "
+                       "rigid; no other file yet)")
         ->type_name("KIND")
         ->capture_default_str()
         ->check(CLI::IsMember(std::vector<std::string>(camKindWords(), camKindWords() + CAM_KIND_COUNT)));

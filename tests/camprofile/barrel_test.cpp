@@ -1,12 +1,13 @@
 // The barrel cam's check against the closed forms of its development: the pressure angle atan(|s'| / t) at the top,
 // pitch and bottom, the radius of curvature rho(t) = (t² + s'²)^(3/2) / (t |s''|) smallest over the groove's depth,
 // the walls' undercut where rho < h; its rules refused by code, the files it does not give refused before anything
-// is collected, and its report read back from its design.
+// is collected, its report read back from its design and its table; its size search and its forces at speed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "camdesign/analysis/cam_sizing.h"
 #include "camdesign/collect/cam_outputs.h"
@@ -176,7 +177,7 @@ TEST(Barrel, BrokenRulesAndFilesItDoesNotGiveAreRefusedByCode)
     EXPECT_EQ(collectCamOutputs(analyseCam(barrel, 1), asked).refusal->code, NoticeCode::OUTPUT_NOT_OF_CAM_KIND);
 }
 
-TEST(Barrel, TheCommandReportsTheDevelopmentAndReadsItsReportBack)
+TEST(Barrel, TheCommandReportsTheDevelopmentWritesItsTableAndReadsItsReportBack)
 {
     // The rise of the closed forms above on the command line: its report quotes the three pressure angles, and
     // the report read back by --design gives the same report, in either language.
@@ -196,6 +197,27 @@ TEST(Barrel, TheCommandReportsTheDevelopmentAndReadsItsReportBack)
         const std::string lang = std::string(" --lang ") + language;
         EXPECT_EQ(runCamprofile("cam --design " + file + lang).out, runCamprofile(barrel + lang).out) << language;
     }
+    // Its table at mid-rise (row 45 at one row a degree): s = 15, s' = 2 h / beta, and the three pressure angles.
+    const std::string table = scratch("-barrel.csv");
+    ASSERT_EQ(runCamprofile(barrel + " --per-degree 1 --table " + table).status, 0);
+    std::istringstream rows(readFile(table));
+    std::string line;
+    std::getline(rows, line);
+    EXPECT_EQ(line, "theta_deg,s,ds_mm_rad,dds_mm_rad2,ddds_mm_rad3,pressure_angle_top_deg,pressure_angle_pitch_deg,"
+                    "pressure_angle_bottom_deg");
+    for (int row = 0; row <= 45; row++)
+        std::getline(rows, line);
+    std::vector<double> mid;
+    std::istringstream cells(line);
+    for (std::string cell; std::getline(cells, cell, ',');)
+        mid.push_back(std::stod(cell));
+    ASSERT_EQ(mid.size(), size_t(TABLE_BARREL_COLUMNS));
+    const double steepest = 120 / M_PI;
+    EXPECT_EQ(mid[0], 45);
+    EXPECT_NEAR(mid[1], 15, 1e-12);
+    EXPECT_NEAR(mid[2], steepest, 1e-12);
+    for (int k = 0; k < 3; k++)
+        EXPECT_NEAR(mid[5 + k], std::atan(steepest / (50 - 5 * k)) * 180 / M_PI, 1e-12) << k;
     const nlohmann::json design = nlohmann::json::parse(json.out)["design"];
     EXPECT_EQ(design["cam"], "barrel");
     EXPECT_EQ(design["barrel"]["length_mm"], 70);
