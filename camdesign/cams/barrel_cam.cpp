@@ -45,8 +45,6 @@ CamPoint barrelPointAt(const CamDesign& cam, double thetaDeg)
     return point;
 }
 
-// With radiusSought the barrel's radius is left to the size search: neither its range nor the groove's room below
-// it is checked.
 // A barrel's running inputs: the groove holds the roller both ways, so no spring presses it on; the contact's
 // length is the groove's depth, so no cam width; its follower is taken rigid, so no train stiffness.
 std::optional<Notice> runningFault(const CamRunning& running)
@@ -57,12 +55,14 @@ std::optional<Notice> runningFault(const CamRunning& running)
             return Notice{NoticeCode::GROOVE_NEEDS_NO_SPRING, "", key, -1, {}, {shortestText(value)}};
     if (running.camWidth != 0)
         return Notice{NoticeCode::NOT_OF_CAM_KIND, "", "running.cam_width_mm", -1, {},
-                      {"barrel", "the groove's depth as the contact's length"}};
+                      {"barrel", "the groove's depth (--groove-depth), the contact's length on each wall"}};
     if (running.trainStiffness != 0)
         return ruleNotice(NoticeCode::BARREL_RIGID, "running.stiffness_N_mm", -1);
     return std::nullopt;
 }
 
+// With radiusSought the barrel's radius is left to the size search: neither its range nor the groove's room below
+// it is checked.
 std::optional<Notice> barrelFault(const CamDesign& cam, bool radiusSought)
 {
     if (cam.follower != ROLLER_FOLLOWER)
@@ -85,9 +85,8 @@ std::optional<Notice> barrelFault(const CamDesign& cam, bool radiusSought)
     if (barrel.length)
         if (std::optional<Notice> found = lengthFault("barrel.length_mm", *barrel.length, false))
             return found;
-    if (!(cam.maxPressureAngleDeg >= MIN_PRESSURE_LIMIT_DEG && cam.maxPressureAngleDeg <= MAX_PRESSURE_LIMIT_DEG))
-        return ruleNotice(NoticeCode::PRESSURE_LIMIT_OUT_OF_RANGE, "max_pressure_angle_limit_deg", -1,
-                          {cam.maxPressureAngleDeg, MIN_PRESSURE_LIMIT_DEG, MAX_PRESSURE_LIMIT_DEG});
+    if (std::optional<Notice> found = pressureLimitFault(cam))
+        return found;
     if (std::optional<Notice> found = programFault(cam, false))
         return found;
     // The walls reach h beyond the pitch curve along the axis, which spans the lift's range.

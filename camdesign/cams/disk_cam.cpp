@@ -39,9 +39,8 @@ std::optional<Notice> diskFault(const CamDesign& cam, bool baseRadiusSought)
     if (!baseRadiusSought)
         if (std::optional<Notice> found = lengthFault("base_radius", cam.baseRadius, false))
             return found;
-    if (!(cam.maxPressureAngleDeg >= MIN_PRESSURE_LIMIT_DEG && cam.maxPressureAngleDeg <= MAX_PRESSURE_LIMIT_DEG))
-        return ruleNotice(NoticeCode::PRESSURE_LIMIT_OUT_OF_RANGE, "max_pressure_angle_limit_deg", -1,
-                          {cam.maxPressureAngleDeg, MIN_PRESSURE_LIMIT_DEG, MAX_PRESSURE_LIMIT_DEG});
+    if (std::optional<Notice> found = pressureLimitFault(cam))
+        return found;
     const Follower& follower = followerOf(cam);
     if (std::optional<Notice> found = programFault(cam, follower.swings()))
         return found;

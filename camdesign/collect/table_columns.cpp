@@ -17,8 +17,8 @@ std::vector<double> diskColumns(const CamDesign&, const CamPoint& point, double 
 std::vector<double> barrelColumns(const CamDesign& cam, const CamPoint& point, double theta)
 {
     const auto pressure = [&point](double t) { return std::atan(std::fabs(point.ds) / t) * 180 / PI; };
-    return {theta,         point.s, point.ds, point.dds, point.ddds, pressure(barrelTop(cam)), pressure(barrelPitch(cam)),
-            pressure(barrelBottom(cam))};
+    return {theta,      point.s, point.ds, point.dds, point.ddds, pressure(barrelTop(cam)),
+            pressure(barrelPitch(cam)), pressure(barrelBottom(cam))};
 }
 
 TableColumns tableColumns(const CamAnalysis& analysis, CamColumns camColumns)

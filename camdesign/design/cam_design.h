@@ -1,5 +1,6 @@
 // Everything that defines a cam: its kind, motion program, follower and turning sense, a disk's base circle or a
-// barrel's cylinder; and the old one-law shorthand (rise, dwell, return, rest) that builds a disk. Lengths in mm, angles in degrees.
+// barrel's cylinder; and the old one-law shorthand (rise, dwell, return, rest) that builds a disk. Lengths in mm,
+// angles in degrees.
 #pragma once
 
 #include <optional>

@@ -194,9 +194,10 @@ CamKindId camKindFromOptions(const CLI::App& command, const CamOptions& options)
     const auto kind = static_cast<CamKindId>(
         wordIndex(camKindWords(), CAM_KIND_COUNT, options.cam).value_or(DISK_CAM));
     const bool barrel = kind == BARREL_CAM;
-    for (const char* name : barrel ? std::vector<const char*>(std::begin(DISK_ONLY_OPTIONS), std::end(DISK_ONLY_OPTIONS))
-                                   : std::vector<const char*>(std::begin(BARREL_ONLY_OPTIONS),
-                                                              std::end(BARREL_ONLY_OPTIONS)))
+    const std::vector<const char*> others =
+        barrel ? std::vector<const char*>(std::begin(DISK_ONLY_OPTIONS), std::end(DISK_ONLY_OPTIONS))
+               : std::vector<const char*>(std::begin(BARREL_ONLY_OPTIONS), std::end(BARREL_ONLY_OPTIONS));
+    for (const char* name : others)
         if (given(command, name))
             refuse(NoticeCode::NOT_OF_CAM_KIND, name,
                    {camKindWords()[kind], barrel ? BARREL_OWN_OPTIONS : DISK_OWN_OPTIONS});
