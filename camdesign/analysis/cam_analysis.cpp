@@ -20,6 +20,9 @@ bool checkFinite(const CamCheck& check)
         values.push_back(check.minConcaveRadius->value);
     if (check.groove)
         values.insert(values.end(), {check.groove->innerWallMinRadius.value, check.groove->outerWallMinRadius.value});
+    if (const std::optional<BarrelCheck>& barrel = check.barrel)
+        values.insert(values.end(), {barrel->bottomPressureAngle.value, barrel->topMinRadius.value,
+                                     barrel->bottomMinRadius.value, barrel->minRadius.value});
     return allFinite(values);
 }
 

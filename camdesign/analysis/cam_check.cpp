@@ -186,6 +186,62 @@ void checkGroove(const TurnPoints& turn, CamCheck& check)
     check.groove = groove;
 }
 
+// The disk: a flat face's contour, or the pitch curve with a roller's undercut, and a grooved cam's walls.
+void checkDisk(const TurnPoints& turn, CamCheck& check)
+{
+    if (followerOf(turn.cam).flatFace())
+        checkFlatFace(turn, check);
+    else
+        checkPitchCurve(turn, check);
+    if (turn.cam.groove)
+        checkGroove(turn, check);
+}
+
+// The barrel's groove on the development: the pressure angle at the top, pitch and bottom where |s'| is largest;
+// rho at the top and the bottom, and over the depth from the points' tightest curvature; the wall on the concave
+// side folds where h |kappa| > 1 there.
+void checkBarrel(const TurnPoints& turn, CamCheck& check)
+{
+    const CamDesign& cam = turn.cam;
+    const std::vector<double>& angles = turn.angles;
+    BarrelCheck barrel;
+    const double h = barrel.halfWidth = barrelHalfWidth(cam);
+    const Sample steepest = largestOver([&](double t) { return std::fabs(turn.at(t).ds); }, angles, 0, 360);
+    const auto pressureAt = [&](double t) {
+        return AngleExtreme{std::atan(steepest.value / t) * 180 / PI, steepest.x};
+    };
+    barrel.topPressureAngle = pressureAt(barrelTop(cam));
+    barrel.pitchPressureAngle = pressureAt(barrelPitch(cam));
+    barrel.bottomPressureAngle = pressureAt(barrelBottom(cam));
+    // rho(t) = (t² + s'²)^(3/2) / (t |s''|): its smallest is where the bend t |s''| / (t² + s'²)^(3/2) is largest.
+    const auto smallestRadiusAt = [&](double t) {
+        const Sample sharpest = largestOver(
+            [&](double theta) {
+                const CamPoint p = turn.at(theta);
+                return t * std::fabs(p.dds) / std::pow(t * t + p.ds * p.ds, 1.5);
+            },
+            angles, 0, 360);
+        return AngleExtreme{1 / sharpest.value, sharpest.x};
+    };
+    barrel.topMinRadius = smallestRadiusAt(barrelTop(cam));
+    barrel.bottomMinRadius = smallestRadiusAt(barrelBottom(cam));
+    const RealFunction bend = [&](double t) { return turn.at(t).pitchCurvature; };
+    const Sample sharpest = largestOver([&](double t) { return std::fabs(bend(t)); }, angles, 0, 360);
+    barrel.minRadius = {1 / sharpest.value, sharpest.x};
+    barrel.minRadiusDistance =
+        std::clamp(std::fabs(turn.at(sharpest.x).ds) / std::sqrt(2.0), barrelBottom(cam), barrelTop(cam));
+    barrel.upperUndercut = positiveStretches([&](double t) { return h * bend(t) - 1; }, angles);
+    barrel.lowerUndercut = positiveStretches([&](double t) { return -h * bend(t) - 1; }, angles);
+    if (!barrel.upperUndercut.empty() || !barrel.lowerUndercut.empty())
+        check.warnings.push_back({NoticeCode::BARREL_WALL_UNDERCUT, "", "", -1,
+                                  {h, barrel.minRadius.value, barrel.minRadius.atDeg, barrel.minRadiusDistance}, {}});
+    check.barrel = barrel;
+}
+
+// Each cam kind's own part of the check, in CamKindId's order.
+using KindCheck = void (*)(const TurnPoints& turn, CamCheck& check);
+const KindCheck KIND_CHECKS[CAM_KIND_COUNT] = {checkDisk, checkBarrel};
+
 } // namespace
 
 CamCheck checkCam(const CamDesign& cam, int perDegree) { return checkTurn(TurnPoints(cam, scanAngles(cam, perDegree))); }
@@ -196,12 +252,7 @@ CamCheck checkTurn(const TurnPoints& turn)
     CamCheck check;
     check.infiniteJerkAngles = infiniteJerkAngles(cam.program);
     checkPressureAngles(turn, check);
-    if (followerOf(cam).flatFace())
-        checkFlatFace(turn, check);
-    else
-        checkPitchCurve(turn, check);
-    if (cam.groove)
-        checkGroove(turn, check);
+    KIND_CHECKS[cam.kind](turn, check);
     if (!check.infiniteJerkAngles.empty())
         check.warnings.push_back({NoticeCode::INFINITE_JERK, "", "", -1, check.infiniteJerkAngles, {}});
     return check;

@@ -25,6 +25,22 @@ struct GrooveCheck {
     std::vector<AngleStretch> outerUndercut;  // ... on its concave side
 };
 
+// A barrel's groove on the development at the distances t from the axis that the roller's axis spans: the top
+// t = R, the pitch t = R - D / 2 and the bottom t = R - D.
+struct BarrelCheck {
+    double halfWidth;  // h = RF + clearance / 2, mm
+    // The largest pressure angle atan(|s'| / t) at the top, the pitch and the bottom, degrees: all where |s'| is
+    // largest.
+    AngleExtreme topPressureAngle, pitchPressureAngle, bottomPressureAngle;
+    // The pitch curve's smallest radius of curvature on the development at the top and at the bottom, and over
+    // every t in [R - D, R] with the distance where it is met, mm.
+    AngleExtreme topMinRadius, bottomMinRadius, minRadius;
+    double minRadiusDistance;
+    // Where the wall on the concave side folds (rho < h somewhere over the depth): the wall towards +z (the curve
+    // bends towards it, s'' > 0) and the wall towards -z.
+    std::vector<AngleStretch> upperUndercut, lowerUndercut;
+};
+
 struct CamCheck {
     double riseMaxPressureAngleDeg;    // largest |pressure angle| over every rise (0 for a flat face)
     double riseMaxPressureAngleAtDeg;
@@ -34,8 +50,8 @@ struct CamCheck {
     // Smallest radius of the working contour where it is convex: the pitch curve's radius less rf, taken where
     // the pitch curve bends most. Negative when the roller is larger than that radius, i.e. when it undercuts.
     // For a flat face: the contour's smallest radius of curvature rho, as minContourRadius.
-    double minConvexRadius;
-    double minConvexRadiusAtDeg;
+    double minConvexRadius = 0;
+    double minConvexRadiusAtDeg = 0;
     std::vector<AngleStretch> concave;   // the pitch curve is concave (never for a flat face)
     // The working contour's smallest concave radius of curvature over the concave stretches (the largest cutter
     // that fits it); nothing where it is nowhere concave or crosses itself.
@@ -50,6 +66,7 @@ struct CamCheck {
     std::vector<double> infiniteJerkAngles;  // where the acceleration jumps
     std::vector<Notice> warnings;
     std::optional<GrooveCheck> groove;   // a grooved cam's walls
+    std::optional<BarrelCheck> barrel;   // a barrel's groove (then the disk's radii above are not given)
 };
 
 // True when the working contour crosses itself (a roller's undercut, a flat face's cusp): no machine can cut it.

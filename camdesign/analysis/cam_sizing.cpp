@@ -14,7 +14,7 @@ namespace {
 // The offset search stops at a bracket this narrow before rounding to a thousandth of a millimetre.
 const double OFFSET_TOLERANCE_MM = 1e-4;
 
-std::vector<SizingLimit> limitsFor(const CamDesign& cam)
+std::vector<SizingLimit> diskLimits(const CamDesign& cam)
 {
     const Follower& follower = followerOf(cam);
     if (follower.flatFace())
@@ -26,17 +26,36 @@ std::vector<SizingLimit> limitsFor(const CamDesign& cam)
     return {PRESSURE_ANGLE_LIMIT};
 }
 
+std::vector<SizingLimit> barrelLimits(const CamDesign&) { return {PRESSURE_ANGLE_LIMIT, BARREL_WALL_LIMIT}; }
+
+// What each kind's search sizes, in CamKindId's order: its limits, the radius it sets, the smallest radius that
+// leaves a design (a barrel's groove needs R > D + h) and whether the design is one to check at that radius.
+struct KindSizing {
+    std::vector<SizingLimit> (*limits)(const CamDesign& cam);
+    void (*setRadius)(CamDesign& cam, double radius);
+    double (*lowest)(const CamDesign& cam);
+    bool (*stands)(const CamDesign& cam);
+};
+const KindSizing KIND_SIZINGS[CAM_KIND_COUNT] = {
+    {diskLimits, [](CamDesign& cam, double r) { cam.baseRadius = r; },
+     [](const CamDesign&) { return 1 / SIZE_STEPS_PER_MM; },
+     // An offset beyond the pitch circle leaves the follower nowhere to stand.
+     [](const CamDesign& cam) { return !followerOf(cam).takes(OFFSET) || std::fabs(cam.offset) < pitchRadius(cam); }},
+    {barrelLimits, [](CamDesign& cam, double r) { cam.barrel.radius = r; },
+     [](const CamDesign& cam) { return cam.barrel.grooveDepth + barrelHalfWidth(cam) + 1 / SIZE_STEPS_PER_MM; },
+     [](const CamDesign& cam) { return barrelBottom(cam) > barrelHalfWidth(cam); }},
+};
+
 CamDesign withBase(CamDesign cam, double baseRadius)
 {
-    cam.baseRadius = baseRadius;
+    KIND_SIZINGS[cam.kind].setRadius(cam, baseRadius);
     return cam;
 }
 
 // Whether the cam meets one limit over the whole turn (checked at perDegree points a degree and refined).
 bool meetsLimit(const CamDesign& cam, SizingLimit limit, const SizingLimits& limits, int perDegree)
 {
-    // An offset beyond the pitch circle leaves the follower nowhere to stand.
-    if (followerOf(cam).takes(OFFSET) && std::fabs(cam.offset) >= pitchRadius(cam))
+    if (!KIND_SIZINGS[cam.kind].stands(cam))
         return false;
     const CamCheck check = checkCam(cam, perDegree);
     switch (limit) {
@@ -56,6 +75,9 @@ bool meetsLimit(const CamDesign& cam, SizingLimit limit, const SizingLimits& lim
                check.groove->minConcavePitchRadius >= limits.minRadiusFactor * grooveHalfWidth(cam);
     case CUSP_LIMIT:
         return check.cusps.empty() && check.minContourRadius.value >= limits.minRadius;
+    case BARREL_WALL_LIMIT:
+        return check.barrel->upperUndercut.empty() && check.barrel->lowerUndercut.empty() &&
+               check.barrel->minRadius.value >= limits.minRadiusFactor * check.barrel->halfWidth;
     }
     return false;
 }
@@ -94,8 +116,8 @@ std::optional<double> smallestFor(const CamDesign& cam, SizingLimit limit, const
                                   int perDegree, double stepsPerUnit)
 {
     return smallestPassing(
-        [&](double r) { return meetsLimit(withBase(cam, r), limit, limits, perDegree); }, 1 / SIZE_STEPS_PER_MM,
-        LARGEST_BASE_RADIUS_MM, stepsPerUnit);
+        [&](double r) { return meetsLimit(withBase(cam, r), limit, limits, perDegree); },
+        KIND_SIZINGS[cam.kind].lowest(cam), LARGEST_BASE_RADIUS_MM, stepsPerUnit);
 }
 
 // The smallest radius meeting every limit, and which one needs it.
@@ -103,7 +125,7 @@ std::optional<CamSize> smallestAt(const CamDesign& cam, const SizingLimits& limi
                                   double stepsPerUnit)
 {
     std::optional<CamSize> size;
-    for (SizingLimit limit : limitsFor(cam)) {
+    for (SizingLimit limit : KIND_SIZINGS[cam.kind].limits(cam)) {
         const std::optional<double> radius = smallestFor(cam, limit, limits, perDegree, stepsPerUnit);
         if (!radius)
             return std::nullopt;

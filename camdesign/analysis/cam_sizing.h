@@ -20,10 +20,13 @@ struct SizingLimits {
     double minRadius = 0.001;         // flat face: rho >= this (no cusp)
 };
 
-enum SizingLimit { PRESSURE_ANGLE_LIMIT, CURVATURE_LIMIT, CUSP_LIMIT, OUTER_WALL_LIMIT };
+// A barrel is bound by the pressure angle at its groove's bottom and by its walls: the pitch curve on the
+// development must bend no tighter than the factor x h at any distance the roller's axis spans (BARREL_WALL_LIMIT).
+enum SizingLimit { PRESSURE_ANGLE_LIMIT, CURVATURE_LIMIT, CUSP_LIMIT, OUTER_WALL_LIMIT, BARREL_WALL_LIMIT };
 
 struct CamSize {
-    double baseRadius;    // in whole thousandths of a millimetre
+    double baseRadius;    // the base radius (a barrel: its radius R, the groove's depth kept), in whole thousandths
+                          // of a millimetre
     double offset;        // the design's, or the best one found (whole thousandths of a millimetre)
     SizingLimit binding;  // the limit that fails a step below
 };
@@ -36,7 +39,8 @@ constexpr double LARGEST_BASE_RADIUS_MM = MAX_LENGTH_MM;
 
 // The smallest base radius (whole thousandths of a millimetre) meeting every limit that binds the cam's follower; with
 // optimiseOffset (translating knife or roller) also the offset that gives the smallest such radius. The cam's
-// own base radius is ignored. Nothing when no radius up to LARGEST_BASE_RADIUS_MM meets them.
+// own base radius is ignored. A barrel's radius instead, from just beyond D + h (the groove's depth and the wall's
+// reach) up. Nothing when no radius up to LARGEST_BASE_RADIUS_MM meets them.
 std::optional<CamSize> sizeCam(const CamDesign& cam, const SizingLimits& limits, bool optimiseOffset, int perDegree);
 
 } // namespace camdesign

@@ -39,20 +39,40 @@ std::optional<Notice> diskFault(const CamDesign& cam, bool baseRadiusSought)
     if (!baseRadiusSought)
         if (std::optional<Notice> found = lengthFault("base_radius", cam.baseRadius, false))
             return found;
-    if (!(cam.maxPressureAngleDeg >= MIN_PRESSURE_LIMIT_DEG && cam.maxPressureAngleDeg <= MAX_PRESSURE_LIMIT_DEG))
-        return ruleNotice(NoticeCode::PRESSURE_LIMIT_OUT_OF_RANGE, "max_pressure_angle_limit_deg", -1,
-                          {cam.maxPressureAngleDeg, MIN_PRESSURE_LIMIT_DEG, MAX_PRESSURE_LIMIT_DEG});
+    if (std::optional<Notice> found = pressureLimitFault(cam))
+        return found;
     const Follower& follower = followerOf(cam);
     if (std::optional<Notice> found = programFault(cam, follower.swings()))
         return found;
     return follower.fault(cam, baseRadiusSought);
 }
 
+bool diskHeldBothWays(const CamDesign& cam) { return cam.groove.has_value(); }
+
+void diskLoadsOf(const CamDesign& cam, double force, const CamPoint& point, double& contactForce, double& torque)
+{
+    followerOf(cam).loadsOf(force, point, contactForce, torque);
+}
+
+// A grooved disk's walls: 1/R' = 1/RF + 1/ρ gives R' = RF (1 - w κ) / (1 - (w - RF) κ) for the inner wall (which
+// pushes the follower outwards), κ -> -κ for the outer: with no clearance (w = RF) the inner wall's is the plain
+// contour's RF (1 - RF κ).
+double diskWallContactRadius(const CamDesign& cam, const CamPoint& point, bool backwards)
+{
+    const double rf = cam.rollerRadius, w = grooveHalfWidth(cam);
+    const double k = backwards ? -point.pitchCurvature : point.pitchCurvature;
+    return rf * (1 - w * k) / (1 - (w - rf) * k);
+}
+
+// The contact runs across the plate, as wide as the cam.
+double diskContactLength(const CamDesign&, const CamRunning& running) { return running.camWidth; }
+
 } // namespace
 
 const CamKind& diskCam()
 {
-    static const CamKind disk = {"disk", diskPointAt, diskFault};
+    static const CamKind disk = {"disk", diskPointAt, diskFault, diskHeldBothWays, diskLoadsOf,
+                                 diskWallContactRadius, diskContactLength};
     return disk;
 }
 

@@ -11,11 +11,12 @@ const char* const CAM_OUTPUT_OPTIONS[CAM_OUTPUT_COUNT] = {"--table", "--profile"
                                                           "--pitch", "--polar",   "--solid"};
 
 const CamKindFiles& diskFiles();
+const CamKindFiles& barrelFiles();
 
 namespace {
 
 // The kinds' stages of collecting, one row a kind in CamKindId's order.
-const CamKindFiles* const CAM_KIND_FILES[CAM_KIND_COUNT] = {&diskFiles()};
+const CamKindFiles* const CAM_KIND_FILES[CAM_KIND_COUNT] = {&diskFiles(), &barrelFiles()};
 
 // The steps from `first` up to (not including) `last` that are asked, after the kind's fault for them.
 std::optional<Notice> collectOutputs(CamOutputs& outputs, const CamAnalysis& analysis, const CamOutputsAsked& asked,

@@ -2,26 +2,42 @@
 // there, each asked once.
 #include "camdesign/collect/table_columns.h"
 
+#include <cmath>
+
 #include "camdesign/followers/follower.h"
 
 namespace camdesign {
 
-TableColumns tableColumns(const CamAnalysis& analysis)
+std::vector<double> diskColumns(const CamDesign&, const CamPoint& point, double theta)
+{
+    return {theta, point.s, point.pressureAngleDeg, point.pitchCurvature, point.contourX, point.contourY};
+}
+
+// The pressure angle atan(|s'| / t) at the top, pitch and bottom, from the lift's derivatives the point holds.
+std::vector<double> barrelColumns(const CamDesign& cam, const CamPoint& point, double theta)
+{
+    const auto pressure = [&point](double t) { return std::atan(std::fabs(point.ds) / t) * 180 / PI; };
+    return {theta,      point.s, point.ds, point.dds, point.ddds, pressure(barrelTop(cam)),
+            pressure(barrelPitch(cam)), pressure(barrelBottom(cam))};
+}
+
+TableColumns tableColumns(const CamAnalysis& analysis, CamColumns camColumns)
 {
     const CamDesign& cam = analysis.design();
     const int perDegree = analysis.perDegree;
     TableColumns table;
+    table.kind = cam.kind;
     table.atSpeed = cam.running.has_value();
     table.forces = cam.running && followerOf(cam).inertia(*cam.running) > 0;
     table.vibration = analysis.vibration.has_value();
     for (int j = 0; j < 360 * perDegree; j++) {
         const double theta = tableAngle(j, perDegree);
         const CamPoint point = analysis.turn.at(theta);
-        std::vector<double> row = {theta, point.s, point.pressureAngleDeg, point.pitchCurvature, point.contourX,
-                                   point.contourY};
+        std::vector<double> row = camColumns(cam, point, theta);
+        table.camColumns = static_cast<int>(row.size());
         table.finite = table.finite && allFinite(row);
         if (cam.running) {
-            const FollowerAtSpeed f = followerAtSpeed(*cam.running, cam.follower, point);
+            const FollowerAtSpeed f = followerAtSpeed(*cam.running, cam, point);
             row.insert(row.end(), {f.velocity, f.acceleration, f.jerk, f.contactForce, f.torque});
             table.finite = table.finite && allFinite({f.velocity, f.acceleration, f.jerk}) &&
                            (!table.forces || allFinite({f.contactForce, f.torque}));

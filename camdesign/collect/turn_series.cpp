@@ -76,7 +76,7 @@ TurnSeries turnSeries(const CamAnalysis& analysis)
             series.third.push_back(p.ddds);
             continue;
         }
-        const FollowerAtSpeed f = followerAtSpeed(*running, cam.follower, p);
+        const FollowerAtSpeed f = followerAtSpeed(*running, cam, p);
         series.first.push_back(f.velocity);
         series.second.push_back(f.acceleration);
         series.third.push_back(f.jerk);

@@ -17,6 +17,14 @@ Notice ruleNotice(NoticeCode code, const std::string& key, int segment, std::vec
     return Notice{code, "", key, segment, std::move(values), {}};
 }
 
+std::optional<Notice> pressureLimitFault(const CamDesign& cam)
+{
+    if (!(cam.maxPressureAngleDeg >= MIN_PRESSURE_LIMIT_DEG && cam.maxPressureAngleDeg <= MAX_PRESSURE_LIMIT_DEG))
+        return ruleNotice(NoticeCode::PRESSURE_LIMIT_OUT_OF_RANGE, "max_pressure_angle_limit_deg", -1,
+                          {cam.maxPressureAngleDeg, MIN_PRESSURE_LIMIT_DEG, MAX_PRESSURE_LIMIT_DEG});
+    return std::nullopt;
+}
+
 std::optional<Notice> lengthFault(const std::string& key, double value, bool signedLength, int segment,
                                   bool zeroAllowed)
 {

@@ -27,6 +27,9 @@ constexpr double TURN_TOLERANCE_DEG = 1e-9;
 // The cam kind's rules (designFault) check the rest of the design around it.
 std::optional<Notice> programFault(const CamDesign& cam, bool swing);
 
+// The pressure angle's warning limit outside MIN_PRESSURE_LIMIT_DEG ... MAX_PRESSURE_LIMIT_DEG, refused under
+// "max_pressure_angle_limit_deg"; else nothing.
+std::optional<Notice> pressureLimitFault(const CamDesign& cam);
 // A notice of a broken rule naming the design key, the segment (-1 for none) and the numbers.
 Notice ruleNotice(NoticeCode code, const std::string& key, int segment, std::vector<double> values = {});
 // A length (signedLength: its size) outside MIN_LENGTH_MM ... MAX_LENGTH_MM, refused under the key; else nothing.

@@ -32,7 +32,7 @@ struct Turn {
     Turn(const TurnPoints& points, const CamRunning& running) : cached(points), running(running)
     {
         for (const CamPoint& point : cached.points)
-            followers.push_back(followerAtSpeed(running, cam.follower, point));
+            followers.push_back(followerAtSpeed(running, cam, point));
     }
 
     RealFunction of(const Quantity& q) const
@@ -42,7 +42,7 @@ struct Turn {
             if (i >= 0)
                 return q(cached.points[static_cast<size_t>(i)], followers[static_cast<size_t>(i)]);
             const CamPoint point = camPointAt(cam, theta);
-            return q(point, followerAtSpeed(running, cam.follower, point));
+            return q(point, followerAtSpeed(running, cam, point));
         };
     }
     AngleExtreme largest(const Quantity& q) const
@@ -120,7 +120,7 @@ CamDynamics::Forces::Groove grooveForces(const Turn& turn)
     CamDynamics::Forces::Groove groove;
     groove.wallCrossovers =
         signChanges(turn.of([](const CamPoint&, const FollowerAtSpeed& f) { return f.force; }), turn.angles);
-    if (turn.running.camWidth <= 0)
+    if (!(camKindOf(turn.cam).contactLength(turn.cam, turn.running) > 0))
         return groove;
     for (bool outer : {false, true}) {
         const AngleExtreme most = turn.largest([&](const CamPoint& p, const FollowerAtSpeed& f) {
@@ -151,11 +151,13 @@ CamDynamics::Forces forcesOverTheTurn(const Turn& turn, std::vector<Notice>& war
     forces.jumpSpeedRpm = std::sqrt(jumpOmegaSquared(turn)) * 60 / (2 * PI);
     // F0 enters F one for one: the preload that lifts the lowest F to 0, or none.
     const AngleExtreme lowestForce = turn.smallest(force);
+    forces.minForce = lowestForce;
+    forces.maxForce = turn.largest(force);
     forces.requiredPreload = std::max(0.0, running.preload - lowestForce.value);
     forces.maxTorque = turn.largest(torque);
     forces.minTorque = turn.smallest(torque);
     forces.maxPower = forces.maxTorque.value * omega;
-    if (turn.cam.groove) {
+    if (camKindOf(turn.cam).heldBothWays(turn.cam)) {
         forces.jumpStretches.clear();
         forces.jumpSpeedRpm = forces.requiredPreload = 0;
         forces.groove = grooveForces(turn);
@@ -191,16 +193,16 @@ CamDynamics::Forces forcesOverTheTurn(const Turn& turn, std::vector<Notice>& war
 
 double angularSpeed(const CamRunning& running) { return 2 * PI * running.speedRpm / 60; }
 
-FollowerAtSpeed followerAtSpeed(const CamRunning& running, FollowerKind kind, const CamPoint& point)
+FollowerAtSpeed followerAtSpeed(const CamRunning& running, const CamDesign& cam, const CamPoint& point)
 {
-    const Follower& follower = followerOf(kind);
+    const Follower& follower = followerOf(cam);
     const double omega = angularSpeed(running), scale = follower.liftScale();
     FollowerAtSpeed f;
     f.velocity = point.ds * scale * omega;
     f.acceleration = point.dds * scale * omega * omega;
     f.jerk = point.ddds * scale * omega * omega * omega;
     f.force = follower.inertia(running) * f.acceleration + holdingForce(running, follower, point);
-    follower.loadsOf(f.force, point, f.contactForce, f.torque);
+    camKindOf(cam).loadsOf(cam, f.force, point, f.contactForce, f.torque);
     return f;
 }
 
@@ -212,16 +214,14 @@ double contactModulusMPa(const CamRunning& running)
 std::optional<double> wallStressAt(const CamRunning& running, const CamDesign& cam, const CamPoint& point,
                                    double contactForce, bool outerWall)
 {
-    if (running.camWidth <= 0 || !(outerWall ? contactForce < 0 : contactForce > 0))
+    const CamKind& kind = camKindOf(cam);
+    const double length = kind.contactLength(cam, running);
+    if (length <= 0 || !(outerWall ? contactForce < 0 : contactForce > 0))
         return std::nullopt;
-    // 1/R' = 1/RF + 1/ρ gives R' = RF (1 - w κ) / (1 - (w - RF) κ) for the inner wall, κ -> -κ for the outer:
-    // with no clearance (w = RF) the inner wall's is the plain contour's RF (1 - RF κ).
-    const double rf = cam.rollerRadius, w = grooveHalfWidth(cam);
-    const double k = outerWall ? -point.pitchCurvature : point.pitchCurvature;
-    const double relativeRadius = rf * (1 - w * k) / (1 - (w - rf) * k);
+    const double relativeRadius = kind.wallContactRadius(cam, point, outerWall);
     if (!(relativeRadius > 0))
         return std::nullopt;
-    return std::sqrt(std::fabs(contactForce) * contactModulusMPa(running) / (PI * running.camWidth * relativeRadius));
+    return std::sqrt(std::fabs(contactForce) * contactModulusMPa(running) / (PI * length * relativeRadius));
 }
 
 CamDynamics camDynamics(const TurnPoints& points, const CamRunning& running)

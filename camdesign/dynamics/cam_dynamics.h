@@ -29,14 +29,15 @@ struct FollowerAtSpeed {
                            // about the centre for the arm; < 0 where the follower drives the cam
 };
 
-FollowerAtSpeed followerAtSpeed(const CamRunning& running, FollowerKind follower, const CamPoint& point);
+FollowerAtSpeed followerAtSpeed(const CamRunning& running, const CamDesign& cam, const CamPoint& point);
 
 // E* of two bodies of the running material: 1/E* = 2 (1 - ν²) / E, in MPa.
 double contactModulusMPa(const CamRunning& running);
 
-// Hertz line contact between a grooved cam's roller and the wall that carries it: the inner wall where F_n > 0
-// (ρ = 1/κ - w), the outer wall where F_n < 0 (seen from the roller ρ = -(1/κ + w)); w the track's half width.
-// Nothing where the asked wall does not carry the roller, without a cam width, or where the wall folds over.
+// Hertz line contact between the roller and the wall of a track that carries it (a grooved disk's, a barrel's), R'
+// and the contact's length as its cam kind gives them: the wall pushing forwards where F_n > 0 (a disk's inner
+// wall, ρ = 1/κ - w; a barrel's towards -z), the other (outerWall) where F_n < 0. Nothing where the asked wall
+// does not carry the roller, without a contact length (a disk's cam width), or where the wall folds over.
 std::optional<double> wallStressAt(const CamRunning& running, const CamDesign& cam, const CamPoint& point,
                                    double contactForce, bool outerWall);
 
@@ -50,6 +51,7 @@ struct CamDynamics {
     bool jerkInfinite;       // s'' jumps somewhere, so the jerk is infinite there
     struct Forces {
         std::optional<AngleExtreme> minArmTorque, maxArmTorque;  // the arm: T, N·m
+        AngleExtreme minForce, maxForce;                 // F along the follower's motion, N (the arm: T, N·m)
         AngleExtreme minContactForce, maxContactForce;   // N
         std::vector<AngleStretch> jumpStretches;    // F < 0: the follower leaves the cam
         double jumpSpeedRpm;       // the highest speed keeping F >= 0 all round; 0 where none does

@@ -50,7 +50,7 @@ double camTorqueOnShaft(const MachineAnalysis& machine, int index, double machin
     if (!drivesShaft(cam))
         return 0;
     const double theta = camAngleAt(machineDeg, machine.machine.cams[static_cast<size_t>(index)].phaseDeg);
-    return followerAtSpeed(*cam.design().running, cam.design().follower, cam.turn.at(theta)).torque;
+    return followerAtSpeed(*cam.design().running, cam.design(), cam.turn.at(theta)).torque;
 }
 
 double shaftTorqueAt(const MachineAnalysis& machine, double machineDeg)

@@ -84,7 +84,7 @@ TimingTable timingTable(const MachineAnalysis& machine)
             const CamPoint point = cam.turn.at(camAngleOfRow(machine, k, j));
             row.push_back(point.s);
             if (table.torque && drivesShaft(cam))
-                torque += followerAtSpeed(*cam.design().running, cam.design().follower, point).torque;
+                torque += followerAtSpeed(*cam.design().running, cam.design(), point).torque;
         }
         if (table.torque)
             row.push_back(torque);

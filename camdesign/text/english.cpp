@@ -572,6 +572,39 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
     {NoticeCode::OFFSET_SEARCH_OF_FLAT, "offset_search_of_flat",
      FIXED("does not apply to a flat face: its offset only places the stem and changes neither the contour nor the "
            "radius")},
+    // Barrel cams
+    {NoticeCode::BARREL_NEEDS_ROLLER, "barrel_needs_roller",
+     [](const Notice& n) {
+         return "a barrel cam drives a translating roller in its groove, got '" + word(n, 0) +
+                "': take --follower roller";
+     }},
+    {NoticeCode::BARREL_GROOVE_TOO_DEEP, "barrel_groove_too_deep",
+     [](const Notice& n) {
+         return "the groove must be shallower than R - h = " + value(n, 1) + " mm (h = RF + clearance / 2, the "
+                "wall's distance from the roller's centre line), got " + value(n, 0);
+     }},
+    {NoticeCode::BARREL_VALUE_OUT_OF_RANGE, "barrel_value_out_of_range",
+     [](const Notice& n) {
+         return "must be " + value(n, 1) + " to " + value(n, 2) + " mm, got " + value(n, 0);
+     }},
+    {NoticeCode::BARREL_TOO_SHORT, "barrel_too_short",
+     [](const Notice& n) {
+         return "the barrel must be at least " + value(n, 1) + " mm long (the lift's range, the groove's width and "
+                "a rim at either end), got " + value(n, 0);
+     }},
+    {NoticeCode::BARREL_WALLS_REACH_ENDS, "barrel_walls_reach_ends",
+     FIXED("a rim of 0 leaves the groove's walls at the barrel's ends: give a rim, or a longer barrel")},
+    {NoticeCode::BARREL_RIGID, "barrel_rigid",
+     FIXED("a barrel's follower is taken rigid: its train's vibration is not computed")},
+    {NoticeCode::BARREL_WALL_UNDERCUT, "barrel_wall_undercut",
+     [](const Notice& n) {
+         return "A groove wall folds over: half the groove's width, " + fixedText(n.values[0], 3) +
+                " mm, exceeds the pitch curve's smallest radius on the development, " + fixedText(n.values[1], 3) +
+                " mm at " + fixedText(n.values[2], 2) + "° and " + fixedText(n.values[3], 3) +
+                " mm from the axis.";
+     }},
+    {NoticeCode::NOT_OF_CAM_KIND, "not_of_cam_kind",
+     [](const Notice& n) { return "does not belong to a " + word(n, 0) + " cam: its own are " + word(n, 1); }},
     // Writing the outputs and camprofile's own faults
     {NoticeCode::FILE_NOT_WRITTEN, "file_not_written",
      [](const Notice& n) { return "cannot write " + typed(n) + ": " + word(n, 1); }},

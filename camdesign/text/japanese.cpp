@@ -68,6 +68,11 @@ std::string shown(const Notice& n, size_t k, std::string (*format)(double))
 }
 std::string num(const Notice& n, size_t k) { return shown(n, k, pageNumber); }
 std::string deg(const Notice& n, size_t k) { return num(n, k) + "°"; }
+// A value to a fixed count of decimals, as the English report line writes it.
+std::string fixed(const Notice& n, size_t k, int places)
+{
+    return k < n.values.size() ? fixedText(n.values[k], places) : "?";
+}
 // A value rounded as the English sentence rounds it (significant digits), then written as the page writes it.
 std::string digits(double value, int significant)
 {
@@ -603,6 +608,38 @@ constexpr JapaneseEntry JAPANESE_TABLE[] = {
     {NoticeCode::OFFSET_SEARCH_OF_FLAT,
      FIXED("平面従動節には適用されません。そのオフセットは従動節の軸の位置を決めるだけで、輪郭も曲率半径も変えないため"
            "です。")},
+    // Barrel cams.
+    {NoticeCode::BARREL_NEEDS_ROLLER,
+     [](const Notice& v) {
+         return "円筒カムは溝の中の直動ローラ従動節を動かします（入力値" + typed(v) + "）。--follower roller にして"
+                "ください。";
+     }},
+    {NoticeCode::BARREL_GROOVE_TOO_DEEP,
+     [](const Notice& v) {
+         return "溝の深さは R - h = " + num(v, 1) + " mm より浅くしてください（h = RF + すきま / 2、ローラの中心線から"
+                "溝壁までの距離。入力値 " + num(v, 0) + "）。";
+     }},
+    {NoticeCode::BARREL_VALUE_OUT_OF_RANGE,
+     [](const Notice& v) {
+         return num(v, 1) + "〜" + num(v, 2) + " mm にしてください（入力値 " + num(v, 0) + "）。";
+     }},
+    {NoticeCode::BARREL_TOO_SHORT,
+     [](const Notice& v) {
+         return "円筒の長さは " + num(v, 1) + " mm 以上にしてください（揚程の範囲、溝幅、両端の縁。入力値 " +
+                num(v, 0) + "）。";
+     }},
+    {NoticeCode::BARREL_WALLS_REACH_ENDS,
+     FIXED("縁が 0 では溝壁が円筒の端に達します。縁を設けるか、円筒を長くしてください。")},
+    {NoticeCode::BARREL_RIGID, FIXED("円筒カムの従動節は剛体として扱うため、従動系の振動は求めません。")},
+    {NoticeCode::BARREL_WALL_UNDERCUT,
+     [](const Notice& v) {
+         return "溝壁が折り返しています。溝幅の半分 " + fixed(v, 0, 3) + " mm が、展開図上のピッチ曲線の最小曲率半径 " +
+                fixed(v, 1, 3) + " mm（" + fixed(v, 2, 2) + "°、軸から " + fixed(v, 3, 3) + " mm）を超えています。";
+     }},
+    {NoticeCode::NOT_OF_CAM_KIND,
+     [](const Notice& v) {
+         return typed(v, 0) + "カムの指定ではありません。このカムの指定は " + word(v, 1) + " です。";
+     }},
     // Writing the outputs and the command's own faults (the system's reason is English and left out).
     {NoticeCode::FILE_NOT_WRITTEN, [](const Notice& v) { return typed(v) + "に書き込めません。"; }},
     {NoticeCode::STANDARD_OUTPUT_NOT_WRITTEN, FIXED("標準出力に書き込めません。")},

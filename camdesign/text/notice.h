@@ -190,6 +190,15 @@ enum class NoticeCode : int {
     SIZE_LIMIT_OF_ROLLER,      // {}: --min-radius-factor for another follower
     SIZE_LIMIT_OF_FLAT,        // {}: --min-radius for another follower
     OFFSET_SEARCH_OF_FLAT,     // {}: --optimise-offset for a flat face
+    // Barrel cams: `key` the design key ("barrel.groove_depth_mm"), `option` the command line's
+    BARREL_NEEDS_ROLLER,       // words {follower}: a barrel drives a translating roller only
+    BARREL_GROOVE_TOO_DEEP,    // {depth, R - h} mm: the groove leaves the roller's half width no room at the bottom
+    BARREL_VALUE_OUT_OF_RANGE, // {value, lowest, highest}: the clearance (0 ... RF) or the rim (0 ... the longest)
+    BARREL_TOO_SHORT,          // {length, least length} mm: the lift's range + 2 h + 2 rims
+    BARREL_WALLS_REACH_ENDS,   // {}: a rim of 0 leaves the walls at the barrel's ends
+    BARREL_RIGID,              // {}: a train stiffness (--stiffness, --damping) beside a barrel
+    BARREL_WALL_UNDERCUT,      // {h, smallest radius on the development, at deg, at distance} mm: a wall folds
+    NOT_OF_CAM_KIND,           // words {kind, its own options or keys}: an option or key of another kind of cam
     // Writing the outputs (status 1) and camprofile's own faults (status 4)
     FILE_NOT_WRITTEN,          // words {path, the system's reason}: option the one naming the file
     STANDARD_OUTPUT_NOT_WRITTEN, // {}

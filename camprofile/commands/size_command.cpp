@@ -10,6 +10,7 @@
 
 #include "camdesign/analysis/cam_analysis.h"
 #include "camdesign/analysis/cam_sizing.h"
+#include "camdesign/cams/cam_kind.h"
 #include "camdesign/design/design_rules.h"
 #include "camdesign/followers/follower.h"
 #include "camdesign/text/number_text.h"
@@ -35,13 +36,21 @@ struct SizeOptions {
     ShopOptionTexts shop;
 };
 
-const char* const BINDING_KEYS[] = {"pressure_angle", "curvature", "cusp", "outer_wall"};
+const char* const BINDING_KEYS[] = {"pressure_angle", "curvature", "cusp", "outer_wall", "barrel_wall"};
 const ReportWord BINDING_WORDS[] = {ReportWord::BINDING_PRESSURE, ReportWord::BINDING_CURVATURE,
-                                    ReportWord::BINDING_CUSP, ReportWord::BINDING_OUTER_WALL};
+                                    ReportWord::BINDING_CUSP, ReportWord::BINDING_OUTER_WALL,
+                                    ReportWord::BINDING_BARREL_WALL};
 
 SizingLimits limitsFrom(const CLI::App& command, const CamDesign& cam, const SizeOptions& options)
 {
     const Follower& follower = followerOf(cam);
+    // A barrel's radius is what the search finds, and it has no offset to search.
+    if (cam.kind == BARREL_CAM) {
+        if (command.count("--barrel-radius"))
+            refuse(NoticeCode::BASE_RADIUS_OF_SIZE, "--barrel-radius");
+        if (options.optimiseOffset)
+            refuse(NoticeCode::NOT_OF_CAM_KIND, "--optimise-offset", {camKindWords()[cam.kind], "--min-radius-factor"});
+    }
     if (follower.swings())
         refuse(NoticeCode::OSCILLATING_NOT_SIZED, "--follower");
     const bool roller = follower.roller(), flat = follower.flatFace();
@@ -73,7 +82,8 @@ void runSize(const CLI::App& command, const CamRequest& request, const SizeOptio
         throw CLI::RuntimeError(NO_CAM_MEETS_THE_LIMITS);
     }
     CamRequest sized = request;
-    sized.design.baseRadius = size->baseRadius;
+    const bool barrel = request.design.kind == BARREL_CAM;
+    (barrel ? sized.design.barrel.radius : sized.design.baseRadius) = size->baseRadius;
     sized.design.offset = size->offset;
     if (sized.shorthand)
         sized.shorthand->baseRadius = size->baseRadius, sized.shorthand->offset = size->offset;
@@ -82,15 +92,20 @@ void runSize(const CLI::App& command, const CamRequest& request, const SizeOptio
     std::string report;
     if (request.json) {
         nlohmann::ordered_json json;
-        json["base_radius"] = size->baseRadius;
-        json["offset"] = size->offset;
+        if (barrel) {
+            json["barrel_radius"] = size->baseRadius;
+        } else {
+            json["base_radius"] = size->baseRadius;
+            json["offset"] = size->offset;
+        }
         json["binding"] = BINDING_KEYS[size->binding];
         json["cam"] = nlohmann::ordered_json::parse(camReportJson(sized, analysis));
         report = json.dump(2) + '\n';
     } else {
         const double below = (std::round(size->baseRadius * SIZE_STEPS_PER_MM) - 1) / SIZE_STEPS_PER_MM;
         const auto w = [&request](ReportWord id) { return std::string(reportWord(id, request.language)); };
-        report = w(ReportWord::SMALLEST_BASE) + shortestText(size->baseRadius) + " mm" +
+        report = w(barrel ? ReportWord::SMALLEST_BARREL : ReportWord::SMALLEST_BASE) +
+                 shortestText(size->baseRadius) + " mm" +
                  (options.optimiseOffset ? w(ReportWord::BEST_OFFSET) + shortestText(size->offset) + " mm" : "") +
                  w(ReportWord::BOUND_BY) + w(BINDING_WORDS[size->binding]) + w(ReportWord::WOULD_BREAK_OPEN) +
                  shortestText(below) + w(ReportWord::WOULD_BREAK) + camReportText(sized, analysis);
@@ -131,10 +146,12 @@ void addSizeCommand(CLI::App& app)
         "Limits: the pressure angle at most --max-pressure-angle over the rises and returns (knife and roller); a "
         "roller's pitch curve bends no tighter than F x RF; with --groove, no tighter than F x (RF + clearance / 2) "
         "on its convex side (the track's inner wall) nor on its concave side (its outer wall); a flat face's "
-        "contour keeps radius --min-radius. The "
+        "contour keeps radius --min-radius; with --cam barrel, the barrel's radius R (the groove's depth kept) with "
+        "the pressure angle at the groove's bottom, and the pitch curve on the development no tighter than F x (RF "
+        "+ clearance / 2) at any distance from R - D to R (barrel_wall). The "
         "search brackets and bisects the base radius on the whole-turn check of each limit; the largest radius "
         "any limit needs binds. --json gives base_radius, offset, binding (pressure_angle, curvature, cusp or "
-        "outer_wall) and "
+        "outer_wall, barrel_wall) and "
         "the cam's report under cam. An oscillating follower is refused.\n"
         "Status: 0 done, 1 a file or standard output could not be written, 2 a bad command line or design "
         "(nothing written), 3 no base radius up to 100000 mm meets the limits, 4 the memory ran out or a fault "

@@ -39,19 +39,33 @@ struct CamOptions {
     RunningTexts running;
     bool groove = false;
     std::string grooveClearance, rim, grooveDepth;
+    std::string cam = "disk", barrelRadius, barrelLength;
 };
 
 // The options that describe the cam, as against those that only say what to write.
 const char* const DESIGN_OPTIONS[] = {"LAW", "--points", "--scca", "--segment", "--base-radius", "--lift", "--rise", "--dwell",
                                       "--return", "--follower", "--roller-radius", "--offset", "--pivot-distance",
-                                      "--arm-length", "--turn", "--max-pressure-angle"};
+                                      "--arm-length", "--turn", "--max-pressure-angle", "--cam", "--barrel-radius",
+                                      "--barrel-length"};
 const char* const SHORTHAND_OPTIONS[] = {"--points", "--scca", "--lift", "--rise", "--dwell", "--return"};
 
 // The option that sets each design field, for the one-line refusals; a segment's fields are named by the segment.
 const std::pair<const char*, const char*> FIELD_OPTIONS[] = {
     {"base_radius", "--base-radius"}, {"roller_radius", "--roller-radius"}, {"offset", "--offset"},
     {"pivot_distance", "--pivot-distance"}, {"arm_length", "--arm-length"},
-    {"max_pressure_angle_limit_deg", "--max-pressure-angle"}};
+    {"max_pressure_angle_limit_deg", "--max-pressure-angle"}, {"follower", "--follower"},
+    {"barrel.radius_mm", "--barrel-radius"}, {"barrel.groove_depth_mm", "--groove-depth"},
+    {"barrel.clearance_mm", "--groove-clearance"}, {"barrel.rim_mm", "--rim"}, {"barrel.length_mm", "--barrel-length"},
+    {"running.spring_rate_N_mm", "--spring-rate"}, {"running.preload_N", "--preload"},
+    {"running.cam_width_mm", "--cam-width"}, {"running.stiffness_N_mm", "--stiffness"}};
+
+// Each kind's own options beyond the program's and the follower's, and the other kind's it refuses.
+const char* const BARREL_OWN_OPTIONS = "--barrel-radius, --groove-depth, --roller-radius, --groove-clearance, --rim, "
+                                       "--barrel-length";
+const char* const DISK_OWN_OPTIONS = "--base-radius, --offset, the follower's dimensions, --groove and its numbers";
+const char* const DISK_ONLY_OPTIONS[] = {"--base-radius", "--offset", "--pivot-distance", "--arm-length", "--groove"};
+const char* const BARREL_ONLY_OPTIONS[] = {"--barrel-radius", "--barrel-length"};
+const char* const GROOVE_NUMBER_OPTIONS[] = {"--groove-clearance", "--rim", "--groove-depth"};
 
 bool given(const CLI::App& command, const char* name) { return command.count(name) > 0; }
 
@@ -174,6 +188,42 @@ void addGroove(const CLI::App& command, const CamOptions& options, CamDesign& ca
     cam.groove = groove;
 }
 
+// The kind of cam --cam names, the other kind's options refused under their names.
+CamKindId camKindFromOptions(const CLI::App& command, const CamOptions& options)
+{
+    const auto kind = static_cast<CamKindId>(
+        wordIndex(camKindWords(), CAM_KIND_COUNT, options.cam).value_or(DISK_CAM));
+    const bool barrel = kind == BARREL_CAM;
+    const std::vector<const char*> others =
+        barrel ? std::vector<const char*>(std::begin(DISK_ONLY_OPTIONS), std::end(DISK_ONLY_OPTIONS))
+               : std::vector<const char*>(std::begin(BARREL_ONLY_OPTIONS), std::end(BARREL_ONLY_OPTIONS));
+    for (const char* name : others)
+        if (given(command, name))
+            refuse(NoticeCode::NOT_OF_CAM_KIND, name,
+                   {camKindWords()[kind], barrel ? BARREL_OWN_OPTIONS : DISK_OWN_OPTIONS});
+    // A barrel drives a translating roller: any other is refused before its dimensions are read.
+    if (barrel && given(command, "--follower") && followerKind(options.follower) != ROLLER_FOLLOWER)
+        refuse(NoticeCode::BARREL_NEEDS_ROLLER, "--follower", {options.follower});
+    return kind;
+}
+
+// A barrel's cylinder and groove from the options, each number finite; its ranges are the barrel's rules.
+CamBarrel barrelFromOptions(const CLI::App& command, const CamOptions& options)
+{
+    CamBarrel barrel;
+    const std::tuple<const char*, const std::string*, double*> numbers[] = {
+        {"--barrel-radius", &options.barrelRadius, &barrel.radius},
+        {"--groove-depth", &options.grooveDepth, &barrel.grooveDepth},
+        {"--groove-clearance", &options.grooveClearance, &barrel.clearance},
+        {"--rim", &options.rim, &barrel.rim}};
+    for (const auto& [name, text, field] : numbers)
+        if (given(command, name))
+            *field = finiteNumberFromArgument(*text, name);
+    if (given(command, "--barrel-length"))
+        barrel.length = finiteNumberFromArgument(options.barrelLength, "--barrel-length");
+    return barrel;
+}
+
 // The rules across options, then the design's own rules under the options' names.
 CamRequest requestFromOptions(const CLI::App& command, const CamOptions& options)
 {
@@ -199,7 +249,13 @@ CamRequest requestFromOptions(const CLI::App& command, const CamOptions& options
                 refuse(NoticeCode::OPTION_BESIDE_DESIGN, name);
         refuseRunningOptionsBesideDesign(options.running);
         request.design = designFromFile(options.design, sizing);
-        addGroove(command, options, request.design);
+        // A barrel's groove is its file's: the disk's groove numbers do not replace it.
+        if (request.design.kind == BARREL_CAM)
+            for (const char* name : GROOVE_NUMBER_OPTIONS)
+                if (given(command, name))
+                    refuse(NoticeCode::OPTION_BESIDE_DESIGN, name);
+        if (request.design.kind == DISK_CAM)
+            addGroove(command, options, request.design);
         return request;
     }
     const bool segments = !options.segments.empty();
@@ -211,7 +267,10 @@ CamRequest requestFromOptions(const CLI::App& command, const CamOptions& options
                 refuse(NoticeCode::SHORTHAND_OPTION_WITH_SEGMENTS, name);
 
     CamDesign& cam = request.design;
-    cam.follower = followerKind(options.follower);
+    cam.kind = camKindFromOptions(command, options);
+    // A barrel's follower is a roller unless --follower says otherwise.
+    cam.follower = cam.kind == BARREL_CAM && !given(command, "--follower") ? ROLLER_FOLLOWER
+                                                                           : followerKind(options.follower);
     const Follower& follower = followerOf(cam);
     for (int d = 0; d < FOLLOWER_DIMENSION_COUNT; d++) {
         const DimensionUse use = follower.uses(static_cast<FollowerDimension>(d));
@@ -239,11 +298,14 @@ CamRequest requestFromOptions(const CLI::App& command, const CamOptions& options
     cam.turn = static_cast<TurnSense>(wordIndex(TURN_WORDS, TURN_SENSE_COUNT, options.turn).value_or(CLOCKWISE));
     cam.maxPressureAngleDeg = finiteNumberFromArgument(options.maxPressureAngle, "--max-pressure-angle");
     cam.running = runningFromOptions(options.running, cam.follower);
+    if (cam.kind == BARREL_CAM)
+        cam.barrel = barrelFromOptions(command, options);
     if (std::optional<Notice> fault = designFault(cam, sizing)) {
         fault->option = optionFor(*fault, request);
         throw Refusal(*fault);
     }
-    addGroove(command, options, cam);
+    if (cam.kind == DISK_CAM)
+        addGroove(command, options, cam);
     return request;
 }
 
@@ -395,7 +457,9 @@ void addCamOptions(CLI::App& command, const std::function<void(const CamRequest&
         ->capture_default_str();
     command.add_flag("--json", options->json, "print the check as one JSON object");
     command.add_option("--table", options->table,
-                       "write theta_deg,s,pressure_angle_deg,pitch_curvature,x,y for theta = j / K to FILE.csv")
+                       "write theta_deg,s,pressure_angle_deg,pitch_curvature,x,y for theta = j / K to FILE.csv (a "
+                       "barrel: theta_deg, s, its derivatives per radian and the pressure angle at the top, pitch and "
+                       "bottom)")
         ->type_name("FILE.csv");
     command.add_option("--profile", options->profile,
                        "write the working contour, base circle and centre to FILE.dxf or FILE.svg (mm)")
@@ -411,13 +475,30 @@ void addCamOptions(CLI::App& command, const std::function<void(const CamRequest&
                      "in and out by RF + clearance / 2, so that no spring is needed (roller followers)");
     const struct { const char* name; std::string* text; const char* help; } grooveNumbers[] = {
         {"--groove-clearance", &options->grooveClearance,
-         "MM: the track's width less the roller's diameter, 0 to RF (default 0)"},
-        {"--rim", &options->rim, "MM: the grooved plate's radius beyond the outer wall's farthest point (default 5)"},
+         "MM: the track's (a barrel's groove's) width less the roller's diameter, 0 to RF (default 0)"},
+        {"--rim", &options->rim,
+         "MM: the grooved plate's radius beyond the outer wall's farthest point; a barrel's material beyond the "
+         "walls along the axis at either end (default 5)"},
         {"--groove-depth", &options->grooveDepth,
-         "MM: the track's depth in the solid, up to its thickness (default half the thickness)"},
+         "MM: the track's depth in the solid, up to its thickness (default half the thickness); a barrel's groove "
+         "depth D from its radius, 0 < D < R - RF - clearance / 2 (default 10)"},
     };
     for (const auto& option : grooveNumbers)
         command.add_option(option.name, *option.text, option.help)->type_name("MM");
+    command.add_option("--cam", options->cam,
+                       "the kind of cam: disk (a plate turning about its centre) or barrel (a groove round a "
+                       "cylinder driving a roller along its axis; --barrel-radius, --groove-depth, --roller-radius, "
+                       "--groove-clearance, --rim, --barrel-length; its check, report, size and table, at speed "
+                       "rigid; no other file yet)")
+        ->type_name("KIND")
+        ->capture_default_str()
+        ->check(CLI::IsMember(std::vector<std::string>(camKindWords(), camKindWords() + CAM_KIND_COUNT)));
+    command.add_option("--barrel-radius", options->barrelRadius, "R: a barrel's radius, mm (default 50)")
+        ->type_name("R");
+    command.add_option("--barrel-length", options->barrelLength,
+                       "L: a barrel's length along its axis, mm (default: the lift's range, the groove's width and "
+                       "a rim at either end)")
+        ->type_name("L");
     CLI::App* self = &command;
     command.callback([self, options, run] { run(requestFromOptions(*self, *options)); });
 }

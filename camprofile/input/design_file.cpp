@@ -26,9 +26,15 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-const std::set<std::string> DESIGN_KEYS = {"segments", "base_radius", "follower", "roller_radius", "offset",
+const std::set<std::string> DESIGN_KEYS = {"cam", "segments", "base_radius", "follower", "roller_radius", "offset",
                                            "pivot_distance", "arm_length", "turn", "max_pressure_angle_limit_deg",
-                                           "running", "groove"};
+                                           "running", "groove", "barrel"};
+// A barrel's cylinder and groove, as --barrel-radius, --groove-depth, --groove-clearance, --rim and
+// --barrel-length give them; the disk's own keys, which a barrel refuses, and the barrel's, which a disk refuses.
+const std::set<std::string> BARREL_KEYS = {"radius_mm", "groove_depth_mm", "clearance_mm", "rim_mm", "length_mm"};
+const char* const DISK_ONLY_KEYS[] = {"base_radius", "offset", "pivot_distance", "arm_length", "groove"};
+const char* const BARREL_OWN_KEYS = "barrel, follower (roller), roller_radius";
+const char* const DISK_OWN_KEYS = "base_radius, follower and its dimensions, groove";
 // A grooved cam's track, as the options --groove-clearance, --rim and --groove-depth give it.
 const std::set<std::string> GROOVE_KEYS = {"clearance_mm", "rim_mm", "depth_mm"};
 const std::set<std::string> SEGMENT_KEYS = {"kind", "angle_deg", "lift", "law", "law_name", "points", "scca",
@@ -299,18 +305,50 @@ CamGroove grooveFrom(const Json& object, const CamDesign& cam)
     return groove;
 }
 
+// A barrel's cylinder and groove; absent keys take the defaults, the ranges are the barrel's rules.
+CamBarrel barrelFrom(const Json& object)
+{
+    requireKnownKeys(object, BARREL_KEYS, "barrel");
+    CamBarrel barrel;
+    barrel.radius = numberAt(object, "radius_mm", "barrel.radius_mm", barrel.radius);
+    barrel.grooveDepth = numberAt(object, "groove_depth_mm", "barrel.groove_depth_mm", barrel.grooveDepth);
+    barrel.clearance = numberAt(object, "clearance_mm", "barrel.clearance_mm", barrel.clearance);
+    barrel.rim = numberAt(object, "rim_mm", "barrel.rim_mm", barrel.rim);
+    if (present(object, "length_mm"))
+        barrel.length = numberAt(object, "length_mm", "barrel.length_mm", 0);
+    return barrel;
+}
+
+// The kind of cam, and the keys of the other kind refused.
+CamKindId camKindFrom(const Json& object)
+{
+    const auto kind =
+        static_cast<CamKindId>(choiceAt(object, "cam", "cam", camKindWords(), CAM_KIND_COUNT, DISK_CAM));
+    if (kind == BARREL_CAM) {
+        for (const char* key : DISK_ONLY_KEYS)
+            if (present(object, key))
+                refuseKey(NoticeCode::NOT_OF_CAM_KIND, key, {camKindWords()[kind], BARREL_OWN_KEYS});
+    } else if (present(object, "barrel")) {
+        refuseKey(NoticeCode::NOT_OF_CAM_KIND, "barrel", {camKindWords()[kind], DISK_OWN_KEYS});
+    }
+    return kind;
+}
+
 CamDesign designFrom(const Json& object, bool baseRadiusSought)
 {
     requireKnownKeys(object, DESIGN_KEYS, "");
     CamDesign cam;
+    cam.kind = camKindFrom(object);
     if (!present(object, "segments") || !object["segments"].is_array() || object["segments"].empty())
         refuseKey(NoticeCode::SEGMENTS_NOT_LIST, "segments");
     const Json& segments = object["segments"];
     for (size_t k = 0; k < segments.size(); k++)
         cam.program.segments.push_back(segmentFrom(segments[k], segmentKey(static_cast<int>(k), "")));
     cam.baseRadius = numberAt(object, "base_radius", "base_radius", cam.baseRadius);
-    cam.follower = static_cast<FollowerKind>(
-        choiceAt(object, "follower", "follower", FOLLOWER_WORDS, FOLLOWER_KIND_COUNT, KNIFE_FOLLOWER));
+    // A barrel's follower is a roller unless the file says otherwise (and is refused for it).
+    cam.follower = static_cast<FollowerKind>(choiceAt(object, "follower", "follower", FOLLOWER_WORDS,
+                                                      FOLLOWER_KIND_COUNT,
+                                                      cam.kind == BARREL_CAM ? ROLLER_FOLLOWER : KNIFE_FOLLOWER));
     const Follower& follower = followerOf(cam);
     for (int d = 0; d < FOLLOWER_DIMENSION_COUNT; d++) {
         const DimensionUse use = follower.uses(static_cast<FollowerDimension>(d));
@@ -336,6 +374,8 @@ CamDesign designFrom(const Json& object, bool baseRadiusSought)
     cam.running = running.running;
     if (present(object, "groove"))
         cam.groove = grooveFrom(object["groove"], cam);
+    if (cam.kind == BARREL_CAM)
+        cam.barrel = barrelFrom(valueAt(object, "barrel").is_null() ? Json::object() : object["barrel"]);
     if (std::optional<Notice> fault = designFault(cam, baseRadiusSought)) {
         fault->option = "--design";
         throw Refused{*fault};
@@ -375,14 +415,20 @@ nlohmann::ordered_json designJson(const CamDesign& cam)
         segments.push_back(entry);
     }
     const Follower& follower = followerOf(cam);
+    // A disk's file has no "cam" key, so that it stays as it was; a barrel's has no base circle nor offset.
+    const bool disk = cam.kind == DISK_CAM;
+    if (!disk)
+        design["cam"] = camKindWords()[cam.kind];
     design["segments"] = segments;
-    design["base_radius"] = cam.baseRadius;
+    if (disk)
+        design["base_radius"] = cam.baseRadius;
     design["follower"] = FOLLOWER_WORDS[cam.follower];
-    // Every dimension's key, null where the follower has no such dimension.
+    // Every dimension's key, null where the follower has no such dimension; a barrel's roller has its radius only.
     for (int d = 0; d < FOLLOWER_DIMENSION_COUNT; d++)
-        design[FOLLOWER_DIMENSIONS[d].key] = follower.takes(static_cast<FollowerDimension>(d))
-                                                 ? Json(cam.*FOLLOWER_DIMENSIONS[d].field)
-                                                 : Json();
+        if (disk || d == ROLLER_RADIUS)
+            design[FOLLOWER_DIMENSIONS[d].key] = follower.takes(static_cast<FollowerDimension>(d))
+                                                     ? Json(cam.*FOLLOWER_DIMENSIONS[d].field)
+                                                     : Json();
     design["turn"] = TURN_WORDS[cam.turn];
     design["max_pressure_angle_limit_deg"] = cam.maxPressureAngleDeg;
     design["running"] = runningJson(cam.running, cam.follower);
@@ -391,6 +437,12 @@ nlohmann::ordered_json designJson(const CamDesign& cam)
         design["groove"] = {{"clearance_mm", cam.groove->clearance}, {"rim_mm", cam.groove->rim}};
         if (cam.groove->depth != 0)
             design["groove"]["depth_mm"] = cam.groove->depth;
+    }
+    if (!disk) {
+        design["barrel"] = {{"radius_mm", cam.barrel.radius}, {"groove_depth_mm", cam.barrel.grooveDepth},
+                            {"clearance_mm", cam.barrel.clearance}, {"rim_mm", cam.barrel.rim}};
+        if (cam.barrel.length)
+            design["barrel"]["length_mm"] = *cam.barrel.length;
     }
     return design;
 }

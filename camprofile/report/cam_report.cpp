@@ -225,36 +225,35 @@ Json grooveJson(const CamDesign& cam, const GrooveCheck& groove)
     return j;
 }
 
-} // namespace
-
-std::string camReportText(const CamRequest& request, const CamAnalysis& analysis)
+// The disk's opening lines: the one-law form's dimensions, or the program's segments; its base circle.
+std::string diskOpening(const CamRequest& request, const CamAnalysis& analysis, const ReportWords& w)
 {
     const CamDesign& cam = analysis.design();
-    const CamCheck& check = analysis.check;
-    const std::optional<CamDynamics>& dynamics = analysis.dynamics;
-    const Follower& follower = followerOf(cam);
-    const bool oscillating = follower.swings();
-    const ReportWords w{request.language};
+    const bool oscillating = followerOf(cam).swings();
     using W = ReportWord;
-    std::string text;
     if (request.shorthand) {
         const CamDimensions& d = *request.shorthand;
-        text = w(W::CAM_FOR_LAW) + std::to_string(d.law.id) + w(W::LAW_NAME_OPEN) + lawName(d.law.id, w.language) +
+        return w(W::CAM_FOR_LAW) + std::to_string(d.law.id) + w(W::LAW_NAME_OPEN) + lawName(d.law.id, w.language) +
                w(W::LAW_NAME_CLOSE) + followerText(cam, w) + w(W::BASE_CIRCLE) + fixedText(cam.baseRadius, 3) +
                " mm" + w(W::LIFT) + fixedText(d.lift, 3) +
                (oscillating ? w(W::ARM_SWING) : " mm" + w(W::OFFSET) + fixedText(cam.offset, 3) + " mm") +
                w(W::RISE) + fixedText(d.riseDeg, 2) + w(W::OUTER_DWELL) + fixedText(d.dwellDeg, 2) + w(W::RETURN) +
                fixedText(d.returnDeg, 2) + w(W::INNER_DWELL) +
                fixedText(std::max(0.0, 360 - d.riseDeg - d.dwellDeg - d.returnDeg), 2) + "°\n";
-    } else {
-        text = w(W::CAM_OF) + std::to_string(cam.program.segments.size()) + w(W::SEGMENTS) + followerText(cam, w) +
-               w(W::BASE_CIRCLE) + fixedText(cam.baseRadius, 3) + w(W::LARGEST_LIFT) +
-               fixedText(programLargestLift(cam.program), 3) + (oscillating ? w(W::ARM_SWING) : " mm") +
-               (oscillating ? "" : w(W::OFFSET) + fixedText(cam.offset, 3) + " mm") + "\n" +
-               segmentLines(cam, check, w);
     }
-    text += w(W::TURNING) + pictureWords(w.language).turnTitles[cam.turn] + w(W::PRESSURE_LIMIT) +
-            fixedText(cam.maxPressureAngleDeg, 2) + "°\n";
+    return w(W::CAM_OF) + std::to_string(cam.program.segments.size()) + w(W::SEGMENTS) + followerText(cam, w) +
+           w(W::BASE_CIRCLE) + fixedText(cam.baseRadius, 3) + w(W::LARGEST_LIFT) +
+           fixedText(programLargestLift(cam.program), 3) + (oscillating ? w(W::ARM_SWING) : " mm") +
+           (oscillating ? "" : w(W::OFFSET) + fixedText(cam.offset, 3) + " mm") + "\n" +
+           segmentLines(cam, analysis.check, w);
+}
+
+// The disk's check: pressure angles and the pitch curve's radii, or a flat face's contour; undercut, the largest
+// cutter and a grooved cam's walls.
+std::string diskCheckLines(const CamDesign& cam, const CamCheck& check, const ReportWords& w)
+{
+    using W = ReportWord;
+    std::string text;
     if (!followerOf(cam).flatFace())
         text += w(W::LARGEST_PRESSURE) + fixedText(check.riseMaxPressureAngleDeg, 3) + "°" +
                 at(w, check.riseMaxPressureAngleAtDeg) + w(W::PRESSURE_RETURN) +
@@ -270,8 +269,122 @@ std::string camReportText(const CamRequest& request, const CamAnalysis& analysis
                 w(W::LARGEST_CUTTER);
     if (check.groove)
         text += grooveLines(cam, *check.groove, w);
-    if (dynamics)
-        text += dynamicsReportText(*cam.running, *dynamics, w.language);
+    return text;
+}
+
+// The barrel's opening lines: its roller, cylinder and groove, then the program's segments (the one-law form's
+// too), each with its largest pressure angle at the groove's bottom.
+std::string barrelOpening(const CamRequest&, const CamAnalysis& analysis, const ReportWords& w)
+{
+    const CamDesign& cam = analysis.design();
+    using W = ReportWord;
+    return w(W::BARREL_CAM_OF) + std::to_string(cam.program.segments.size()) + w(W::BARREL_SEGMENTS) +
+           followerText(cam, w) + w(W::BARREL_RADIUS) + fixedText(cam.barrel.radius, 3) + w(W::BARREL_GROOVE) +
+           fixedText(cam.barrel.grooveDepth, 3) + w(W::BARREL_DEEP) + fixedText(cam.barrel.clearance, 3) +
+           w(W::BARREL_RIM) + fixedText(cam.barrel.rim, 3) + w(W::BARREL_LENGTH) + fixedText(barrelLength(cam), 3) +
+           w(W::LARGEST_LIFT) + fixedText(programLargestLift(cam.program), 3) + " mm\n" +
+           segmentLines(cam, analysis.check, w);
+}
+
+// The barrel's check on its development: the pressure angle judged at the bottom over the rises and returns, at
+// the top, pitch and bottom; the pitch curve's smallest radius there and over the depth; the walls' undercut.
+std::string barrelCheckLines(const CamDesign& cam, const CamCheck& check, const ReportWords& w)
+{
+    using W = ReportWord;
+    const BarrelCheck& b = *check.barrel;
+    return w(W::LARGEST_PRESSURE) + fixedText(check.riseMaxPressureAngleDeg, 3) + "°" +
+           at(w, check.riseMaxPressureAngleAtDeg) + w(W::PRESSURE_RETURN) +
+           fixedText(check.returnMaxPressureAngleDeg, 3) + "°" + at(w, check.returnMaxPressureAngleAtDeg) + "\n" +
+           w(W::PRESSURE_ON_DEVELOPMENT) + fixedText(barrelTop(cam), 3) + w(W::DISTANCE_CLOSE) +
+           fixedText(b.topPressureAngle.value, 3) + "°" + w(W::AT_PITCH) + fixedText(barrelPitch(cam), 3) +
+           w(W::DISTANCE_CLOSE) + fixedText(b.pitchPressureAngle.value, 3) + "°" + w(W::AT_BOTTOM) +
+           fixedText(barrelBottom(cam), 3) + w(W::DISTANCE_CLOSE) + fixedText(b.bottomPressureAngle.value, 3) +
+           "°" + w(W::LARGEST_AT) + fixedText(b.bottomPressureAngle.atDeg, 2) + "°\n" +
+           w(W::RADIUS_ON_DEVELOPMENT) + fixedText(b.topMinRadius.value, 3) + " mm" + at(w, b.topMinRadius.atDeg) +
+           w(W::BOTTOM_RADIUS) + fixedText(b.bottomMinRadius.value, 3) + " mm" + at(w, b.bottomMinRadius.atDeg) +
+           w(W::DEPTH_RADIUS) + fixedText(b.minRadius.value, 3) + " mm" + at(w, b.minRadius.atDeg) +
+           w(W::FROM_AXIS_OPEN) + fixedText(b.minRadiusDistance, 3) + w(W::FROM_AXIS_CLOSE) +
+           w(W::UPPER_UNDERCUT) + stretchList(b.upperUndercut, w) + w(W::LOWER_UNDERCUT) +
+           stretchList(b.lowerUndercut, w) + '\n';
+}
+
+// The disk's check in the JSON report: the pitch curve's radii and stretches, a flat face's contour and contact.
+void diskCheckJson(Json& report, const CamDesign& cam, const CamCheck& check)
+{
+    const bool flat = followerOf(cam).flatFace();
+    report["min_convex_radius"] = check.minConvexRadius;
+    report["min_convex_radius_at_deg"] = check.minConvexRadiusAtDeg;
+    report["concave"] = stretchArray(check.concave);
+    report["undercut"] = stretchArray(check.undercut);
+    const std::optional<AngleExtreme>& concave = check.minConcaveRadius;
+    report["min_concave_radius"] = concave ? Json(concave->value) : Json();
+    report["min_concave_radius_at_deg"] = concave ? Json(concave->atDeg) : Json();
+    report["cusps"] = flat ? stretchArray(check.cusps) : Json();
+    report["min_contour_radius"] = valueIf(flat, check.minContourRadius.value);
+    report["min_contour_radius_at_deg"] = valueIf(flat, check.minContourRadius.atDeg);
+    report["contact_min"] = valueIf(flat, check.contactMin.value);
+    report["contact_min_at_deg"] = valueIf(flat, check.contactMin.atDeg);
+    report["contact_max"] = valueIf(flat, check.contactMax.value);
+    report["contact_max_at_deg"] = valueIf(flat, check.contactMax.atDeg);
+    report["face_width"] = valueIf(flat, check.faceWidth);
+}
+
+// The barrel's check in the JSON report, under "barrel": its cylinder and groove, the distances it is checked at,
+// the pressure angles and radii there, and the walls' undercut.
+void barrelCheckJson(Json& report, const CamDesign& cam, const CamCheck& check)
+{
+    const BarrelCheck& b = *check.barrel;
+    Json j;
+    j["radius"] = cam.barrel.radius;
+    j["groove_depth"] = cam.barrel.grooveDepth;
+    j["clearance"] = cam.barrel.clearance;
+    j["rim"] = cam.barrel.rim;
+    j["length"] = barrelLength(cam);
+    j["half_width"] = b.halfWidth;
+    j["top_distance"] = barrelTop(cam);
+    j["pitch_distance"] = barrelPitch(cam);
+    j["bottom_distance"] = barrelBottom(cam);
+    j["top_max_pressure_angle_deg"] = b.topPressureAngle.value;
+    j["pitch_max_pressure_angle_deg"] = b.pitchPressureAngle.value;
+    j["bottom_max_pressure_angle_deg"] = b.bottomPressureAngle.value;
+    j["max_pressure_angle_at_deg"] = b.bottomPressureAngle.atDeg;
+    j["top_min_radius"] = b.topMinRadius.value;
+    j["top_min_radius_at_deg"] = b.topMinRadius.atDeg;
+    j["bottom_min_radius"] = b.bottomMinRadius.value;
+    j["bottom_min_radius_at_deg"] = b.bottomMinRadius.atDeg;
+    j["min_radius"] = b.minRadius.value;
+    j["min_radius_at_deg"] = b.minRadius.atDeg;
+    j["min_radius_distance"] = b.minRadiusDistance;
+    j["upper_wall_undercut"] = stretchArray(b.upperUndercut);
+    j["lower_wall_undercut"] = stretchArray(b.lowerUndercut);
+    report["barrel"] = j;
+}
+
+// Each cam kind's parts of the reports, in CamKindId's order: its text's opening and check, its JSON check, and
+// whether it has a base circle (and so the follower's offset and arm) for the JSON's keys.
+struct KindReport {
+    std::string (*opening)(const CamRequest& request, const CamAnalysis& analysis, const ReportWords& w);
+    std::string (*checkLines)(const CamDesign& cam, const CamCheck& check, const ReportWords& w);
+    void (*checkJson)(Json& report, const CamDesign& cam, const CamCheck& check);
+    bool baseCircle;
+};
+const KindReport KIND_REPORTS[CAM_KIND_COUNT] = {{diskOpening, diskCheckLines, diskCheckJson, true},
+                                                 {barrelOpening, barrelCheckLines, barrelCheckJson, false}};
+
+} // namespace
+
+std::string camReportText(const CamRequest& request, const CamAnalysis& analysis)
+{
+    const CamDesign& cam = analysis.design();
+    const KindReport& kind = KIND_REPORTS[cam.kind];
+    const ReportWords w{request.language};
+    using W = ReportWord;
+    std::string text = kind.opening(request, analysis, w);
+    text += w(W::TURNING) + pictureWords(w.language).turnTitles[cam.turn] + w(W::PRESSURE_LIMIT) +
+            fixedText(cam.maxPressureAngleDeg, 2) + "°\n";
+    text += kind.checkLines(cam, analysis.check, w);
+    if (analysis.dynamics)
+        text += dynamicsReportText(*cam.running, *analysis.dynamics, w.language, cam.kind);
     if (analysis.vibration)
         text += vibrationReportText(*analysis.vibration, w.language);
     text += jointLines(cam, analysis.joints, w);
@@ -288,10 +401,10 @@ std::string camReportJson(const CamRequest& request, const CamAnalysis& analysis
     const std::optional<CamDynamics>& dynamics = analysis.dynamics;
     const std::optional<CamDimensions>& d = request.shorthand;
     const Follower& follower = followerOf(cam);
-    const bool flat = follower.flatFace();
+    const bool disk = KIND_REPORTS[cam.kind].baseCircle;
     Json report;
     report["law"] = d ? Json(d->law.id) : Json();
-    report["base_radius"] = cam.baseRadius;
+    report["base_radius"] = valueIf(disk, cam.baseRadius);
     report["lift"] = programLargestLift(cam.program);
     report["rise_deg"] = d ? Json(d->riseDeg) : Json();
     report["dwell_deg"] = d ? Json(d->dwellDeg) : Json();
@@ -300,7 +413,7 @@ std::string camReportJson(const CamRequest& request, const CamAnalysis& analysis
     report["follower"] = FOLLOWER_WORDS[cam.follower];
     report["roller_radius"] = follower.rollerRadius(cam);
     for (FollowerDimension d : {OFFSET, PIVOT_DISTANCE, ARM_LENGTH})
-        report[FOLLOWER_DIMENSIONS[d].key] = valueIf(follower.takes(d), cam.*FOLLOWER_DIMENSIONS[d].field);
+        report[FOLLOWER_DIMENSIONS[d].key] = valueIf(disk && follower.takes(d), cam.*FOLLOWER_DIMENSIONS[d].field);
     report["turn"] = TURN_WORDS[cam.turn];
     report["max_pressure_angle_limit_deg"] = cam.maxPressureAngleDeg;
     report["segments"] = segmentsJson(cam, check);
@@ -308,28 +421,14 @@ std::string camReportJson(const CamRequest& request, const CamAnalysis& analysis
     report["rise_max_pressure_angle_at_deg"] = check.riseMaxPressureAngleAtDeg;
     report["return_max_pressure_angle_deg"] = check.returnMaxPressureAngleDeg;
     report["return_max_pressure_angle_at_deg"] = check.returnMaxPressureAngleAtDeg;
-    report["min_convex_radius"] = check.minConvexRadius;
-    report["min_convex_radius_at_deg"] = check.minConvexRadiusAtDeg;
-    report["concave"] = stretchArray(check.concave);
-    report["undercut"] = stretchArray(check.undercut);
-    const std::optional<AngleExtreme>& concave = check.minConcaveRadius;
-    report["min_concave_radius"] = concave ? Json(concave->value) : Json();
-    report["min_concave_radius_at_deg"] = concave ? Json(concave->atDeg) : Json();
-    report["cusps"] = flat ? stretchArray(check.cusps) : Json();
-    report["min_contour_radius"] = valueIf(flat, check.minContourRadius.value);
-    report["min_contour_radius_at_deg"] = valueIf(flat, check.minContourRadius.atDeg);
-    report["contact_min"] = valueIf(flat, check.contactMin.value);
-    report["contact_min_at_deg"] = valueIf(flat, check.contactMin.atDeg);
-    report["contact_max"] = valueIf(flat, check.contactMax.value);
-    report["contact_max_at_deg"] = valueIf(flat, check.contactMax.atDeg);
-    report["face_width"] = valueIf(flat, check.faceWidth);
+    KIND_REPORTS[cam.kind].checkJson(report, cam, check);
     report["infinite_jerk_at_deg"] = check.infiniteJerkAngles;
     report["joints"] = jointsJson(analysis.joints);
     // Only a grooved cam's report has the key, so that the others stay as they were.
     if (check.groove)
         report["groove"] = grooveJson(cam, *check.groove);
     if (dynamics)
-        report["dynamics"] = dynamicsJson(cam.running, dynamics);
+        report["dynamics"] = dynamicsJson(cam.running, dynamics, cam.kind);
     if (dynamics && analysis.vibration)
         report["dynamics"]["vibration"] = vibrationJson(*analysis.vibration);
     report["warnings"] = noticeTexts(analysis.warnings, request.language);

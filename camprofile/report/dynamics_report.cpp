@@ -64,22 +64,31 @@ std::string angleList(const std::vector<double>& angles, const ReportWords& w)
     return list.empty() ? w(W::NONE) : list;
 }
 
+// Each kind's walls of a track, the one pushing the follower forwards first: their lines' words and their keys.
+const ReportWord WALL_STRESS_WORDS[CAM_KIND_COUNT][2] = {{W::INNER_WALL_STRESS, W::OUTER_WALL_STRESS},
+                                                         {W::LOWER_WALL_STRESS, W::UPPER_WALL_STRESS}};
+const char* const WALL_KEYS[CAM_KIND_COUNT][2] = {{"inner", "outer"}, {"lower", "upper"}};
+// Whether a kind's report gives the force along the follower's motion beside the contact force: a barrel's axial
+// force, which the contact normal leans from by the pressure angle at the pitch.
+const bool AXIAL_FORCE[CAM_KIND_COUNT] = {false, true};
+
 // A grooved cam's lines in place of the jump's and the stress's.
-std::string grooveText(const CamDynamics::Forces::Groove& g, const ReportWords& w)
+std::string grooveText(const CamDynamics::Forces::Groove& g, const ReportWords& w, CamKindId kind)
 {
     std::string text = w(W::WALL_CROSSES) + angleList(g.wallCrossovers, w) + '\n';
-    for (const auto& [stress, wall] :
-         {std::pair{&g.innerWallStress, W::INNER_WALL_STRESS}, {&g.outerWallStress, W::OUTER_WALL_STRESS}})
+    for (const auto& [stress, wall] : {std::pair{&g.innerWallStress, WALL_STRESS_WORDS[kind][0]},
+                                       {&g.outerWallStress, WALL_STRESS_WORDS[kind][1]}})
         if (*stress)
             text += w(wall) + ((*stress)->value > 0 ? at(**stress, "MPa", w) : w(W::NEVER_CARRIES)) + '\n';
     return text;
 }
 
-nlohmann::ordered_json grooveJson(const CamDynamics::Forces::Groove& g)
+nlohmann::ordered_json grooveJson(const CamDynamics::Forces::Groove& g, CamKindId kind)
 {
     nlohmann::ordered_json j;
     j["wall_crossovers_deg"] = g.wallCrossovers;
-    for (const auto& [stress, wall] : {std::pair{&g.innerWallStress, "inner"}, {&g.outerWallStress, "outer"}}) {
+    for (const auto& [stress, wall] :
+         {std::pair{&g.innerWallStress, WALL_KEYS[kind][0]}, {&g.outerWallStress, WALL_KEYS[kind][1]}}) {
         j[std::string(wall) + "_wall_max_stress_MPa"] = *stress ? nlohmann::ordered_json((*stress)->value) : nullptr;
         j[std::string(wall) + "_wall_max_stress_at_deg"] = *stress ? nlohmann::ordered_json((*stress)->atDeg) : nullptr;
     }
@@ -88,7 +97,8 @@ nlohmann::ordered_json grooveJson(const CamDynamics::Forces::Groove& g)
 
 } // namespace
 
-std::string dynamicsReportText(const CamRunning& running, const CamDynamics& d, PictureLanguage language)
+std::string dynamicsReportText(const CamRunning& running, const CamDynamics& d, PictureLanguage language,
+                               CamKindId kind)
 {
     const MotionWords& m = d.angular ? ANGULAR : LINEAR;
     const ReportWords w{language};
@@ -106,10 +116,12 @@ std::string dynamicsReportText(const CamRunning& running, const CamDynamics& d, 
     if (f.minArmTorque && f.maxArmTorque)
         out << w(W::ARM_TORQUE) << at(*f.minArmTorque, "N·m", w) << w(W::TO) << at(*f.maxArmTorque, "N·m", w)
             << '\n';
+    if (AXIAL_FORCE[kind])
+        out << w(W::AXIAL_FORCE) << at(f.minForce, "N", w) << w(W::TO) << at(f.maxForce, "N", w) << '\n';
     if (f.groove) {
         out << w(W::CONTACT_FORCE) << at(f.minContactForce, "N", w) << w(W::TO) << at(f.maxContactForce, "N", w)
             << '\n'
-            << grooveText(*f.groove, w) << w(W::CAMSHAFT_TORQUE) << at(f.minTorque, "N·m", w) << w(W::TO)
+            << grooveText(*f.groove, w, kind) << w(W::CAMSHAFT_TORQUE) << at(f.minTorque, "N·m", w) << w(W::TO)
             << at(f.maxTorque, "N·m", w) << w(W::POWER_UP_TO) << figure(f.maxPower) << " W\n";
         return out.str();
     }
@@ -126,7 +138,7 @@ std::string dynamicsReportText(const CamRunning& running, const CamDynamics& d, 
 }
 
 nlohmann::ordered_json dynamicsJson(const std::optional<CamRunning>& running,
-                                    const std::optional<CamDynamics>& dynamics)
+                                    const std::optional<CamDynamics>& dynamics, CamKindId kind)
 {
     if (!running || !dynamics)
         return nullptr;
@@ -151,6 +163,10 @@ nlohmann::ordered_json dynamicsJson(const std::optional<CamRunning>& running,
         putExtreme(j, "min_arm_torque", "Nm", f ? f->minArmTorque : std::nullopt);
         putExtreme(j, "max_arm_torque", "Nm", f ? f->maxArmTorque : std::nullopt);
     }
+    if (AXIAL_FORCE[kind]) {
+        putExtreme(j, "min_axial_force", "N", extreme(&Forces::minForce));
+        putExtreme(j, "max_axial_force", "N", extreme(&Forces::maxForce));
+    }
     putExtreme(j, "min_contact_force", "N", extreme(&Forces::minContactForce));
     putExtreme(j, "max_contact_force", "N", extreme(&Forces::maxContactForce));
     j["jump"] = f ? nlohmann::ordered_json(!f->jumpStretches.empty()) : nullptr;
@@ -166,7 +182,7 @@ nlohmann::ordered_json dynamicsJson(const std::optional<CamRunning>& running,
         for (const char* key : {"jump", "jump_stretches", "jump_speed_rpm"})
             j[key] = nullptr;
         j[d.angular ? "required_preload_Nm" : "required_preload_N"] = nullptr;
-        j["groove"] = grooveJson(*f->groove);
+        j["groove"] = grooveJson(*f->groove, kind);
     }
     return j;
 }

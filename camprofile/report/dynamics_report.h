@@ -15,14 +15,14 @@
 namespace camprofile {
 
 // "At N rpm (ω rad/s):" and a line each for the kinematics, contact force, jump, torque and stress, in the
-// language asked.
+// language asked; a track's walls named as the cam kind's (a disk's inner and outer, a barrel's towards -z and +z).
 std::string dynamicsReportText(const camdesign::CamRunning& running, const camdesign::CamDynamics& dynamics,
-                               camdesign::PictureLanguage language);
+                               camdesign::PictureLanguage language, camdesign::CamKindId kind);
 // The report's object, written only with a speed (null without one); the force, jump, preload, torque, power
 // and stress keys are null without a mass (arm inertia). The arm's motion keys say angular and rad, and it adds
 // its torque's range.
 nlohmann::ordered_json dynamicsJson(const std::optional<camdesign::CamRunning>& running,
-                                    const std::optional<camdesign::CamDynamics>& dynamics);
+                                    const std::optional<camdesign::CamDynamics>& dynamics, camdesign::CamKindId kind);
 
 // The follower train's vibration: a line each for its frequency, deflection, contact force and jump, and the
 // residual in every dwell, in the language asked.

@@ -102,7 +102,7 @@ Json viewOf(const CamAnalysis& analysis, const ProfileDrawing* drawing, const st
         const CamPoint point = analysis.turn.at(theta);
         const FollowerPose pose = followerPose(cam, outline, point, theta);
         // The turn plot's derivatives: at speed the follower's (as the table's columns), else per radian.
-        const FollowerAtSpeed speed = cam.running ? followerAtSpeed(*cam.running, cam.follower, point)
+        const FollowerAtSpeed speed = cam.running ? followerAtSpeed(*cam.running, cam, point)
                                                   : FollowerAtSpeed{point.ds, point.dds, point.ddds, 0, 0, 0};
         const double values[SERIES_COUNT] = {point.s, point.ds, point.dds, point.ddds, pose.dx, pose.dy, pose.turnDeg,
                                              speed.velocity, speed.acceleration, speed.jerk, point.pressureAngleDeg,

@@ -20,18 +20,23 @@ std::string speedHeader(FollowerKind follower)
                : ",velocity_m_s,acceleration_m_s2,jerk_m_s3,contact_force_N,torque_Nm";
 }
 const char* const VIBRATION_HEADER = ",follower_mm,deflection_mm,dynamic_contact_force_N";
+// Each kind's own columns, in CamKindId's order.
+const char* const CAM_HEADERS[CAM_KIND_COUNT] = {
+    "theta_deg,s,pressure_angle_deg,pitch_curvature,x,y",
+    "theta_deg,s,ds_mm_rad,dds_mm_rad2,ddds_mm_rad3,pressure_angle_top_deg,pressure_angle_pitch_deg,"
+    "pressure_angle_bottom_deg"};
 
 } // namespace
 
 std::string camTableCsv(const TableColumns& table, FollowerKind follower)
 {
-    std::string csv = "theta_deg,s,pressure_angle_deg,pitch_curvature,x,y" +
-                      (table.atSpeed ? speedHeader(follower) : "") + (table.vibration ? VIBRATION_HEADER : "") + "\n";
+    std::string csv = CAM_HEADERS[table.kind] + (table.atSpeed ? speedHeader(follower) : "") +
+                      (table.vibration ? VIBRATION_HEADER : "") + "\n";
     for (const std::vector<double>& row : table.rows) {
         for (size_t k = 0; k < row.size(); k++) {
             // Without a mass the force and torque are left empty.
-            const bool empty = table.atSpeed && !table.forces && k >= TABLE_CAM_COLUMNS + 3 &&
-                               k < TABLE_CAM_COLUMNS + TABLE_SPEED_COLUMNS;
+            const size_t speed = static_cast<size_t>(table.camColumns);
+            const bool empty = table.atSpeed && !table.forces && k >= speed + 3 && k < speed + TABLE_SPEED_COLUMNS;
             csv += (k ? "," : "") + (empty ? std::string() : shortestText(row[k]));
         }
         csv += '\n';

@@ -32,9 +32,18 @@ std::string diskSummary(const CamDesign& cam)
            TURN_TITLES[cam.turn];
 }
 
+// The barrel's line: its cylinder and groove, the roller, the program and the turning sense.
+std::string barrelSummary(const CamDesign& cam)
+{
+    return "barrel of radius " + shortestText(cam.barrel.radius) + " mm, groove " +
+           shortestText(cam.barrel.grooveDepth) + " mm deep, roller of radius " + shortestText(cam.rollerRadius) +
+           " mm, clearance " + shortestText(cam.barrel.clearance) + " mm, " +
+           std::to_string(cam.program.segments.size()) + " segments, turning " + TURN_TITLES[cam.turn];
+}
+
 // Each kind's line in CamKindId's order: the headers name a cam by its own dimensions.
 using CamSummary = std::string (*)(const CamDesign& cam);
-const CamSummary CAM_SUMMARIES[CAM_KIND_COUNT] = {diskSummary};
+const CamSummary CAM_SUMMARIES[CAM_KIND_COUNT] = {diskSummary, barrelSummary};
 
 // The header of a pass round the outside of the cam.
 std::vector<std::string> outsideComments(const CutterPasses& cut, const CamDesign& cam, double tolerance)

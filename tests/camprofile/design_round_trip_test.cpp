@@ -1,6 +1,6 @@
 // Every design reads back: random valid designs (every follower, law, segment kind and turning sense, law 7 with
 // its points, polys with some of their conditions, running inputs present or absent, with and without a cam width and material,
-// grooved roller cams) written as design
+// grooved roller cams, barrels) written as design
 // files, reported by the built command, and that report read back by --design, which must give the same report;
 // the report's design must hold every value the file gave.
 #include <gtest/gtest.h>
@@ -226,6 +226,21 @@ private:
                 file["groove"]["depth_mm"] = groove.depth;
             cam.groove = groove;
         }
+        // A barrel of the same program and roller at rest: no base circle nor offset, its cylinder and groove.
+        if (cam.follower == ROLLER_FOLLOWER && !cam.running && !cam.groove && chance(0.5)) {
+            cam.kind = BARREL_CAM;
+            file.erase("base_radius"), file.erase("offset");
+            file["cam"] = "barrel";
+            CamBarrel& barrel = cam.barrel;
+            barrel.radius = typed(20, 150);
+            barrel.clearance = typed(0, cam.rollerRadius / 2);
+            barrel.grooveDepth = typed(1, std::max(1.5, 0.8 * (barrel.radius - barrelHalfWidth(cam))));
+            barrel.rim = typed(0.5, 10);
+            file["barrel"] = {{"radius_mm", barrel.radius}, {"groove_depth_mm", barrel.grooveDepth},
+                              {"clearance_mm", barrel.clearance}, {"rim_mm", barrel.rim}};
+            if (chance(0.3))
+                file["barrel"]["length_mm"] = *(barrel.length = barrelLength(cam) + typed(0, 20));
+        }
         return made;
     }
 };
@@ -240,10 +255,11 @@ TEST_P(DesignFile, EveryRandomValidDesignReadsBackAsTheSameReport)
     const std::string designFile = scratch("-random.json"), reportFile = scratch("-report.json");
     int mismatches = 0;
     std::vector<int> followers(FOLLOWER_KIND_COUNT), laws(SEGMENT_LAW_COUNT), kinds(SEGMENT_KIND_COUNT), turns(2);
-    int withRunning = 0, withWidth = 0, withMaterial = 0;
+    int withRunning = 0, withWidth = 0, withMaterial = 0, barrels = 0;
     for (int n = 0; n < DESIGNS / SHARDS && mismatches < 5; n++) {
         const RandomDesign made = maker.make();
         followers[made.cam.follower]++;
+        barrels += made.cam.kind == BARREL_CAM;
         turns[made.cam.turn]++;
         for (const MotionSegment& segment : made.cam.program.segments) {
             kinds[segment.kind]++;
@@ -291,6 +307,7 @@ TEST_P(DesignFile, EveryRandomValidDesignReadsBackAsTheSameReport)
     EXPECT_GT(withRunning, 0);
     EXPECT_GT(withWidth, 0);
     EXPECT_GT(withMaterial, 0);
+    EXPECT_GT(barrels, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, DesignFile, testing::Range(0, SHARDS));

@@ -155,7 +155,7 @@ TEST(CamDynamics, TorqueIsTheNormalForceTimesItsMomentArm)
         const CamRunning running = runningAt(900, 0.6, 3, 40, 5);
         for (double theta = 7.3; theta < 360; theta += 11) {
             const CamPoint p = camPointAt(cam, theta), a = camPointAt(cam, theta - d), b = camPointAt(cam, theta + d);
-            const FollowerAtSpeed f = followerAtSpeed(running, cam.follower, p);
+            const FollowerAtSpeed f = followerAtSpeed(running, cam, p);
             double nx = b.pitchY - a.pitchY, ny = a.pitchX - b.pitchX;   // the tangent turned a quarter
             if (c.follower == FLAT_FOLLOWER)
                 nx = b.contourY - a.contourY, ny = a.contourX - b.contourX;
@@ -180,7 +180,7 @@ TEST(CamDynamics, ArmsContactForceMatchesAHandComputation)
         CamRunning running = runningAt(400, 0.03, 6, 2.5, 0.5);
         onAnArm(cam, running, side);
         const CamPoint p = camPointAt(cam, theta), a = camPointAt(cam, theta - d), b = camPointAt(cam, theta + d);
-        const FollowerAtSpeed f = followerAtSpeed(running, cam.follower, p);
+        const FollowerAtSpeed f = followerAtSpeed(running, cam, p);
         const double T = 0.03 * p.dds * rad * w * w + 6 * p.s * rad + 2.5 + 0.5;
         const double nx = b.pitchY - a.pitchY, ny = a.pitchX - b.pitchX, D = cam.pivotDistance;
         const double px = p.pitchX - D * std::cos(theta * rad), py = p.pitchY - D * std::sin(theta * rad);
@@ -294,7 +294,7 @@ TEST(CamDynamicsCommand, ReportTableAndPlotAtTwoSpeeds)
         ASSERT_EQ(std::sscanf(line.c_str(), "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", &v[0], &v[1], &v[2], &v[3],
                               &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10]), 11) << line;
         EXPECT_EQ(std::count(line.begin(), line.end(), ','), 10) << line;
-        const FollowerAtSpeed f = followerAtSpeed(running, design.follower, camPointAt(design, row / 2.0));
+        const FollowerAtSpeed f = followerAtSpeed(running, design, camPointAt(design, row / 2.0));
         EXPECT_TRUE(v[6] == f.velocity && v[7] == f.acceleration && v[8] == f.jerk && v[9] == f.contactForce &&
                     v[10] == f.torque) << line;
     }

@@ -80,6 +80,8 @@ TEST(HostileInput, IsRefusedByCodeWithItsMessageAndWritesNothing)
     const std::string cam = "cam cycloid --table %t.csv ";
     const std::string groove = cam + "--follower roller --groove ";
     const std::string dipping = "cam --segment dwell,30 --segment poly,150,";
+    // Lift 20 (the default cycloid's 60 would do too): walls 20 + 2 x 10 mm along the axis, rims of 5 beyond.
+    const std::string barrel = "cam cycloid --cam barrel --lift 20 ";
     const auto twoPolys = [](const std::string& conditions) {
         return " --segment dwell,10 --segment poly,170,20," + conditions + " --segment poly,180,0 --json";
     };
@@ -197,6 +199,25 @@ TEST(HostileInput, IsRefusedByCodeWithItsMessageAndWritesNothing)
          "--solid %s.stl --json", "groove_wall_crosses", "folds over"},
         // /dev/full reads as zeros without end.
         {"a design file without end", "cam --design /dev/full --json", "design_too_large", "more than 67108864 bytes"},
+        // A barrel's own options and rules, each refused under the option typed.
+        {"a base radius on a barrel", barrel + "--base-radius 40 --json", "not_of_cam_kind",
+         "--base-radius: does not belong to a barrel cam: its own are --barrel-radius"},
+        {"a barrel's radius on a disk", "cam cycloid --barrel-radius 40 --json", "not_of_cam_kind",
+         "--barrel-radius: does not belong to a disk cam"},
+        {"a knife in a barrel", barrel + "--follower knife --json", "barrel_needs_roller", "got 'knife'"},
+        {"a groove to the roller's half width", barrel + "--groove-depth 40 --json", "barrel_groove_too_deep",
+         "shallower than R - h = 40 mm"},
+        {"a barrel's rim of 0", barrel + "--rim 0 --json", "barrel_walls_reach_ends", "--rim: a rim of 0"},
+        {"a barrel shorter than its walls", barrel + "--barrel-length 49.999 --json", "barrel_too_short",
+         "at least 50 mm long"},
+        {"a spring on a barrel", barrel + "--speed 100 --preload 5 --json", "groove_needs_no_spring",
+         "--preload: has no place on a grooved cam"},
+        {"a barrel's follower train", barrel + "--speed 100 --mass 1 --stiffness 50 --json", "barrel_rigid",
+         "--stiffness: a barrel's follower is taken rigid"},
+        {"a barrel's profile", barrel + "--profile %p.dxf --json", "output_not_of_cam_kind",
+         "--profile: is not a file a barrel cam gives"},
+        {"a barrel's radius to size", "size cycloid --cam barrel --barrel-radius 40 --json", "base_radius_of_size",
+         "--barrel-radius: is what camprofile size finds"},
         {"a chart that is no SVG", "spectrum 2 -o %s.png --json", "output_not_svg", "must name an .svg file"},
         {"a chart where the JSON goes", "spectrum 2 -o - --json", "file_to_standard_output", "-o: cannot be"},
         {"one file by two names, spectrum", "spectrum 2 --table %x.svg -o %./x.svg --json", "same_output_file",
