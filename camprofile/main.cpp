@@ -71,13 +71,18 @@ int main(int argc, char** argv)
                "meets --ecam-tolerance), 4 the memory ran out or camprofile met a fault of\n"
                "its own. With --json, the faults of 1, 2 and 4 are printed on standard error as\n"
                "{\"error\": {\"code\", \"option\", \"key\", \"segment\", \"values\", \"message\"}}.\n");
+    // The designer page's engine runs cam and spectrum only; the other commands are the command line's.
+#ifndef CAMPROFILE_PAGE_ENGINE
     addLawsCommand(app);
     addTableCommand(app);
     addPlotCommand(app);
+#endif
     addCamCommand(app);
+#ifndef CAMPROFILE_PAGE_ENGINE
     addSizeCommand(app);
+#endif
     addSpectrumCommand(app);
-#ifndef CAMPROFILE_WITHOUT_MACHINE
+#ifndef CAMPROFILE_PAGE_ENGINE
     addMachineCommand(app);
 #endif
     try {

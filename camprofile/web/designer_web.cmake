@@ -14,12 +14,14 @@ add_compile_definitions(CAMCURVES_SHORTEST_DIGITS_FROM_JS)
 add_subdirectory(camdesign)
 # Only the designer uses the cam library here, on every change the page takes: optimised for speed (the analysis
 # and the pictures' arcs are most of a change's time: a fifth less than at -Oz, for about 90 kB of the page), but
-# for size where a change does not go (the words' tables, the design's rules, the solid, sizing, the spectrum).
+# for size where a change does not go (the words' tables, the design's rules, the solid, sizing, the spectrum, the
+# barrel, which the page's form does not offer yet).
 target_compile_options(camdesign PRIVATE -O2)
 file(GLOB OFF_CHANGE_SOURCES ${CMAKE_SOURCE_DIR}/camdesign/text/*.cpp ${CMAKE_SOURCE_DIR}/camdesign/design/*.cpp
      ${CMAKE_SOURCE_DIR}/camdesign/geometry/cam_solid.cpp ${CMAKE_SOURCE_DIR}/camdesign/collect/solid_mesh.cpp
      ${CMAKE_SOURCE_DIR}/camdesign/analysis/cam_sizing.cpp ${CMAKE_SOURCE_DIR}/camdesign/dynamics/residual_spectrum.cpp
-     ${CMAKE_SOURCE_DIR}/camdesign/motion/law_characteristics.cpp ${CMAKE_SOURCE_DIR}/camdesign/machine/*.cpp)
+     ${CMAKE_SOURCE_DIR}/camdesign/motion/law_characteristics.cpp ${CMAKE_SOURCE_DIR}/camdesign/machine/*.cpp
+     ${CMAKE_SOURCE_DIR}/camdesign/cams/barrel_cam.cpp ${CMAKE_SOURCE_DIR}/camdesign/collect/barrel_outputs.cpp)
 list(REMOVE_ITEM OFF_CHANGE_SOURCES ${CMAKE_SOURCE_DIR}/camdesign/text/number_text.cpp)
 set_source_files_properties(${OFF_CHANGE_SOURCES} DIRECTORY ${CMAKE_SOURCE_DIR}/camdesign PROPERTIES COMPILE_OPTIONS -Oz)
 
@@ -35,10 +37,12 @@ foreach(library CLI nlohmann)
 endforeach()
 
 file(GLOB_RECURSE DESIGNER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/camprofile/*.cpp)
-# The page has no machine view: the machine command stays out of its engine, and its bytes out of the page.
-list(FILTER DESIGNER_SOURCES EXCLUDE REGEX "/(machine_[a-z]+|timing_files)\\.cpp$")
+# The page's engine holds the commands the page runs, cam and spectrum: the others (laws, table, plot, size and the
+# machine, which the page has no view for) stay out of it, and their bytes out of the page.
+list(FILTER DESIGNER_SOURCES EXCLUDE REGEX
+     "/((laws|table|plot|size|machine)_command|machine_[a-z]+|timing_files)\\.cpp$")
 add_executable(designer ${DESIGNER_SOURCES})
-target_compile_definitions(designer PRIVATE CAMPROFILE_WITHOUT_MACHINE)
+target_compile_definitions(designer PRIVATE CAMPROFILE_PAGE_ENGINE)
 target_include_directories(designer SYSTEM PRIVATE ${HOST_HEADERS})
 # Only main.cpp defines main; the name is changed in every file so that designer_web.cpp can call it.
 target_compile_definitions(designer PRIVATE main=camprofileMain)
