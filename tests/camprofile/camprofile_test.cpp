@@ -421,6 +421,8 @@ TEST(Pictures, PutTheirPointsWhereTheValuesAre)
              const double a = std::log10(std::fabs(std::sin(M_PI * r) / (M_PI * r * (r * r - 1))));
              return std::fabs(r - std::round(r)) < 0.1 || a < -3 ? NAN : a;
          }},
+        // A lift scales with h: 35 mm over six intervals asks for a step of ten, past 1, 2 and 5.
+        {"cam cycloid --lift 35 --plot", 0, false, 360, 0, 30, [&liftAt](double deg) { return liftAt(deg) * 35 / 60; }},
         {"cam cycloid --plot", 0, false, 360, 0, 30, liftAt},
     };
     for (const Case& c : cases) {
@@ -445,6 +447,10 @@ TEST(Pictures, PutTheirPointsWhereTheValuesAre)
         // The grid and the axes (the thin lines) stand on whole steps of their axis: vertical ones every xGrid,
         // horizontal ones across the whole frame on a labelled step (1 to 9 times a decade on a logarithmic axis).
         const double yStep = chart.yLabels[1] - chart.yLabels[0];
+        // A linear scale steps by 1, 2 or 5 times a power of ten.
+        const double mantissa = yStep / std::pow(10, std::floor(std::log10(yStep) + 1e-9));
+        EXPECT_TRUE(c.logarithmic || std::fabs(mantissa - 1) < 1e-6 || std::fabs(mantissa - 2) < 1e-6 ||
+                    std::fabs(mantissa - 5) < 1e-6) << c.command << ": a step of " << yStep;
         const std::regex thin(
             R"re(<line x1="([-\d.]+)" y1="([-\d.]+)" x2="([-\d.]+)" y2="([-\d.]+)" stroke="[^"]+" stroke-width="1[.25]*")re");
         for (std::sregex_iterator m(block.begin(), block.end(), thin), end; m != end; ++m) {

@@ -36,6 +36,15 @@ handles = [int(value, 16) for i, (code, value) in enumerate(pairs)
 assert len(seeds) == 1 and seeds[0] > max(handles), "$HANDSEED not above every handle"
 # The group dictionary the reader finds is the file's own: a reader makes a new one when the entry is malformed.
 assert doc.rootdict["ACAD_GROUP"].dxf.handle in {"%X" % h for h in handles}, "ACAD_GROUP not read from the file"
+# The sense of rotation: an arc about the centre, its arrow's two strokes from a tip on that arc back into its span.
+arcs = msp.query('ARC[layer=="CAM_MARKS"]')
+assert len(arcs) == 1 and arcs[0].dxf.center.magnitude < 1e-9 and arcs[0].dxf.radius > 0, "no sense arc"
+sense = arcs[0].dxf
+span = (sense.end_angle - sense.start_angle) % 360
+strokes = [(e.dxf.start, e.dxf.end) for e in msp.query('LINE[layer=="CAM_MARKS"]')
+           if abs(e.dxf.start.magnitude - sense.radius) < 1e-6]
+assert len(strokes) == 2 and all(0 < (math.degrees(math.atan2(b.y, b.x)) - sense.start_angle) % 360 < span
+                                 for _, b in strokes), "the arrow's strokes: %s on %s" % (strokes, sense)
 # The centre mark is a cross of two lines, each halved by the cam's centre, square to each other.
 cross = [(e.dxf.start, e.dxf.end) for e in msp.query('LINE[layer=="CENTRE"]')]
 assert len(cross) == 2 and all((a + b).magnitude < 1e-9 and (b - a).magnitude > 0 for a, b in cross) and \

@@ -315,6 +315,13 @@ TEST(CamDynamicsCommand, ReportTableAndPlotAtTwoSpeeds)
 
     std::ofstream(saved) << slow.out;
     EXPECT_EQ(runCamprofile("cam --design " + saved + " --json").out, slow.out);
+    // A grooved cam at speed (no spring: its groove holds the roller both ways) reads back from its report too.
+    const Outcome grooved = runCamprofile("cam --segment rise,100,25,cycloid --segment return,120,25,cycloid "
+                                          "--follower roller --roller-radius 10 --base-radius 45 --groove "
+                                          "--speed 300 --mass 0.5 --json");
+    ASSERT_EQ(grooved.status, 0) << grooved.err;
+    std::ofstream(saved) << grooved.out;
+    EXPECT_EQ(runCamprofile("cam --design " + saved + " --json").out, grooved.out);
     const nlohmann::json kinematic =
         nlohmann::json::parse(runCamprofile("cam cycloid --speed 300 --json").out)["dynamics"];
     EXPECT_TRUE(kinematic["max_velocity_m_s"].is_number() && kinematic["jump"].is_null() &&
