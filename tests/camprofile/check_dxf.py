@@ -34,6 +34,11 @@ seeds = [int(pairs[i + 1][1], 16) for i, pair in enumerate(pairs) if pair == ("9
 handles = [int(value, 16) for i, (code, value) in enumerate(pairs)
            if code in ("5", "105") and pairs[i - 1][1] != "$HANDSEED"]
 assert len(seeds) == 1 and seeds[0] > max(handles), "$HANDSEED not above every handle"
+# Each polyline declares the count of vertices it holds: a reader that trusts the count reads no more and no fewer.
+for start in [i for i, pair in enumerate(pairs) if pair == ("0", "LWPOLYLINE")]:
+    end = next(i for i in range(start + 1, len(pairs)) if pairs[i][0] == "0")
+    entity = pairs[start:end]
+    assert [int(v) for c, v in entity if c == "90"] == [sum(c == "10" for c, _ in entity)], "a vertex count unlike its vertices"
 # The group dictionary the reader finds is the file's own: a reader makes a new one when the entry is malformed.
 assert doc.rootdict["ACAD_GROUP"].dxf.handle in {"%X" % h for h in handles}, "ACAD_GROUP not read from the file"
 # The sense of rotation: an arc about the centre, its arrow's two strokes from a tip on that arc back into its span.
