@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "app/app_state.h"
+#include "curves/motion_laws.h"
 #include "curves/motion_tables.h"
 
 namespace {
@@ -91,6 +92,35 @@ TEST(CurveTables, DerivativesJoinsAndEnds)
             << "curve " << curve << ": " << worst[0] << " " << worst[1] << " " << worst[2] << ", S " << s[0] << " to "
             << s[N] << ", V " << s[V] << " to " << s[V + N] << ", A " << s[A] << " to " << s[A + N];
     }
+}
+
+// Every joint a law lists is where its formula changes, and only there: across a joint the acceleration, the jerk or
+// the jerk's slope jumps (the parabola's A by 8, the modified trapezoid's jerk slope by about 770 per unit T); half way
+// to the next bound none of them moves. Finite differences 1e-6 either side; law 7 on the first worked example.
+TEST(CurveTables, JointsAreWhereTheFormulaChanges)
+{
+    const TwoPoints points = {EXAMPLES[0][0], EXAMPLES[0][1], EXAMPLES[0][2], EXAMPLES[0][3]};
+    const double d = 1e-6;
+    // The largest of the jumps in A, J and (scaled by 1e-3) dJ/dT across x.
+    const auto jump = [&](int law, double x) {
+        const LawSample a = evaluateLaw(law, x - d, points), b = evaluateLaw(law, x + d, points);
+        const LawSample a2 = evaluateLaw(law, x - 2 * d, points), b2 = evaluateLaw(law, x + 2 * d, points);
+        const double slopeJump = ((b2.J - b.J) - (a.J - a2.J)) / d;
+        return std::fmax(std::fmax(std::fabs(b.A - a.A), std::fabs(b.J - a.J)), 1e-3 * std::fabs(slopeJump));
+    };
+    int listed = 0;
+    for (int law = 0; law < LAW_COUNT; law++) {
+        double bounds[MAX_LAW_JOINTS + 2];
+        const int segments = lawSegmentBounds(law, points, bounds);
+        for (int k = 0; k < segments; k++) {
+            if (k > 0) {
+                listed++;
+                EXPECT_GT(jump(law, bounds[k]), 0.5) << "law " << law << " at its joint " << bounds[k];
+            }
+            EXPECT_LT(jump(law, (bounds[k] + bounds[k + 1]) / 2), 0.05) << "law " << law << " inside " << k;
+        }
+    }
+    EXPECT_EQ(listed, 13);  // 1 (parabolic) + 4 (trapezoid) + 2 (sine) + 4 (constant velocity) + 2 (law 7)
 }
 
 }  // namespace
