@@ -436,7 +436,7 @@ READ = """return Array.from(document.querySelectorAll(arguments[0] + ' > [data-q
 
 def check_readout(page, work, failures):
     """The read-out under the pointer on the turn plot and on the profile and at the keyboard's cursor, in both
-    languages; the charts enlarged at 1280 x 800 at least 600 px wide, the law's choice wide enough for its names."""
+    languages; the charts enlarged at 1280 x 800 at least 600 px wide, every choice wide enough for its names."""
     design = DESIGNS['roller program with an undercut']
     path, table_path = os.path.join(work, 'readout.json'), os.path.join(work, 'readout.csv')
     with open(path, 'w') as f:
@@ -511,21 +511,26 @@ def check_readout(page, work, failures):
                                    "> [data-quantity=lift] .readout-value'), (e) => Number(e.textContent))")
     if len(lifts) != 2 or any(abs(v - rows[1003]['s']) > READOUT_TOLERANCE * rows[1003]['s'] for v in lifts):
         failures.append(f'read-out with a design kept: lifts {lifts} / table {rows[1003]["s"]}')
-    # Enlarged at 1280 x 800, the turn plot at least 600 px wide; the law's choice shows its longest name whole.
+    # Enlarged at 1280 x 800, the turn plot at least 600 px wide; every choice of the form (the laws', the follower's)
+    # shows its longest name whole, in both languages.
     browser.set_window_size(1280, 800)
     try:
-        browser.find_element(By.ID, 'charts-large').click()
-        wide, law = browser.execute_script("""
-            const sel = document.querySelector('#segments [data-field=law]');
-            const pen = document.createElement('canvas').getContext('2d');
-            pen.font = getComputedStyle(sel).font;
-            const longest = Math.max(...Array.from(sel.options, (o) => pen.measureText(o.text).width));
-            return [document.querySelector('#plot svg').getBoundingClientRect().width,
-                    sel.getBoundingClientRect().width - longest]""")
-        if wide < 600 or law < 16:
-            failures.append(f'at 1280 x 800: the enlarged turn plot {wide:.0f} px wide, the law choice {law:.0f} px '
-                            'wider than its longest name')
-        browser.find_element(By.ID, 'charts-large').click()
+        for language in ('ja', 'en'):
+            page.open(f'#lang={language}&design=' + address_of(design))
+            browser.find_element(By.ID, 'charts-large').click()
+            wide, spare = browser.execute_script("""
+                const pen = document.createElement('canvas').getContext('2d');
+                const spare = Array.from(document.querySelectorAll('form select'), (sel) => {
+                  if (!sel.offsetParent) return [Infinity, ''];
+                  pen.font = getComputedStyle(sel).font;
+                  const longest = Math.max(...Array.from(sel.options, (o) => pen.measureText(o.text).width));
+                  return [sel.getBoundingClientRect().width - longest, sel.id || sel.dataset.field];
+                }).sort((a, b) => a[0] - b[0])[0];
+                return [document.querySelector('#plot svg').getBoundingClientRect().width, spare]""")
+            if wide < 600 or spare[0] < 16:
+                failures.append(f'at 1280 x 800 ({language}): the enlarged turn plot {wide:.0f} px wide, the choice '
+                                f'{spare[1]} {spare[0]:.0f} px wider than its longest name')
+            browser.find_element(By.ID, 'charts-large').click()
     finally:
         browser.set_window_size(1700, 1000)
     print('read-out: the turn plot, the keyboard cursor and the profile against the table, in both languages')
