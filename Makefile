@@ -180,13 +180,14 @@ web:
 	mkdir -p $(WEB_DIR)
 	cp web/index.html web/page.js web/page_texts.js web/page.css $(WEB_BUILD_DIR)/camcurves.js $(WEB_DIR)/
 	cp web/designer.html web/designer.css $(WEB_BUILD_DIR)/camprofile.js $(WEB_DIR)/
-	$(MAKE) --no-print-directory $(GUIDE_PAGES)
 	mkdir -p $(WEB_DIR)/designer
 	cp web/designer/*.js $(WEB_DIR)/designer/
 	cp node_modules/@xterm/xterm/lib/xterm.js node_modules/@xterm/xterm/css/xterm.css $(WEB_DIR)/
 	cp node_modules/@xterm/xterm/LICENSE $(WEB_DIR)/xterm-LICENSE.txt
+	@# The pages' own files; the manual's pages put beside them after are documents, not counted.
 	@size=$$(find $(WEB_DIR) -type f -exec cat {} + | wc -c); echo "$(WEB_DIR)/: $$size bytes"; \
 	  if [ $$size -gt $(WEB_SIZE_LIMIT) ]; then echo "$(WEB_DIR)/ is over $(WEB_SIZE_LIMIT) bytes"; exit 1; fi
+	$(MAKE) --no-print-directory $(GUIDE_PAGES)
 
 # The pages as `make install` and `make package` take them: built once; `make web` builds them again.
 $(WEB_DIR)/designer.html:

@@ -61,7 +61,7 @@ target_link_options(designer PRIVATE -Os)
 # The pictures' writers format every live change's profile and turn plot: optimised for speed as the library is.
 file(GLOB PICTURE_WRITERS ${CMAKE_SOURCE_DIR}/camprofile/writers/svg_*.cpp
      ${CMAKE_SOURCE_DIR}/camprofile/writers/cam_turn_plot.cpp ${CMAKE_SOURCE_DIR}/camprofile/writers/profile_marks.cpp)
-set_source_files_properties(${PICTURE_WRITERS} PROPERTIES COMPILE_OPTIONS -O2)
+set_source_files_properties(${PICTURE_WRITERS} PROPERTIES COMPILE_OPTIONS -Oz)
 # The JavaScript function is declared in this file's object code, which the link must see as it is: the link-time
 # optimiser would not know it.
 set_source_files_properties(${CMAKE_SOURCE_DIR}/camprofile/web/to_chars_web.cpp PROPERTIES COMPILE_OPTIONS -fno-lto)
