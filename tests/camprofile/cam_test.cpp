@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -187,6 +188,12 @@ TEST(CamCheck, FlatFaceHasNoPressureAngleAndPlacesItAtEachPhasesFirstMotion)
         EXPECT_EQ(report["rise_max_pressure_angle_at_deg"], c.riseAt) << c.program;
         EXPECT_EQ(report["return_max_pressure_angle_deg"], 0.0) << c.program;
         EXPECT_EQ(report["return_max_pressure_angle_at_deg"], c.returnAt) << c.program;
-        EXPECT_NE(runCamprofile(program).out.find("\nPressure angle: 0° throughout (flat face)\n"), std::string::npos);
+        const std::string text = runCamprofile(program).out;
+        EXPECT_NE(text.find("\nPressure angle: 0° throughout (flat face)\n"), std::string::npos);
+        // A face symmetric about its stem reaches the farther contact point on either side: twice its distance.
+        std::smatch symmetric;
+        ASSERT_TRUE(std::regex_search(text, symmetric, std::regex("symmetric about its stem needs ([0-9.]+) mm")));
+        EXPECT_NEAR(std::stod(symmetric[1]), 2 * std::max(std::fabs(report["contact_min"].get<double>()),
+                                                          std::fabs(report["contact_max"].get<double>())), 5e-4);
     }
 }
