@@ -1,7 +1,10 @@
 // What the barrel cam collects for its files: its table (the lift, its derivatives and the pressure angle at the
-// top, pitch and bottom). Every other file asked of a barrel is refused when the options are read (its
-// development, solid and cutter path are to come here, each a collector in its place).
+// top, pitch and bottom) and its development (the walls' sections at the top and the bottom and the pitch curve
+// there, as arcs). Every other file asked of a barrel is refused when the options are read (its solid and cutter
+// path are to come here, each a collector in its place). Lengths in mm, angles in degrees.
 #include "camdesign/collect/output_kinds.h"
+
+#include "camdesign/geometry/barrel_walls.h"
 
 namespace camdesign {
 
@@ -13,11 +16,50 @@ std::optional<Notice> collectTable(CamOutputs& outputs, const CamAnalysis& analy
     return std::nullopt;
 }
 
+// One curve of the development within `tolerance`, open: the fit closes its chain on the first point, which the
+// development's curve reaches only 2 pi t along u, so the last arc is given back its own end.
+std::optional<Notice> fittedSection(std::vector<DrawnArc>& arcs, const CamDesign& cam, double t, int side,
+                                    double tolerance)
+{
+    const ClosedCurve curve = barrelDevelopmentWall(cam, t, side);
+    ArcFit fit = fitArcs(curve.curve, curve.knots, tolerance);
+    if (fit.cornerAt)
+        return Notice{NoticeCode::NO_ARCS_FIT, "--profile", "", -1,
+                      {cam.turn == CLOCKWISE ? *fit.cornerAt : 360 - *fit.cornerAt}, {}};
+    const CurveSample end = curve.curve(curve.knots.back());
+    fit.arcs.back().x1 = end.x, fit.arcs.back().y1 = end.y;
+    arcs = drawnArcs(fit.arcs);
+    return std::nullopt;
+}
+
+// A wall that folds over itself anywhere over the depth has no section to draw at some distance.
+std::optional<Notice> collectDevelopment(CamOutputs& outputs, const CamAnalysis& analysis,
+                                         const CamOutputsAsked& asked)
+{
+    const CamDesign& cam = analysis.design();
+    const BarrelCheck& check = *analysis.check.barrel;
+    if (!check.upperUndercut.empty() || !check.lowerUndercut.empty())
+        return Notice{NoticeCode::BARREL_WALLS_FOLD_NO_FILE, "--profile", "", -1, {}, {}};
+    BarrelDevelopment development;
+    // The groove stands in the middle of the barrel's length, about the lift's range.
+    const double middle = programLargestLift(cam.program) / 2, length = barrelLength(cam);
+    development.zFrom = middle - length / 2, development.zTo = middle + length / 2;
+    for (DevelopmentSection* section : {&development.top, &development.bottom}) {
+        section->distance = section == &development.top ? barrelTop(cam) : barrelBottom(cam);
+        for (const auto& [arcs, side] : {std::pair{&section->lowerWall, int(LOWER_WALL)},
+                                         {&section->upperWall, int(UPPER_WALL)}, {&section->pitch, 0}})
+            if (std::optional<Notice> refusal = fittedSection(*arcs, cam, section->distance, side, asked.tolerance))
+                return refusal;
+    }
+    outputs.development = std::move(development);
+    return std::nullopt;
+}
+
 } // namespace
 
 const CamKindFiles& barrelFiles()
 {
-    static const CamKindFiles barrel = {nullptr, nullptr, {collectTable}};
+    static const CamKindFiles barrel = {nullptr, nullptr, {collectTable, collectDevelopment}};
     return barrel;
 }
 

@@ -47,6 +47,7 @@ struct CamOutputs {
     std::optional<ProfileOutline> pitch;
     std::optional<std::vector<double>> polar;  // the contour's radius at polar angles j / K from +y
     std::optional<CamSolid> solid;
+    std::optional<BarrelDevelopment> development;  // a barrel's --profile
     // Why the cam cannot give what was asked (the first reason met); nothing collected is then to be written.
     std::optional<Notice> refusal;
 };

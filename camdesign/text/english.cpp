@@ -603,6 +603,9 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
                 " mm at " + fixedText(n.values[2], 2) + "° and " + fixedText(n.values[3], 3) +
                 " mm from the axis.";
      }},
+    {NoticeCode::BARREL_WALLS_FOLD_NO_FILE, "barrel_walls_fold_no_file",
+     FIXED("a groove wall folds over itself on the development (see the warnings): the walls cannot be drawn or cut, "
+           "so the file is not written")},
     {NoticeCode::NOT_OF_CAM_KIND, "not_of_cam_kind",
      [](const Notice& n) { return "does not belong to a " + word(n, 0) + " cam: its own are " + word(n, 1); }},
     // Writing the outputs and camprofile's own faults

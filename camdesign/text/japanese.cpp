@@ -636,6 +636,8 @@ constexpr JapaneseEntry JAPANESE_TABLE[] = {
          return "溝壁が折り返しています。溝幅の半分 " + fixed(v, 0, 3) + " mm が、展開図上のピッチ曲線の最小曲率半径 " +
                 fixed(v, 1, 3) + " mm（" + fixed(v, 2, 2) + "°、軸から " + fixed(v, 3, 3) + " mm）を超えています。";
      }},
+    {NoticeCode::BARREL_WALLS_FOLD_NO_FILE,
+     FIXED("展開図上で溝壁が自身に折り返すため（警告を参照）、溝壁を描くことも加工することもできず、ファイルは書きません。")},
     {NoticeCode::NOT_OF_CAM_KIND,
      [](const Notice& v) {
          return typed(v, 0) + "カムの指定ではありません。このカムの指定は " + word(v, 1) + " です。";

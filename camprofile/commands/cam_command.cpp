@@ -41,6 +41,11 @@ std::vector<OutputFile> camOutputFiles(const CamRequest& request, const ShopOpti
         if (kept)
             *kept = std::move(drawing);
     }
+    if (outputs.development)
+        files.push_back({request.profile,
+                         developmentFileText(*profileFormatFor(request.profile), *outputs.development,
+                                             svgDecimalsFor(shop.tolerance)),
+                         "--profile"});
     if (outputs.plot)
         files.push_back({request.plot, camTurnPlotSvg(*outputs.plot, cam, pictureWords(request.language)), "--plot"});
     if (outputs.toolpath)

@@ -1,7 +1,8 @@
 // The barrel cam's check against the closed forms of its development: the pressure angle atan(|s'| / t) at the top,
 // pitch and bottom, the radius of curvature rho(t) = (t² + s'²)^(3/2) / (t |s''|) smallest over the groove's depth,
 // the walls' undercut where rho < h; its rules refused by code, the files it does not give refused before anything
-// is collected, its report read back from its design and its table; its size search and its forces at speed.
+// is collected, its report read back from its design and its table; its size search and its forces at speed; its
+// development read back by ezdxf against the walls' closed form (check_development.py), xmllint and rsvg-convert.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -295,4 +296,47 @@ TEST(Barrel, AtSpeedItsForcesTorqueAndWallStressesMeetTheClosedForms)
     // Held both ways: no jump, no preload.
     EXPECT_TRUE(f.jumpStretches.empty());
     EXPECT_EQ(f.requiredPreload, 0);
+}
+
+TEST(Barrel, TheDevelopmentsWallsMeetTheirClosedFormWithinTheTolerance)
+{
+    // The walls' sections at the top and the bottom and the pitch curves, read back by ezdxf and compared both ways
+    // with the envelope P±(theta, t') that check_development.py computes on its own from the table's s and s' (its
+    // t' by bisection). A wall drawn flat and wrapped stands 0.012 mm off at R = 50, D = 10, h = 8 and 0.10 mm at
+    // R = 40, D = 12, h = 10.2 (the bottom), so a tolerance of 0.001 mm tells it from the exact one.
+    struct Case {
+        const char* arguments;
+        const char* sizes;  // R D h sense tolerance, as the checker takes them
+    } const cases[] = {
+        {"--barrel-radius 50 --groove-depth 10 --roller-radius 8", "50 10 8 cw 0.001"},
+        {"--barrel-radius 50 --groove-depth 10 --roller-radius 7 --groove-clearance 2 --turn ccw", "50 10 8 ccw 0.001"},
+        {"--barrel-radius 40 --groove-depth 12 --roller-radius 10.2 --tolerance 0.01", "40 12 10.2 cw 0.01"},
+    };
+    const std::string rise = "cam cycloid --cam barrel --lift 30 --rise 90 --dwell 90 --return 90 --per-degree 20 ";
+    const std::string dxf = scratch("-development.dxf"), svg = scratch("-development.svg"), table = scratch("-d.csv");
+    for (const Case& c : cases) {
+        const Outcome made = runCamprofile(rise + c.arguments + " --profile " + dxf + " --table " + table);
+        ASSERT_EQ(made.status, 0) << c.arguments << made.err;
+        EXPECT_EQ(run("/usr/bin/python3 " DEVELOPMENT_CHECK " " + dxf + " " + table + " " + c.sizes).status, 0)
+            << c.arguments;
+        ASSERT_EQ(runCamprofile(rise + c.arguments + " --profile " + svg).status, 0) << c.arguments;
+        EXPECT_EQ(run("xmllint --noout " + svg + " && rsvg-convert " + svg + " -o " + svg + ".png").status, 0);
+        // Two walls and the pitch curve at each distance, each an open path.
+        const std::string picture = readFile(svg);
+        for (const char* curve : {"class=\"walls-top\"", "class=\"walls-bottom\"", "class=\"pitch\""}) {
+            size_t count = 0;
+            for (size_t at = picture.find(curve); at != std::string::npos; at = picture.find(curve, at + 1))
+                count++;
+            EXPECT_EQ(count, 2u) << curve;
+        }
+        EXPECT_EQ(picture.find(" Z\""), std::string::npos);
+    }
+    // Walls that fold over the depth (R = 20, D = 5, h = 8: rho falls below h) have no section to draw: refused by
+    // code, nothing written.
+    std::remove(dxf.c_str());
+    const Outcome folded =
+        runCamprofile(rise + "--barrel-radius 20 --groove-depth 5 --roller-radius 8 --json --profile " + dxf);
+    EXPECT_EQ(folded.status, 2);
+    EXPECT_NE((folded.out + folded.err).find("\"barrel_walls_fold_no_file\""), std::string::npos) << folded.err;
+    EXPECT_FALSE(std::ifstream(dxf).good());
 }
