@@ -1,9 +1,14 @@
 // What the barrel cam collects for its files: its table (the lift, its derivatives and the pressure angle at the
-// top, pitch and bottom) and its development (the walls' sections at the top and the bottom and the pitch curve
-// there, as arcs). Every other file asked of a barrel is refused when the options are read (its solid and cutter
-// path are to come here, each a collector in its place). Lengths in mm, angles in degrees.
+// top, pitch and bottom), its development (the walls' sections at the top and the bottom and the pitch curve
+// there, as arcs) and its solid (the cylinder less its bore and the exact groove). Every other file asked of a
+// barrel is refused when the options are read (its cutter path is to come here, a collector in its place).
+// Lengths in mm, angles in degrees.
 #include "camdesign/collect/output_kinds.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "camdesign/geometry/barrel_solid.h"
 #include "camdesign/geometry/barrel_walls.h"
 
 namespace camdesign {
@@ -55,11 +60,46 @@ std::optional<Notice> collectDevelopment(CamOutputs& outputs, const CamAnalysis&
     return std::nullopt;
 }
 
+// The bore must leave a wall of this much below the groove's floor, mm (as a disk's below its contour).
+constexpr double LEAST_BORE_WALL_MM = 1;
+
+// The barrel's length is its own (--barrel-length), not a plate's thickness; its bore stays below the groove's
+// floor; its facets within the tolerance less the float32 rounding at its size; walls that fold have no solid.
+std::optional<Notice> collectSolid(CamOutputs& outputs, const CamAnalysis& analysis, const CamOutputsAsked& asked)
+{
+    const CamDesign& cam = analysis.design();
+    const SolidAsked& solid = *asked.solid;
+    if (solid.thickness)
+        return Notice{NoticeCode::NOT_OF_CAM_KIND, "--thickness", "", -1, {}, {"barrel", "--barrel-length"}};
+    const double largestBore = 2 * (barrelBottom(cam) - LEAST_BORE_WALL_MM);
+    if (solid.boreDiameter >= largestBore)
+        return Notice{NoticeCode::BARREL_BORE_INTO_GROOVE, "--bore", "", -1, {solid.boreDiameter, largestBore}, {}};
+    const BarrelCheck& check = *analysis.check.barrel;
+    if (!check.upperUndercut.empty() || !check.lowerUndercut.empty())
+        return Notice{NoticeCode::BARREL_WALLS_FOLD_NO_FILE, "--solid", "", -1, {}, {}};
+    BarrelSolidShape shape;
+    const double middle = programLargestLift(cam.program) / 2, length = barrelLength(cam);
+    shape.zFrom = middle - length / 2, shape.zTo = middle + length / 2;
+    const double rounding = stlRoundingMm(1.01 * std::max({barrelTop(cam), std::fabs(shape.zFrom), shape.zTo}));
+    if (solid.tolerance < 2 * rounding)
+        return Notice{NoticeCode::TOLERANCE_BELOW_STL_ROUNDING, "--tolerance", "", -1, {solid.tolerance, rounding}, {}};
+    shape.tolerance = solid.tolerance - rounding;
+    shape.boreDiameter = solid.boreDiameter;
+    SolidBuild build = barrelSolid(cam, shape);
+    if (build.fault) {
+        build.fault->option = "--solid";
+        return build.fault;
+    }
+    outputs.solid = CamSolid{std::move(build.mesh), true};
+    return std::nullopt;
+}
+
 } // namespace
 
 const CamKindFiles& barrelFiles()
 {
-    static const CamKindFiles barrel = {nullptr, nullptr, {collectTable, collectDevelopment}};
+    static const CamKindFiles barrel = {
+        nullptr, nullptr, {collectTable, collectDevelopment, nullptr, nullptr, nullptr, nullptr, collectSolid}};
     return barrel;
 }
 

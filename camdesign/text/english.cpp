@@ -606,6 +606,11 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
     {NoticeCode::BARREL_WALLS_FOLD_NO_FILE, "barrel_walls_fold_no_file",
      FIXED("a groove wall folds over itself on the development (see the warnings): the walls cannot be drawn or cut, "
            "so the file is not written")},
+    {NoticeCode::BARREL_BORE_INTO_GROOVE, "barrel_bore_into_groove",
+     [](const Notice& n) {
+         return "the bore must leave 1 mm below the groove's floor: at most " + value(n, 1) + " mm across, got " +
+                value(n, 0);
+     }},
     {NoticeCode::NOT_OF_CAM_KIND, "not_of_cam_kind",
      [](const Notice& n) { return "does not belong to a " + word(n, 0) + " cam: its own are " + word(n, 1); }},
     // Writing the outputs and camprofile's own faults

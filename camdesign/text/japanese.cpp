@@ -638,6 +638,10 @@ constexpr JapaneseEntry JAPANESE_TABLE[] = {
      }},
     {NoticeCode::BARREL_WALLS_FOLD_NO_FILE,
      FIXED("展開図上で溝壁が自身に折り返すため（警告を参照）、溝壁を描くことも加工することもできず、ファイルは書きません。")},
+    {NoticeCode::BARREL_BORE_INTO_GROOVE,
+     [](const Notice& v) {
+         return "穴は溝の底から 1 mm 以上離してください。直径は " + num(v, 1) + " mm 以下です（入力値 " + num(v, 0) + "）。";
+     }},
     {NoticeCode::NOT_OF_CAM_KIND,
      [](const Notice& v) {
          return typed(v, 0) + "カムの指定ではありません。このカムの指定は " + word(v, 1) + " です。";

@@ -21,7 +21,8 @@ file(GLOB OFF_CHANGE_SOURCES ${CMAKE_SOURCE_DIR}/camdesign/text/*.cpp ${CMAKE_SO
      ${CMAKE_SOURCE_DIR}/camdesign/geometry/cam_solid.cpp ${CMAKE_SOURCE_DIR}/camdesign/collect/solid_mesh.cpp
      ${CMAKE_SOURCE_DIR}/camdesign/analysis/cam_sizing.cpp ${CMAKE_SOURCE_DIR}/camdesign/dynamics/residual_spectrum.cpp
      ${CMAKE_SOURCE_DIR}/camdesign/motion/law_characteristics.cpp ${CMAKE_SOURCE_DIR}/camdesign/machine/*.cpp
-     ${CMAKE_SOURCE_DIR}/camdesign/cams/barrel_cam.cpp ${CMAKE_SOURCE_DIR}/camdesign/collect/barrel_outputs.cpp)
+     ${CMAKE_SOURCE_DIR}/camdesign/cams/barrel_cam.cpp ${CMAKE_SOURCE_DIR}/camdesign/collect/barrel_outputs.cpp
+     ${CMAKE_SOURCE_DIR}/camdesign/geometry/barrel_walls.cpp ${CMAKE_SOURCE_DIR}/camdesign/geometry/barrel_solid.cpp)
 list(REMOVE_ITEM OFF_CHANGE_SOURCES ${CMAKE_SOURCE_DIR}/camdesign/text/number_text.cpp)
 set_source_files_properties(${OFF_CHANGE_SOURCES} DIRECTORY ${CMAKE_SOURCE_DIR}/camdesign PROPERTIES COMPILE_OPTIONS -Oz)
 

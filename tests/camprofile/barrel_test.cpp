@@ -331,12 +331,15 @@ TEST(Barrel, TheDevelopmentsWallsMeetTheirClosedFormWithinTheTolerance)
         }
         EXPECT_EQ(picture.find(" Z\""), std::string::npos);
     }
-    // Walls that fold over the depth (R = 20, D = 5, h = 8: rho falls below h) have no section to draw: refused by
-    // code, nothing written.
-    std::remove(dxf.c_str());
-    const Outcome folded =
-        runCamprofile(rise + "--barrel-radius 20 --groove-depth 5 --roller-radius 8 --json --profile " + dxf);
-    EXPECT_EQ(folded.status, 2);
-    EXPECT_NE((folded.out + folded.err).find("\"barrel_walls_fold_no_file\""), std::string::npos) << folded.err;
-    EXPECT_FALSE(std::ifstream(dxf).good());
+    // Walls that fold over the depth (R = 20, D = 5, h = 8: rho falls below h) have no section to draw and no solid:
+    // refused by code, nothing written.
+    for (const std::string& file : {dxf, scratch("-folded.stl")}) {
+        std::remove(file.c_str());
+        const std::string option = file == dxf ? " --profile " : " --solid ";
+        const Outcome folded =
+            runCamprofile(rise + "--barrel-radius 20 --groove-depth 5 --roller-radius 8 --json" + option + file);
+        EXPECT_EQ(folded.status, 2) << option;
+        EXPECT_NE((folded.out + folded.err).find("\"barrel_walls_fold_no_file\""), std::string::npos) << folded.err;
+        EXPECT_FALSE(std::ifstream(file).good()) << option;
+    }
 }
