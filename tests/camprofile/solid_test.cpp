@@ -5,6 +5,7 @@
 // angles in degrees.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -662,12 +663,29 @@ TEST(SolidCommand, WritesTheBarrelWithItsExactGroove)
             worst = std::max(worst, off);
         }
         EXPECT_LE(worst, c.tolerance) << c.arguments;
+        // A wall's facet (its corners spread over the depth) stands within the tolerance of the wall at its centre:
+        // measured along the axis, which is no less than the distance to the wall.
+        double worstFacet = 0;
+        for (const Facet& f : facets) {
+            double x = 0, y = 0, z = 0, low = 1e30, high = 0;
+            for (const Corner& v : f) {
+                const double r = std::hypot(double(v[0]), double(v[1]));
+                low = std::min(low, r), high = std::max(high, r);
+                x += v[0] / 3.0, y += v[1] / 3.0, z += v[2] / 3.0;
+            }
+            if (high - low < 1e-3 || low < c.R - c.D - 1e-4)
+                continue;
+            const double r = std::clamp(std::hypot(x, y), c.R - c.D, c.R), psi = std::atan2(y, x);
+            worstFacet = std::max(worstFacet, std::min(std::fabs(z - wallHeightAt(r, psi, c.h, 1, c.sense)),
+                                                       std::fabs(z - wallHeightAt(r, psi, c.h, -1, c.sense))));
+        }
+        EXPECT_LE(worstFacet, c.tolerance) << c.arguments;
         const double length = double(zTo) - zFrom, outer = 2 * M_PI * c.R * length + 2 * M_PI * c.R * c.R;
         const double bore = M_PI * std::pow(c.bore / 2, 2) * length;
         const double exact = M_PI * c.R * c.R * length - bore - grooveVolume(c.R, c.D, c.h, c.sense);
         const double bound = c.tolerance * (outer + 2 * M_PI * c.bore / 2 * length + 4 * M_PI * c.R * c.D * 2);
         EXPECT_NEAR(facts.volume, exact, bound) << c.arguments;
-        std::cout << c.arguments << ": worst vertex " << worst << " mm, volume " << facts.volume << " against "
+        std::cout << c.arguments << ": worst vertex " << worst << " mm, facet " << worstFacet << " mm, volume " << facts.volume << " against "
                   << exact << " mm³ (bound " << bound << ")\n";
     }
 }
