@@ -1,7 +1,7 @@
 // What the barrel cam collects for its files: its table (the lift, its derivatives and the pressure angle at the
 // top, pitch and bottom), its development (the walls' sections at the top and the bottom and the pitch curve
-// there, as arcs) and its solid (the cylinder less its bore and the exact groove). Every other file asked of a
-// barrel is refused when the options are read (its cutter path is to come here, a collector in its place).
+// there, as arcs), its four-axis cutter path (the pitch curve at each depth, in chords) and its solid (the cylinder
+// less its bore and the exact groove). Every other file asked of a barrel is refused when the options are read.
 // Lengths in mm, angles in degrees.
 #include "camdesign/collect/output_kinds.h"
 
@@ -60,6 +60,43 @@ std::optional<Notice> collectDevelopment(CamOutputs& outputs, const CamAnalysis&
     return std::nullopt;
 }
 
+// An end mill of radius h on the pitch curve cuts both walls at once, each its envelope of the roller: only a
+// cutter of exactly that radius (to a nanometre) does. Its tip steps down from the top to R - D; at each depth
+// the pitch curve on the development there, (t theta, s), is cut in chords within the tolerance the G-code's
+// rounding leaves, theta growing (the curve of a clockwise cam: a counter-clockwise one's is its mirror image, the
+// same chords).
+std::optional<Notice> collectToolpath(CamOutputs& outputs, const CamAnalysis& analysis, const CamOutputsAsked& asked)
+{
+    const CamDesign& cam = analysis.design();
+    const double h = barrelHalfWidth(cam), rc = *asked.cutterRadius;
+    if (std::fabs(rc - h) > 1e-6)
+        return Notice{NoticeCode::BARREL_CUTTER_NOT_GROOVE, "--cutter-radius", "", -1, {rc, h}, {}};
+    const BarrelCheck& check = *analysis.check.barrel;
+    if (!check.upperUndercut.empty() || !check.lowerUndercut.empty())
+        return Notice{NoticeCode::BARREL_WALLS_FOLD_NO_FILE, "--toolpath", "", -1, {}, {}};
+    CamDesign clockwise = cam;
+    clockwise.turn = CLOCKWISE;
+    const double top = barrelTop(cam), depth = cam.barrel.grooveDepth, step = asked.stepDown.value_or(depth);
+    BarrelCutterPath path{{}, rc, top, asked.xStart.value_or(0)};
+    const int steps = std::max(1, int(std::ceil(depth / step - 1e-9)));
+    for (int k = 1; k <= steps; k++) {
+        const double t = top - std::min(k * step, depth);
+        const ChordPoints chords = chordPoints(barrelDevelopmentWall(clockwise, t, 0), asked.toolpathTolerance);
+        if (chords.cornerAt)
+            return Notice{NoticeCode::NO_ARCS_FIT, "--toolpath", "", -1, {*chords.cornerAt}, {}};
+        FourAxisPass pass{t, {}, {}};
+        for (const PlanePoint& point : chords.points) {
+            pass.angleDeg.push_back(point.x / t * 180 / PI);
+            pass.lift.push_back(point.y);
+        }
+        pass.angleDeg.push_back(360);
+        pass.lift.push_back(chords.points.front().y);
+        path.passes.push_back(std::move(pass));
+    }
+    outputs.fourAxis = std::move(path);
+    return std::nullopt;
+}
+
 // The bore must leave a wall of this much below the groove's floor, mm (as a disk's below its contour).
 constexpr double LEAST_BORE_WALL_MM = 1;
 
@@ -99,7 +136,7 @@ std::optional<Notice> collectSolid(CamOutputs& outputs, const CamAnalysis& analy
 const CamKindFiles& barrelFiles()
 {
     static const CamKindFiles barrel = {
-        nullptr, nullptr, {collectTable, collectDevelopment, nullptr, nullptr, nullptr, nullptr, collectSolid}};
+        nullptr, nullptr, {collectTable, collectDevelopment, nullptr, collectToolpath, nullptr, nullptr, collectSolid}};
     return barrel;
 }
 

@@ -72,4 +72,17 @@ struct BarrelDevelopment {
     double zFrom, zTo;
 };
 
+// A barrel's four-axis cutter path: an end mill of radius h, its axis radial, follows the pitch curve at each
+// depth: at every point the cam angle (the rotary axis A, degrees, growing over the turn) and the lift (along the
+// axis, X less its start), the depth the cutter's tip's distance from the cam's axis (Z).
+struct FourAxisPass {
+    double depth;
+    std::vector<double> angleDeg, lift;  // from theta = 0 to theta = 360, chords within the tolerance there
+};
+struct BarrelCutterPath {
+    std::vector<FourAxisPass> passes;  // from the top down to R - D
+    double cutterRadius, top;          // RC = h; R, above which the cutter stands clear
+    double xStart;                     // X at zero lift
+};
+
 } // namespace camdesign

@@ -638,6 +638,13 @@ constexpr JapaneseEntry JAPANESE_TABLE[] = {
      }},
     {NoticeCode::BARREL_WALLS_FOLD_NO_FILE,
      FIXED("展開図上で溝壁が自身に折り返すため（警告を参照）、溝壁を描くことも加工することもできず、ファイルは書きません。")},
+    {NoticeCode::BARREL_CUTTER_NOT_GROOVE,
+     [](const Notice& v) {
+         return "円筒カムの溝壁は溝と同じ幅のエンドミルで四軸加工するため、工具半径は h = RF + すきま / 2 = " + num(v, 1) +
+                " mm にしてください（小さいとピッチ線から両壁に届かず、大きいと壁に食い込みます。入力値 " + num(v, 0) +
+                "）。";
+     }},
+    {NoticeCode::TOOLPATH_OPTION_ALONE, FIXED("加工経路の項目です。--toolpath が必要です。")},
     {NoticeCode::BARREL_BORE_INTO_GROOVE,
      [](const Notice& v) {
          return "穴は溝の底から 1 mm 以上離してください。直径は " + num(v, 1) + " mm 以下です（入力値 " + num(v, 0) + "）。";
