@@ -19,7 +19,10 @@ constexpr double RAD = PI / 180;
 constexpr double LEAST_STEP_DEG = 1e-6;
 constexpr int MOST_ROWS = 256;
 
-Point3 cylinderPoint(double radius, double psi, double z) { return {radius * std::cos(psi), radius * std::sin(psi), z}; }
+Point3 cylinderPoint(double radius, double psi, double z)
+{
+    return {radius * std::cos(psi), radius * std::sin(psi), z};
+}
 double angleOf(const Point3& p) { return std::atan2(p[1], p[0]); }
 double distance(const Point3& a, const Point3& b) { return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]); }
 Point3 middle(const Point3& a, const Point3& b) { return {(a[0] + b[0]) / 2, (a[1] + b[1]) / 2, (a[2] + b[2]) / 2}; }
@@ -36,7 +39,8 @@ double unwrapped(double psi, double near) { return psi + 2 * PI * std::round((ne
 Profile wallRows(const CamDesign& cam, double p, BarrelWallSide side, int rows)
 {
     const double h = barrelHalfWidth(cam), slope = developmentLift(cam, p).ds;
-    const double bottom = wallAxisDistance(barrelBottom(cam), h, slope), top = wallAxisDistance(barrelTop(cam), h, slope);
+    const double bottom = wallAxisDistance(barrelBottom(cam), h, slope);
+    const double top = wallAxisDistance(barrelTop(cam), h, slope);
     Profile points;
     for (int j = 0; j <= rows; j++) {
         Point3 point;
@@ -57,7 +61,8 @@ Profile profileAt(const CamDesign& cam, const BarrelSolidShape& shape, const Cut
     const double from = unwrapped(angleOf(lower.front()), psi), to = unwrapped(angleOf(upper.front()), psi);
     for (int q = 1; q < cuts.floorSteps; q++) {
         const double k = double(q) / cuts.floorSteps;
-        profile.push_back(cylinderPoint(floor, from + (to - from) * k, lower.front()[2] + (upper.front()[2] - lower.front()[2]) * k));
+        const double z = lower.front()[2] + (upper.front()[2] - lower.front()[2]) * k;
+        profile.push_back(cylinderPoint(floor, from + (to - from) * k, z));
     }
     profile.insert(profile.end(), upper.begin(), upper.end());
     profile.push_back(cylinderPoint(R, unwrapped(angleOf(upper.back()), psi), shape.zTo));
@@ -155,8 +160,9 @@ SolidBuild barrelSolid(const CamDesign& cam, const BarrelSolidShape& shape)
             mesh.triangles.push_back({index(k, i), index(k + 1, i + 1), index(k, i + 1)});
         }
     // The bore, its polygon's edges touching its circle from outside; its wall faces the axis.
-    const std::vector<PlanePoint> bore =
-        shape.boreDiameter > 0 ? circlePoints(shape.boreDiameter / 2, shape.tolerance, true) : std::vector<PlanePoint>{};
+    std::vector<PlanePoint> bore;
+    if (shape.boreDiameter > 0)
+        bore = circlePoints(shape.boreDiameter / 2, shape.tolerance, true);
     const uint32_t boreFrom = uint32_t(mesh.vertices.size()), boreCount = uint32_t(bore.size());
     for (double z : {shape.zFrom, shape.zTo})
         for (const PlanePoint& point : bore)

@@ -612,7 +612,8 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
                 "clearance / 2 = " + value(n, 1) + " mm (a smaller one cannot reach both walls from the pitch line, "
                 "a larger one cuts into them), got " + value(n, 0);
      }},
-    {NoticeCode::TOOLPATH_OPTION_ALONE, "toolpath_option_alone", FIXED("belongs to the cutter's path: give --toolpath FILE.nc")},
+    {NoticeCode::TOOLPATH_OPTION_ALONE, "toolpath_option_alone",
+     FIXED("belongs to the cutter's path: give --toolpath FILE.nc")},
     {NoticeCode::BARREL_BORE_INTO_GROOVE, "barrel_bore_into_groove",
      [](const Notice& n) {
          return "the bore must leave 1 mm below the groove's floor: at most " + value(n, 1) + " mm across, got " +

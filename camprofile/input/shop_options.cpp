@@ -45,7 +45,8 @@ void addShopOptions(CLI::App& command, ShopOptionTexts& texts)
         ->type_name("FILE.nc");
     command.add_option("--feed", texts.feed, "F: the toolpath's feed, mm/min")->type_name("F")->capture_default_str();
     command.add_option("--step-down", texts.stepDown,
-                       "MM: a barrel's cutter path cuts its groove in steps of MM (default: the groove's depth at once)")
+                       "MM: a barrel's cutter path cuts its groove in steps of MM (default: the groove's depth at "
+                       "once)")
         ->type_name("MM");
     command.add_option("--x-start", texts.xStart, "X: a barrel's cutter path's X at zero lift, mm (default 0)")
         ->type_name("X");

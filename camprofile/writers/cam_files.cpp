@@ -1,4 +1,5 @@
-// The cam's CSV table and its profile drawing (a barrel's: its development), formatted from the collected columns and outline.
+// The cam's CSV table and its profile drawing (a barrel's: its development), formatted from the collected columns
+// and outline.
 #include "camprofile/writers/cam_files.h"
 
 #include <sstream>

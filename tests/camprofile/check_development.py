@@ -79,7 +79,8 @@ def arc_points(piece, count=8):
 
 def near(starts, u, reach=3.0):
     """Indices of the pieces that start within reach of u along the development (they run in growing u)."""
-    return range(max(0, bisect.bisect_left(starts, u - reach) - 1), min(len(starts), bisect.bisect_right(starts, u + reach) + 1))
+    return range(max(0, bisect.bisect_left(starts, u - reach) - 1),
+                 min(len(starts), bisect.bisect_right(starts, u + reach) + 1))
 
 
 worst = 0.0

@@ -380,7 +380,8 @@ double figure(const std::string& report, const std::string& label)
 
 bool installed(const std::string& program) { return run("command -v " + program).status == 0; }
 
-// A plain cam with a bore, a grooved one and a barrel, small enough for a 200 mm bed: their files and volumes as read here.
+// A plain cam with a bore, a grooved one and a barrel, small enough for a 200 mm bed: their files and volumes as
+// read here.
 struct Printable { std::string name, path; double volume; };
 std::vector<Printable> printables()
 {
@@ -407,7 +408,8 @@ void barrelLift(double thetaDeg, double& s, double& ds)
     const double theta = std::fmod(std::fmod(thetaDeg, 360) + 360, 360);
     const bool rising = theta < 90, returning = theta >= 180 && theta < 270;
     const double T = (rising ? theta : theta - 180) / 90, beta = M_PI / 2;
-    const double rise = 30 * (T - std::sin(2 * M_PI * T) / (2 * M_PI)), slope = 30 / beta * (1 - std::cos(2 * M_PI * T));
+    const double rise = 30 * (T - std::sin(2 * M_PI * T) / (2 * M_PI));
+    const double slope = 30 / beta * (1 - std::cos(2 * M_PI * T));
     s = rising ? rise : returning ? 30 - rise : theta < 180 ? 30 : 0;
     ds = rising ? slope : returning ? -slope : 0;
 }
@@ -685,7 +687,8 @@ TEST(SolidCommand, WritesTheBarrelWithItsExactGroove)
         const double exact = M_PI * c.R * c.R * length - bore - grooveVolume(c.R, c.D, c.h, c.sense);
         const double bound = c.tolerance * (outer + 2 * M_PI * c.bore / 2 * length + 4 * M_PI * c.R * c.D * 2);
         EXPECT_NEAR(facts.volume, exact, bound) << c.arguments;
-        std::cout << c.arguments << ": worst vertex " << worst << " mm, facet " << worstFacet << " mm, volume " << facts.volume << " against "
+        std::cout << c.arguments << ": worst vertex " << worst << " mm, facet " << worstFacet << " mm, volume "
+                  << facts.volume << " against "
                   << exact << " mm³ (bound " << bound << ")\n";
     }
 }
