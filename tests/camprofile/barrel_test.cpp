@@ -307,23 +307,33 @@ TEST(Barrel, TheDevelopmentsWallsMeetTheirClosedFormWithinTheTolerance)
 {
     // The walls' sections at the top and the bottom and the pitch curves, read back by ezdxf and compared both ways
     // with the envelope P±(theta, t') that check_development.py computes on its own from the table's s and s' (its
-    // t' by bisection). A wall drawn flat and wrapped stands 0.012 mm off at R = 50, D = 10, h = 8 and 0.10 mm at
-    // R = 40, D = 12, h = 10.2 (the bottom), so a tolerance of 0.001 mm tells it from the exact one.
+    // t' by bisection). A wall drawn flat and wrapped stands 0.0123 mm off at R = 50, D = 10, h = 8 and 0.10 mm at
+    // R = 40, D = 12, h = 10.2 (the bottom; the checker's own figure, docs/barrel.md's table), so a tolerance of
+    // 0.001 mm tells it from the exact one.
     struct Case {
         const char* arguments;
         const char* sizes;  // R D h sense tolerance, as the checker takes them
+        double flatTop, flatBottom;  // the flat walls' distance from the exact ones, mm
     } const cases[] = {
-        {"--barrel-radius 50 --groove-depth 10 --roller-radius 8", "50 10 8 cw 0.001"},
-        {"--barrel-radius 50 --groove-depth 10 --roller-radius 7 --groove-clearance 2 --turn ccw", "50 10 8 ccw 0.001"},
-        {"--barrel-radius 40 --groove-depth 12 --roller-radius 10.2 --tolerance 0.01", "40 12 10.2 cw 0.01"},
+        {"--barrel-radius 50 --groove-depth 10 --roller-radius 8", "50 10 8 cw 0.001", 0.0047, 0.0123},
+        {"--barrel-radius 50 --groove-depth 10 --roller-radius 7 --groove-clearance 2 --turn ccw", "50 10 8 ccw 0.001",
+         0.0047, 0.0123},
+        {"--barrel-radius 40 --groove-depth 12 --roller-radius 10.2 --tolerance 0.01", "40 12 10.2 cw 0.01", 0.026,
+         0.102},
     };
     const std::string rise = "cam cycloid --cam barrel --lift 30 --rise 90 --dwell 90 --return 90 --per-degree 20 ";
     const std::string dxf = scratch("-development.dxf"), svg = scratch("-development.svg"), table = scratch("-d.csv");
     for (const Case& c : cases) {
         const Outcome made = runCamprofile(rise + c.arguments + " --profile " + dxf + " --table " + table);
         ASSERT_EQ(made.status, 0) << c.arguments << made.err;
-        EXPECT_EQ(run("/usr/bin/python3 " DEVELOPMENT_CHECK " " + dxf + " " + table + " " + c.sizes).status, 0)
-            << c.arguments;
+        const Outcome checked = run("/usr/bin/python3 " DEVELOPMENT_CHECK " " + dxf + " " + table + " " + c.sizes);
+        EXPECT_EQ(checked.status, 0) << c.arguments << checked.err;
+        const auto flat = [&checked](const std::string& where) {
+            const size_t at = checked.out.find("flat " + where + " ");
+            return at == std::string::npos ? NAN : std::stod(checked.out.substr(at + 6 + where.size()));
+        };
+        EXPECT_NEAR(flat("top"), c.flatTop, 0.0005) << checked.out;
+        EXPECT_NEAR(flat("bottom"), c.flatBottom, 0.0005) << checked.out;
         ASSERT_EQ(runCamprofile(rise + c.arguments + " --profile " + svg).status, 0) << c.arguments;
         EXPECT_EQ(run("xmllint --noout " + svg + " && rsvg-convert " + svg + " -o " + svg + ".png").status, 0);
         // Two walls and the pitch curve at each distance, each an open path.

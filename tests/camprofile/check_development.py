@@ -3,6 +3,8 @@
 # + s e_z, with t' found by bisection so that the point stands t from the axis, unrolled to (t psi, z). Every such
 # point lies within TOLERANCE of the drawn arcs and every arc's point within TOLERANCE of the exact section; so does
 # the pitch curve (t theta, s). R2000, millimetres, no audit error, two walls and a pitch curve at each distance.
+# Prints the worst distance found and, at each distance, how far the exact walls stand from walls drawn flat on the
+# development (the pitch curve moved by h along its normal) and wrapped.
 # Usage: check_development.py DEVELOPMENT.dxf TABLE.csv R D h cw|ccw TOLERANCE; status 0 when every check holds.
 import bisect, csv, math, sys
 import ezdxf
@@ -113,3 +115,16 @@ for layer, t in (("BARREL_WALLS_TOP", R), ("BARREL_WALLS_BOTTOM", R - D)):
                 worst = max(worst, d)
                 assert d <= tolerance, "%s side %d: an arc's point (%.6f, %.6f) is %.6f mm off" % (layer, side, u, z, d)
 print("worst %.6f mm" % worst)
+for name, t in (("top", R), ("bottom", R - D)):
+    apart = 0.0
+    for side in (1, -1):
+        flat = []
+        for psi, s, ds in rows:
+            n = math.hypot(t, ds)
+            flat.append((t * math.radians(psi) + side * h * ds / n, s - side * h * t / n))
+        us = [p[0] for p in flat]
+        for u, z in exact(t, side):
+            k = bisect.bisect_left(us, u)
+            apart = max(apart, min(segment_distance(u, z, *flat[j], *flat[j + 1])
+                                   for j in range(max(0, k - 40), min(len(flat) - 1, k + 40))))
+    print("flat %s %.6f mm" % (name, apart))
