@@ -40,8 +40,8 @@ void addShopOptions(CLI::App& command, ShopOptionTexts& texts)
     command.add_option("--cutter-radius", texts.cutterRadius, "RC: the cutter's or grinding wheel's radius, mm")
         ->type_name("RC");
     command.add_option("--toolpath", texts.toolpath,
-                       "write the cutter centre's path round the outside of the cam (G2/G3, mm, absolute, no Z) to "
-                       "FILE.nc; needs --cutter-radius")
+                       "write the cutter centre's path round the outside of the cam (G2/G3, mm, absolute, no Z; a "
+                       "barrel's groove on four axes, X A Z) to FILE.nc; needs --cutter-radius")
         ->type_name("FILE.nc");
     command.add_option("--feed", texts.feed, "F: the toolpath's feed, mm/min")->type_name("F")->capture_default_str();
     command.add_option("--step-down", texts.stepDown,
