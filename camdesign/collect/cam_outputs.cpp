@@ -40,7 +40,7 @@ std::optional<Notice> collectCamFiles(CamOutputs& outputs, const CamAnalysis& an
     if (std::optional<Notice> refusal = collectOutputs(outputs, analysis, asked, fault, TABLE_OUTPUT, TOOLPATH_OUTPUT))
         return refusal;
     const bool finite = analysis.finite && (!asked.table || outputs.table->finite) &&
-                        (asked.profile == DrawingAsked::NONE || outputs.profile) &&
+                        (asked.profile == DrawingAsked::NONE || outputs.profile || outputs.development) &&
                         (!asked.plot || outputs.plot->finite);
     if (!finite)
         return Notice{NoticeCode::CAM_NOT_FINITE, "the cam", "", -1, {}, {}};

@@ -34,6 +34,9 @@ struct CamOutputsAsked {
     bool pitch = false;                  // the pitch curve's own drawing
     bool polar = false;
     std::optional<SolidAsked> solid;
+    // A barrel's cutter path: the depth of each step (nothing: the groove's depth at once), where X starts.
+    std::optional<double> stepDown;
+    std::optional<double> xStart;
 
     // Whether the output is asked for.
     bool names(CamOutput output) const;
@@ -47,6 +50,8 @@ struct CamOutputs {
     std::optional<ProfileOutline> pitch;
     std::optional<std::vector<double>> polar;  // the contour's radius at polar angles j / K from +y
     std::optional<CamSolid> solid;
+    std::optional<BarrelDevelopment> development;  // a barrel's --profile
+    std::optional<BarrelCutterPath> fourAxis;      // a barrel's --toolpath
     // Why the cam cannot give what was asked (the first reason met); nothing collected is then to be written.
     std::optional<Notice> refusal;
 };

@@ -65,8 +65,12 @@ std::optional<Notice> shopFault(CamOutputs&, const CamAnalysis& analysis, const 
     return std::nullopt;
 }
 
+// The depth and the X of a four-axis path are a barrel's: a disk's path is in its plane, its depth the machinist's.
 std::optional<Notice> collectToolpath(CamOutputs& outputs, const CamAnalysis& analysis, const CamOutputsAsked& asked)
 {
+    if (asked.stepDown || asked.xStart)
+        return Notice{NoticeCode::NOT_OF_CAM_KIND, asked.stepDown ? "--step-down" : "--x-start", "", -1, {},
+                      {"disk", "--cutter-radius, --feed"}};
     if (analysis.design().groove)
         if (std::optional<Notice> refusal = foldedWallRefusal(analysis, "--toolpath"))
             return refusal;

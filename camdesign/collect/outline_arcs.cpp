@@ -12,14 +12,6 @@
 
 namespace camdesign {
 
-namespace {
-
-bool inside(const AngleStretch& stretch, double theta)
-{
-    return stretch.fromDeg <= stretch.toDeg ? theta >= stretch.fromDeg && theta <= stretch.toDeg
-                                            : theta >= stretch.fromDeg || theta <= stretch.toDeg;
-}
-
 DrawnArc drawn(const ArcPiece& arc)
 {
     DrawnArc written{arc.x0, arc.y0, arc.x1, arc.y1, arc.sweep, arcRadius(arc), 0, 0};
@@ -33,6 +25,14 @@ std::vector<DrawnArc> drawnArcs(const std::vector<ArcPiece>& arcs)
     for (const ArcPiece& arc : arcs)
         written.push_back(drawn(arc));
     return written;
+}
+
+namespace {
+
+bool inside(const AngleStretch& stretch, double theta)
+{
+    return stretch.fromDeg <= stretch.toDeg ? theta >= stretch.fromDeg && theta <= stretch.toDeg
+                                            : theta >= stretch.fromDeg || theta <= stretch.toDeg;
 }
 
 // Arcs for the curve, or the reason none fit (a corner: a contour with a cusp on it) as a refusal.

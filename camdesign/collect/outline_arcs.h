@@ -57,4 +57,32 @@ struct CutterPasses {
     double halfWidth;     // a track's half width, RF + clearance / 2; 0 round the outside
 };
 
+// A barrel's development at one distance t from its axis: the walls' sections by the cylinder of radius t and the
+// pitch curve there, unrolled (u = t psi from about 0 to 2 pi t, z along the axis), each an open chain of arcs from
+// p = 0 to p = 360 (the last arc ends 2 pi t along u from where the first begins).
+struct DevelopmentSection {
+    double distance;
+    std::vector<DrawnArc> lowerWall, upperWall, pitch;  // towards -z, towards +z, the pitch curve
+};
+
+// The barrel's development as its drawings take it: the walls at the top (t = R) and the bottom (t = R - D), and the
+// barrel's extent along the axis (its ends at zFrom and zTo).
+struct BarrelDevelopment {
+    DevelopmentSection top, bottom;
+    double zFrom, zTo;
+};
+
+// A barrel's four-axis cutter path: an end mill of radius h, its axis radial, follows the pitch curve at each
+// depth: at every point the cam angle (the rotary axis A, degrees, growing over the turn) and the lift (along the
+// axis, X less its start), the depth the cutter's tip's distance from the cam's axis (Z).
+struct FourAxisPass {
+    double depth;
+    std::vector<double> angleDeg, lift;  // from theta = 0 to theta = 360, chords within the tolerance there
+};
+struct BarrelCutterPath {
+    std::vector<FourAxisPass> passes;  // from the top down to R - D
+    double cutterRadius, top;          // RC = h; R, above which the cutter stands clear
+    double xStart;                     // X at zero lift
+};
+
 } // namespace camdesign

@@ -30,6 +30,10 @@ struct CamKindFiles {
 // table (cam_outputs.cpp).
 const CamKindFiles& camKindFiles(const CamDesign& cam);
 
+// The fitted arcs as the files write them, each with its radius and centre (outline_arcs.cpp).
+DrawnArc drawn(const ArcPiece& arc);
+std::vector<DrawnArc> drawnArcs(const std::vector<ArcPiece>& arcs);
+
 // The disk's pieces, from outline_arcs.cpp:
 // The contour through the table's points, the check's crossing stretches marked; with `picture`, the pitch curve's
 // points and the follower too. Nothing when a point of the contour is not finite.

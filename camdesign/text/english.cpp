@@ -603,6 +603,22 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
                 " mm at " + fixedText(n.values[2], 2) + "° and " + fixedText(n.values[3], 3) +
                 " mm from the axis.";
      }},
+    {NoticeCode::BARREL_WALLS_FOLD_NO_FILE, "barrel_walls_fold_no_file",
+     FIXED("a groove wall folds over itself on the development (see the warnings): the walls cannot be drawn or cut, "
+           "so the file is not written")},
+    {NoticeCode::BARREL_CUTTER_NOT_GROOVE, "barrel_cutter_not_groove",
+     [](const Notice& n) {
+         return "a barrel's walls are cut on four axes by an end mill as wide as the groove, its radius h = RF + "
+                "clearance / 2 = " + value(n, 1) + " mm (a smaller one cannot reach both walls from the pitch line, "
+                "a larger one cuts into them), got " + value(n, 0);
+     }},
+    {NoticeCode::TOOLPATH_OPTION_ALONE, "toolpath_option_alone",
+     FIXED("belongs to the cutter's path: give --toolpath FILE.nc")},
+    {NoticeCode::BARREL_BORE_INTO_GROOVE, "barrel_bore_into_groove",
+     [](const Notice& n) {
+         return "the bore must leave 1 mm below the groove's floor: at most " + value(n, 1) + " mm across, got " +
+                value(n, 0);
+     }},
     {NoticeCode::NOT_OF_CAM_KIND, "not_of_cam_kind",
      [](const Notice& n) { return "does not belong to a " + word(n, 0) + " cam: its own are " + word(n, 1); }},
     // Writing the outputs and camprofile's own faults

@@ -636,6 +636,19 @@ constexpr JapaneseEntry JAPANESE_TABLE[] = {
          return "溝壁が折り返しています。溝幅の半分 " + fixed(v, 0, 3) + " mm が、展開図上のピッチ曲線の最小曲率半径 " +
                 fixed(v, 1, 3) + " mm（" + fixed(v, 2, 2) + "°、軸から " + fixed(v, 3, 3) + " mm）を超えています。";
      }},
+    {NoticeCode::BARREL_WALLS_FOLD_NO_FILE,
+     FIXED("展開図上で溝壁が自身に折り返すため（警告を参照）、溝壁を描くことも加工することもできず、ファイルは書きません。")},
+    {NoticeCode::BARREL_CUTTER_NOT_GROOVE,
+     [](const Notice& v) {
+         return "円筒カムの溝壁は溝と同じ幅のエンドミルで四軸加工するため、工具半径は h = RF + すきま / 2 = " + num(v, 1) +
+                " mm にしてください（小さいとピッチ線から両壁に届かず、大きいと壁に食い込みます。入力値 " + num(v, 0) +
+                "）。";
+     }},
+    {NoticeCode::TOOLPATH_OPTION_ALONE, FIXED("加工経路の項目です。--toolpath が必要です。")},
+    {NoticeCode::BARREL_BORE_INTO_GROOVE,
+     [](const Notice& v) {
+         return "穴は溝の底から 1 mm 以上離してください。直径は " + num(v, 1) + " mm 以下です（入力値 " + num(v, 0) + "）。";
+     }},
     {NoticeCode::NOT_OF_CAM_KIND,
      [](const Notice& v) {
          return typed(v, 0) + "カムの指定ではありません。このカムの指定は " + word(v, 1) + " です。";

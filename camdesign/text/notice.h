@@ -198,6 +198,10 @@ enum class NoticeCode : int {
     BARREL_WALLS_REACH_ENDS,   // {}: a rim of 0 leaves the walls at the barrel's ends
     BARREL_RIGID,              // {}: a train stiffness (--stiffness, --damping) beside a barrel
     BARREL_WALL_UNDERCUT,      // {h, smallest radius on the development, at deg, at distance} mm: a wall folds
+    BARREL_WALLS_FOLD_NO_FILE, // {}: a wall folds over itself somewhere over the depth, so it cannot be drawn or cut
+    BARREL_CUTTER_NOT_GROOVE,  // {cutter radius, h} mm: a barrel's end mill must be as wide as its groove
+    TOOLPATH_OPTION_ALONE,     // {}: --step-down or --x-start without --toolpath
+    BARREL_BORE_INTO_GROOVE,   // {bore diameter, largest diameter} mm: the bore leaves less than 1 mm below the floor
     NOT_OF_CAM_KIND,           // words {kind, its own options or keys}: an option or key of another kind of cam
     // Writing the outputs (status 1) and camprofile's own faults (status 4)
     FILE_NOT_WRITTEN,          // words {path, the system's reason}: option the one naming the file

@@ -41,10 +41,17 @@ std::vector<OutputFile> camOutputFiles(const CamRequest& request, const ShopOpti
         if (kept)
             *kept = std::move(drawing);
     }
+    if (outputs.development)
+        files.push_back({request.profile,
+                         developmentFileText(*profileFormatFor(request.profile), *outputs.development,
+                                             svgDecimalsFor(shop.tolerance)),
+                         "--profile"});
     if (outputs.plot)
         files.push_back({request.plot, camTurnPlotSvg(*outputs.plot, cam, pictureWords(request.language)), "--plot"});
     if (outputs.toolpath)
         files.push_back({shop.toolpath, toolpathText(*outputs.toolpath, cam, shop.tolerance, shop.feed), "--toolpath"});
+    if (outputs.fourAxis)
+        files.push_back({shop.toolpath, fourAxisText(*outputs.fourAxis, cam, shop.tolerance, shop.feed), "--toolpath"});
     if (outputs.pitch) {
         ProfileDrawing drawing(*outputs.pitch);
         drawing.contourLayer = "CAM_PITCH";

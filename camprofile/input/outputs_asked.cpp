@@ -23,6 +23,8 @@ CamOutputsAsked camOutputsAsked(const CamRequest& request, const ShopOptions& sh
     asked.tolerance = shop.tolerance;
     if (!shop.toolpath.empty())
         asked.cutterRadius = shop.cutterRadius;
+    asked.stepDown = shop.stepDown;
+    asked.xStart = shop.xStart;
     // Fitted closer by what the G-code's rounding may add, so that the written path keeps the tolerance.
     asked.toolpathTolerance = shop.tolerance - GCODE_ROUNDING_MM;
     asked.pitch = !shop.pitch.empty();

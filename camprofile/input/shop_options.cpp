@@ -40,10 +40,16 @@ void addShopOptions(CLI::App& command, ShopOptionTexts& texts)
     command.add_option("--cutter-radius", texts.cutterRadius, "RC: the cutter's or grinding wheel's radius, mm")
         ->type_name("RC");
     command.add_option("--toolpath", texts.toolpath,
-                       "write the cutter centre's path round the outside of the cam (G2/G3, mm, absolute, no Z) to "
-                       "FILE.nc; needs --cutter-radius")
+                       "write the cutter centre's path round the outside of the cam (G2/G3, mm, absolute, no Z; a "
+                       "barrel's groove on four axes, X A Z) to FILE.nc; needs --cutter-radius")
         ->type_name("FILE.nc");
     command.add_option("--feed", texts.feed, "F: the toolpath's feed, mm/min")->type_name("F")->capture_default_str();
+    command.add_option("--step-down", texts.stepDown,
+                       "MM: a barrel's cutter path cuts its groove in steps of MM (default: the groove's depth at "
+                       "once)")
+        ->type_name("MM");
+    command.add_option("--x-start", texts.xStart, "X: a barrel's cutter path's X at zero lift, mm (default 0)")
+        ->type_name("X");
     command.add_option("--pitch", texts.pitch,
                        "write the pitch curve (knife tip or roller centre path) to FILE.dxf or FILE.svg")
         ->type_name("FILE");
@@ -81,6 +87,13 @@ ShopOptions shopOptionsFrom(const ShopOptionTexts& texts)
     for (const auto& [text, option] : {std::pair{texts.thickness, "--thickness"}, {texts.bore, "--bore"}})
         if (!text.empty() && texts.solid.empty())
             refuse(NoticeCode::SOLID_OPTION_WITHOUT_SOLID, option);
+    for (const auto& [text, option] : {std::pair{texts.stepDown, "--step-down"}, {texts.xStart, "--x-start"}})
+        if (!text.empty() && texts.toolpath.empty())
+            refuse(NoticeCode::TOOLPATH_OPTION_ALONE, option);
+    if (!texts.stepDown.empty())
+        options.stepDown = numberWithin(texts.stepDown, "--step-down", MIN_LENGTH_MM, MAX_LENGTH_MM, "mm");
+    if (!texts.xStart.empty())
+        options.xStart = numberWithin(texts.xStart, "--x-start", -MAX_LENGTH_MM, MAX_LENGTH_MM, "mm");
     if (!texts.thickness.empty())
         options.thickness = numberWithin(texts.thickness, "--thickness", MIN_THICKNESS_MM, MAX_THICKNESS_MM, "mm");
     if (!texts.bore.empty())

@@ -1,10 +1,12 @@
-// The cam's CSV table and its profile drawing, formatted from the collected columns and outline.
+// The cam's CSV table and its profile drawing (a barrel's: its development), formatted from the collected columns
+// and outline.
 #include "camprofile/writers/cam_files.h"
 
 #include <sstream>
 
 #include "camdesign/followers/follower.h"
 #include "camdesign/text/number_text.h"
+#include "camprofile/writers/development_drawing.h"
 
 namespace camprofile {
 
@@ -51,6 +53,16 @@ std::string profileFileText(ProfileFormat format, const ProfileDrawing& drawing)
         writeDxfProfile(text, drawing);
     else
         writeSvgProfile(text, drawing);
+    return text.str();
+}
+
+std::string developmentFileText(ProfileFormat format, const BarrelDevelopment& development, int decimals)
+{
+    std::ostringstream text;
+    if (format == DXF_PROFILE)
+        writeDxfDevelopment(text, development);
+    else
+        writeSvgDevelopment(text, development, decimals);
     return text.str();
 }
 

@@ -16,5 +16,7 @@ namespace camprofile {
 std::string camTableCsv(const camdesign::TableColumns& table, camdesign::FollowerKind follower);
 
 std::string profileFileText(ProfileFormat format, const ProfileDrawing& drawing);
+// A barrel's development as the profile drawing; the SVG's curves to `decimals` places.
+std::string developmentFileText(ProfileFormat format, const camdesign::BarrelDevelopment& development, int decimals);
 
 } // namespace camprofile

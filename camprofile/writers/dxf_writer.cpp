@@ -1,5 +1,6 @@
 // The cam profile as a DXF R2000 file: the contour one closed LWPOLYLINE of arcs (bulges), the base circle, the
-// centre, the marks. Millimetres ($INSUNITS 4); coordinates to nine decimals (a nanometre), bulges to twelve.
+// centre, the marks; a barrel's development as open LWPOLYLINEs of arcs. Millimetres ($INSUNITS 4); coordinates
+// to nine decimals (a nanometre), bulges to twelve.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "camdesign/text/number_text.h"
+#include "camprofile/writers/development_drawing.h"
 #include "camprofile/writers/profile_drawing.h"
 
 namespace camprofile {
@@ -123,7 +125,10 @@ void layer(DxfBody& body, const std::string& owner, const std::string& name, int
     pair(body.out, 6, "Continuous");
 }
 
-void tables(DxfBody& body, const ProfileDrawing& drawing)
+// A layer's name and its AutoCAD colour number.
+using DxfLayers = std::vector<std::pair<std::string, int>>;
+
+void tables(DxfBody& body, const DxfLayers& layers)
 {
     std::ostream& out = body.out;
     pair(out, 0, "SECTION");
@@ -137,19 +142,10 @@ void tables(DxfBody& body, const ProfileDrawing& drawing)
     linetype(body, owner, "ByLayer", "");
     linetype(body, owner, "Continuous", "Solid line");
     pair(out, 0, "ENDTAB");
-    // AutoCAD colour numbers: 1 red and 5 blue as in the window, 7 black or white after the background, 3 green.
-    const bool grooved = drawing.rimRadius > 0;
-    owner = body.table("LAYER", grooved ? 7 : 5);
+    owner = body.table("LAYER", static_cast<int>(layers.size()) + 1);
     layer(body, owner, "0", 7);
-    layer(body, owner, drawing.contourLayer, 1);
-    // The walls in magenta and cyan, told apart from the rim.
-    if (grooved) {
-        layer(body, owner, GROOVE_INNER_LAYER, 6);
-        layer(body, owner, GROOVE_OUTER_LAYER, 4);
-    }
-    layer(body, owner, BASE_LAYER, 5);
-    layer(body, owner, CENTRE_LAYER, 7);
-    layer(body, owner, MARKS_LAYER, 3);
+    for (const auto& [name, colour] : layers)
+        layer(body, owner, name, colour);
     pair(out, 0, "ENDTAB");
     owner = body.table("STYLE", 1);
     body.record("STYLE", owner, "AcDbTextStyleTableRecord", "Standard");
@@ -210,11 +206,20 @@ void closedPolyline(DxfBody& body, const char* layer, const std::vector<DrawnArc
     }
 }
 
+// AutoCAD colour numbers: 1 red and 5 blue as in the window, 7 black or white after the background, 3 green; a
+// grooved cam's walls in magenta and cyan, told apart from the rim.
+DxfLayers profileLayers(const ProfileDrawing& drawing)
+{
+    DxfLayers layers = {{drawing.contourLayer, 1}};
+    if (drawing.rimRadius > 0)
+        layers.insert(layers.end(), {{GROOVE_INNER_LAYER, 6}, {GROOVE_OUTER_LAYER, 4}});
+    layers.insert(layers.end(), {{BASE_LAYER, 5}, {CENTRE_LAYER, 7}, {MARKS_LAYER, 3}});
+    return layers;
+}
+
 void entities(DxfBody& body, const ProfileDrawing& drawing)
 {
     std::ostream& out = body.out;
-    pair(out, 0, "SECTION");
-    pair(out, 2, "ENTITIES");
     if (drawing.rimRadius > 0) {
         body.entity("CIRCLE", drawing.contourLayer.c_str(), "AcDbCircle");
         point(out, 0, 0.0, 0.0);
@@ -246,7 +251,6 @@ void entities(DxfBody& body, const ProfileDrawing& drawing)
     for (int side = 0; side < 2; side++)
         body.line(MARKS_LAYER, marks.arrowTip[0], marks.arrowTip[1], marks.arrowEnds[side][0],
                   marks.arrowEnds[side][1]);
-    pair(out, 0, "ENDSEC");
 }
 
 void objects(DxfBody& body)
@@ -270,24 +274,24 @@ void objects(DxfBody& body)
     pair(out, 0, "ENDSEC");
 }
 
-} // namespace
-
-void writeDxfProfile(std::ostream& out, const ProfileDrawing& drawing)
+// The whole file round the entities `drawn` writes: its layers and the drawing's extent, from (xMin, yMin) to
+// (xMax, yMax).
+template <typename Entities>
+void writeDxf(std::ostream& out, const DxfLayers& layers, Entities drawn, double xMin, double yMin, double xMax,
+              double yMax)
 {
     DxfBody body;
     pair(body.out, 0, "SECTION");
     pair(body.out, 2, "CLASSES");
     pair(body.out, 0, "ENDSEC");
-    tables(body, drawing);
+    tables(body, layers);
     blocks(body);
-    entities(body, drawing);
+    pair(body.out, 0, "SECTION");
+    pair(body.out, 2, "ENTITIES");
+    drawn(body);
+    pair(body.out, 0, "ENDSEC");
     objects(body);
 
-    double extent = std::max(drawing.baseRadius, drawing.rimRadius);
-    // An arc bows out by at most a quarter of its chord (its sweep is below 180°).
-    for (const DrawnArc& arc : drawing.arcs)
-        extent = std::max(extent, std::max(std::fabs(arc.x0), std::fabs(arc.y0)) +
-                                      std::hypot(arc.x1 - arc.x0, arc.y1 - arc.y0) / 4);
     pair(out, 0, "SECTION");
     pair(out, 2, "HEADER");
     pair(out, 9, "$ACADVER");
@@ -299,12 +303,60 @@ void writeDxfProfile(std::ostream& out, const ProfileDrawing& drawing)
     pair(out, 9, "$MEASUREMENT");
     pair(out, 70, 1);
     pair(out, 9, "$EXTMIN");
-    point(out, 0, -extent, -extent);
+    point(out, 0, xMin, yMin);
     pair(out, 9, "$EXTMAX");
-    point(out, 0, extent, extent);
+    point(out, 0, xMax, yMax);
     pair(out, 0, "ENDSEC");
     out << body.out.str();
     pair(out, 0, "EOF");
+}
+
+// One vertex an arc and one at the chain's end, each with the bulge of the arc that leaves it; flag 70 = 0 leaves
+// the polyline open.
+void openPolyline(DxfBody& body, const char* layer, const std::vector<DrawnArc>& arcs)
+{
+    std::ostream& out = body.out;
+    body.entity("LWPOLYLINE", layer, "AcDbPolyline");
+    pair(out, 90, static_cast<int>(arcs.size() + 1));
+    pair(out, 70, 0);
+    pair(out, 43, 0.0);
+    for (const DrawnArc& arc : arcs) {
+        pair(out, 10, arc.x0);
+        pair(out, 20, arc.y0);
+        pair(out, 42, std::tan(arc.sweep / 4), 12);
+    }
+    pair(out, 10, arcs.back().x1);
+    pair(out, 20, arcs.back().y1);
+}
+
+} // namespace
+
+void writeDxfProfile(std::ostream& out, const ProfileDrawing& drawing)
+{
+    double extent = std::max(drawing.baseRadius, drawing.rimRadius);
+    // An arc bows out by at most a quarter of its chord (its sweep is below 180°).
+    for (const DrawnArc& arc : drawing.arcs)
+        extent = std::max(extent, std::max(std::fabs(arc.x0), std::fabs(arc.y0)) +
+                                      std::hypot(arc.x1 - arc.x0, arc.y1 - arc.y0) / 4);
+    writeDxf(
+        out, profileLayers(drawing), [&drawing](DxfBody& body) { entities(body, drawing); }, -extent, -extent,
+        extent, extent);
+}
+
+void writeDxfDevelopment(std::ostream& out, const BarrelDevelopment& development)
+{
+    const DxfLayers layers = {{DEVELOPMENT_TOP_LAYER, 1}, {DEVELOPMENT_BOTTOM_LAYER, 5}, {DEVELOPMENT_PITCH_LAYER, 3}};
+    const auto drawn = [&development](DxfBody& body) {
+        for (const DevelopmentSection* section : {&development.top, &development.bottom}) {
+            const char* walls = section == &development.top ? DEVELOPMENT_TOP_LAYER : DEVELOPMENT_BOTTOM_LAYER;
+            openPolyline(body, walls, section->lowerWall);
+            openPolyline(body, walls, section->upperWall);
+            openPolyline(body, DEVELOPMENT_PITCH_LAYER, section->pitch);
+        }
+    };
+    double uMin, uMax;
+    developmentReach(development, uMin, uMax);
+    writeDxf(out, layers, drawn, uMin, development.zFrom, uMax, development.zTo);
 }
 
 } // namespace camprofile

@@ -1,5 +1,6 @@
-// G-code for one closed pass of the cutter round the outside of the cam, climb milling with the spindle turning M3.
-// Millimetres, four decimals, absolute; arc centres I, J relative to each arc's start.
+// G-code for one closed pass of the cutter round the outside of the cam, climb milling with the spindle turning M3,
+// and a barrel's four-axis passes down its groove. Millimetres and degrees, four decimals, absolute; arc centres
+// I, J relative to each arc's start.
 #include "camprofile/writers/gcode_writer.h"
 
 #include <cmath>
@@ -48,6 +49,16 @@ void writeArc(std::ostream& out, const DrawnArc& arc)
         << coordinate(arc.cy - rounded(arc.y0)) << '\n';
 }
 
+// The feed to a thousandth, without trailing zeros: F100, F12.5.
+std::string feedText(double feed)
+{
+    std::string text = fixedText(feed, 3);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
 } // namespace
 
 void writeToolpathGcode(std::ostream& out, const std::vector<CutPass>& passes, double normalX,
@@ -56,18 +67,13 @@ void writeToolpathGcode(std::ostream& out, const std::vector<CutPass>& passes, d
     const double startX = passes.front().startX, startY = passes.front().startY;
     const std::string approach = "X" + coordinate(startX + job.approach * normalX) + " Y" +
                                  coordinate(startY + job.approach * normalY);
-    // The feed to a thousandth, without trailing zeros: F100, F12.5.
-    std::string feedText = fixedText(job.feed, 3);
-    feedText.erase(feedText.find_last_not_of('0') + 1);
-    if (feedText.back() == '.')
-        feedText.pop_back();
     out << "%\n";
     for (const std::string& line : job.comments)
         out << '(' << commentText(line) << ")\n";
     out << "G21 G90 G17 G94\n"
         << "G0 " << approach << '\n'
         << "M3\n"
-        << "G1 X" << coordinate(startX) << " Y" << coordinate(startY) << " F" << feedText << '\n';
+        << "G1 X" << coordinate(startX) << " Y" << coordinate(startY) << " F" << feedText(job.feed) << '\n';
     for (size_t k = 0; k < passes.size(); k++) {
         if (k > 0)
             out << "G1 X" << coordinate(passes[k].startX) << " Y" << coordinate(passes[k].startY) << '\n';
@@ -75,6 +81,35 @@ void writeToolpathGcode(std::ostream& out, const std::vector<CutPass>& passes, d
             writeArc(out, arc);
     }
     out << "G1 " << approach << '\n' << "M5\n" << "M30\n" << "%\n";
+}
+
+void writeFourAxisGcode(std::ostream& out, const BarrelCutterPath& path, const ToolpathJob& job)
+{
+    const FourAxisPass& first = path.passes.front();
+    out << "%\n";
+    for (const std::string& line : job.comments)
+        out << '(' << commentText(line) << ")\n";
+    out << "G21 G90 G94\n"
+        << "G0 Z" << coordinate(path.top + job.approach) << '\n'
+        << "G0 X" << coordinate(path.xStart + first.lift.front()) << " A0.0000\n"
+        << "M3\n";
+    double turned = 0;
+    for (const FourAxisPass& pass : path.passes) {
+        out << "G1 Z" << coordinate(pass.depth) << " F" << feedText(job.feed) << '\n' << "G93\n";
+        // Each move's time from its length on the development at this depth, as the controller's rounded
+        // coordinates give it.
+        double a = rounded(turned + pass.angleDeg.front()), x = rounded(path.xStart + pass.lift.front());
+        for (size_t i = 1; i < pass.angleDeg.size(); i++) {
+            const double nextA = rounded(turned + pass.angleDeg[i]), nextX = rounded(path.xStart + pass.lift[i]);
+            const double length = std::hypot((nextA - a) * PI / 180 * pass.depth, nextX - x);
+            out << "G1 X" << coordinate(nextX) << " A" << coordinate(nextA) << " F"
+                << fixedText(job.feed / length, 4) << '\n';
+            a = nextA, x = nextX;
+        }
+        out << "G94\n";
+        turned += 360;
+    }
+    out << "G0 Z" << coordinate(path.top + job.approach) << '\n' << "M5\n" << "M30\n" << "%\n";
 }
 
 } // namespace camprofile

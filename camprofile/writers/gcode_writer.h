@@ -30,4 +30,11 @@ struct ToolpathJob {
 void writeToolpathGcode(std::ostream& out, const std::vector<camdesign::CutPass>& passes, double normalX,
                         double normalY, const ToolpathJob& job);
 
+// A barrel's four-axis path: X along the cam's axis, A the rotary axis about it (degrees, the cam's turning sense
+// positive), Z the cutter's tip's distance from the axis. Clear of the barrel (Z = R + the approach) it goes to
+// A = 0 and the path's X there, starts the spindle, then at each depth feeds straight down to it (G94 at the feed)
+// and cuts the turn with G1 moves in inverse time (G93: F the moves per minute, so that the feed is the speed along
+// the groove on the development at that depth); A runs on over each turn, 360° further each pass.
+void writeFourAxisGcode(std::ostream& out, const camdesign::BarrelCutterPath& path, const ToolpathJob& job);
+
 } // namespace camprofile

@@ -87,6 +87,25 @@ std::string toolpathText(const CutterPasses& cut, const CamDesign& cam, double t
     return text.str();
 }
 
+std::string fourAxisText(const BarrelCutterPath& path, const CamDesign& cam, double tolerance, double feed)
+{
+    ToolpathJob job;
+    job.feed = feed;
+    const FourAxisPass &first = path.passes.front(), &last = path.passes.back();
+    job.comments = {"camprofile: the groove of a barrel cam on four axes",
+                    camSummary(cam),
+                    "end mill of radius " + shortestText(path.cutterRadius) +
+                        " mm, as wide as the groove: its axis radial, on the pitch curve, within " +
+                        shortestText(tolerance) + " mm on the development at each depth",
+                    "X along the cam's axis (" + shortestText(path.xStart) + " at zero lift), A about it in degrees "
+                        "(the cam's turning sense, theta), Z the cutter's tip from the axis",
+                    std::to_string(path.passes.size()) + " passes, Z " + shortestText(first.depth) + " down to " +
+                        shortestText(last.depth) + "; G93 inverse time: F the moves per minute"};
+    std::ostringstream text;
+    writeFourAxisGcode(text, path, job);
+    return text.str();
+}
+
 std::string polarText(const std::vector<double>& radii, int perDegree)
 {
     std::string text = "polar_angle_deg,radius\n";

@@ -11,6 +11,9 @@
 namespace camprofile {
 
 // The cutter's passes as G-code, with a header naming the cam, the cutter and `tolerance`, at `feed` mm/min.
+// A barrel's four-axis cutter path as G-code, its header naming the cam, the cutter, the depths and the axes.
+std::string fourAxisText(const camdesign::BarrelCutterPath& path, const camdesign::CamDesign& cam, double tolerance,
+                         double feed);
 std::string toolpathText(const camdesign::CutterPasses& cut, const camdesign::CamDesign& cam, double tolerance,
                          double feed);
 // polar_angle_deg,radius: one row a polar angle j / K, every number reading back as the same double.

@@ -1,16 +1,22 @@
 // The barrel cam's check against the closed forms of its development: the pressure angle atan(|s'| / t) at the top,
 // pitch and bottom, the radius of curvature rho(t) = (t² + s'²)^(3/2) / (t |s''|) smallest over the groove's depth,
 // the walls' undercut where rho < h; its rules refused by code, the files it does not give refused before anything
-// is collected, its report read back from its design and its table; its size search and its forces at speed.
+// is collected, its report read back from its design and its table; its size search and its forces at speed; its
+// development read back by ezdxf against the walls' closed form (check_development.py), xmllint and rsvg-convert;
+// its four-axis cutter path replayed by the test's own reader.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 
 #include "camdesign/analysis/cam_sizing.h"
 #include "camdesign/collect/cam_outputs.h"
+#include "curve_distance.h"
 #include "run_command.h"
 
 using namespace camdesign;
@@ -295,4 +301,140 @@ TEST(Barrel, AtSpeedItsForcesTorqueAndWallStressesMeetTheClosedForms)
     // Held both ways: no jump, no preload.
     EXPECT_TRUE(f.jumpStretches.empty());
     EXPECT_EQ(f.requiredPreload, 0);
+}
+
+TEST(Barrel, TheDevelopmentsWallsMeetTheirClosedFormWithinTheTolerance)
+{
+    // The walls' sections at the top and the bottom and the pitch curves, read back by ezdxf and compared both ways
+    // with the envelope P±(theta, t') that check_development.py computes on its own from the table's s and s' (its
+    // t' by bisection). A wall drawn flat and wrapped stands 0.0123 mm off at R = 50, D = 10, h = 8 and 0.10 mm at
+    // R = 40, D = 12, h = 10.2 (the bottom; the checker's own figure, docs/barrel.md's table), so a tolerance of
+    // 0.001 mm tells it from the exact one.
+    struct Case {
+        const char* arguments;
+        const char* sizes;  // R D h sense tolerance, as the checker takes them
+        double flatTop, flatBottom;  // the flat walls' distance from the exact ones, mm
+    } const cases[] = {
+        {"--barrel-radius 50 --groove-depth 10 --roller-radius 8", "50 10 8 cw 0.001", 0.0047, 0.0123},
+        {"--barrel-radius 50 --groove-depth 10 --roller-radius 7 --groove-clearance 2 --turn ccw", "50 10 8 ccw 0.001",
+         0.0047, 0.0123},
+        {"--barrel-radius 40 --groove-depth 12 --roller-radius 10.2 --tolerance 0.01", "40 12 10.2 cw 0.01", 0.026,
+         0.102},
+    };
+    const std::string rise = "cam cycloid --cam barrel --lift 30 --rise 90 --dwell 90 --return 90 --per-degree 20 ";
+    const std::string dxf = scratch("-development.dxf"), svg = scratch("-development.svg"), table = scratch("-d.csv");
+    for (const Case& c : cases) {
+        const Outcome made = runCamprofile(rise + c.arguments + " --profile " + dxf + " --table " + table);
+        ASSERT_EQ(made.status, 0) << c.arguments << made.err;
+        const Outcome checked = run("/usr/bin/python3 " DEVELOPMENT_CHECK " " + dxf + " " + table + " " + c.sizes);
+        EXPECT_EQ(checked.status, 0) << c.arguments << checked.err;
+        const auto flat = [&checked](const std::string& where) {
+            const size_t at = checked.out.find("flat " + where + " ");
+            return at == std::string::npos ? NAN : std::stod(checked.out.substr(at + 6 + where.size()));
+        };
+        EXPECT_NEAR(flat("top"), c.flatTop, 0.0005) << checked.out;
+        EXPECT_NEAR(flat("bottom"), c.flatBottom, 0.0005) << checked.out;
+        ASSERT_EQ(runCamprofile(rise + c.arguments + " --profile " + svg).status, 0) << c.arguments;
+        EXPECT_EQ(run("xmllint --noout " + svg + " && rsvg-convert " + svg + " -o " + svg + ".png").status, 0);
+        // Two walls and the pitch curve at each distance, each an open path.
+        const std::string picture = readFile(svg);
+        for (const char* curve : {"class=\"walls-top\"", "class=\"walls-bottom\"", "class=\"pitch\""}) {
+            size_t count = 0;
+            for (size_t at = picture.find(curve); at != std::string::npos; at = picture.find(curve, at + 1))
+                count++;
+            EXPECT_EQ(count, 2u) << curve;
+        }
+        EXPECT_EQ(picture.find(" Z\""), std::string::npos);
+    }
+    // Walls that fold over the depth (R = 20, D = 5, h = 8: rho falls below h) have no section to draw and no solid:
+    // refused by code, nothing written.
+    for (const std::string& file : {dxf, scratch("-folded.stl")}) {
+        std::remove(file.c_str());
+        const std::string option = file == dxf ? " --profile " : " --solid ";
+        const Outcome folded =
+            runCamprofile(rise + "--barrel-radius 20 --groove-depth 5 --roller-radius 8 --json" + option + file);
+        EXPECT_EQ(folded.status, 2) << option;
+        EXPECT_NE((folded.out + folded.err).find("\"barrel_walls_fold_no_file\""), std::string::npos) << folded.err;
+        EXPECT_FALSE(std::ifstream(file).good()) << option;
+    }
+}
+
+TEST(Barrel, TheFourAxisPathKeepsTheEndMillOnThePitchCurveAtEveryDepth)
+{
+    // Replayed here as a four-axis controller plays it: X and A move linearly together, so that at depth Z the
+    // cutter's centre runs the straight chord between (Z A, X) on the development there; each such chord's points
+    // stand within the tolerance of the pitch curve (t theta, s(theta)) from the cycloid's closed form, each G93
+    // move's F is the feed over its length there, and the depths step by --step-down to R - D.
+    const auto lift = [](double thetaDeg) {
+        const double theta = std::fmod(thetaDeg, 360), T = std::fmod(theta, 180) / 90;
+        const double rise = 30 * (T - std::sin(2 * M_PI * T) / (2 * M_PI));
+        return theta < 90 ? rise : theta < 180 ? 30 : theta < 270 ? 30 - rise : 0;
+    };
+    const struct {
+        const char* arguments;
+        double tolerance, xStart;
+        std::vector<double> depths;
+    } cases[] = {
+        {"--roller-radius 8 --cutter-radius 8 --step-down 3 --x-start 10 --feed 200", 0.001, 10, {47, 44, 41, 40}},
+        {"--roller-radius 7 --groove-clearance 2 --cutter-radius 8 --turn ccw --tolerance 0.01", 0.01, 0, {40}},
+    };
+    const std::string nc = scratch("-barrel.nc");
+    for (const auto& c : cases) {
+        const Outcome made = runCamprofile("cam cycloid --cam barrel --lift 30 --rise 90 --dwell 90 --return 90 "
+                                           "--toolpath " + nc + " " + c.arguments);
+        ASSERT_EQ(made.status, 0) << c.arguments << made.err;
+        std::istringstream lines(readFile(nc));
+        const std::regex word("([A-Z])([-+]?[0-9]*\\.?[0-9]+)");
+        std::map<char, double> at = {{'X', NAN}, {'A', NAN}, {'Z', NAN}};
+        bool inverseTime = false, spinning = false;
+        std::vector<double> depths;
+        double worst = 0, worstFeed = 0, turned = 0;
+        const double feed = std::strstr(c.arguments, "--feed 200") ? 200 : 100;
+        for (std::string line; std::getline(lines, line);) {
+            line = std::regex_replace(line, std::regex("\\([^)]*\\)"), "");
+            std::map<char, double> words;
+            for (std::sregex_iterator w(line.begin(), line.end(), word), end; w != end; ++w)
+                words[(*w)[1].str()[0]] = std::stod((*w)[2].str());
+            const std::map<char, double> from = at;
+            for (char axis : {'X', 'A', 'Z'})
+                if (words.count(axis))
+                    at[axis] = words[axis];
+            const int g = words.count('G') ? int(words['G']) : -1;
+            if (line.find("G93") != std::string::npos)
+                inverseTime = true;
+            if (line.find("G94") != std::string::npos)
+                inverseTime = false;
+            spinning = spinning || line.find("M3") != std::string::npos;
+            if (g != 1)
+                continue;
+            EXPECT_TRUE(spinning) << line;
+            if (words.count('Z')) {
+                depths.push_back(at['Z']);
+                continue;
+            }
+            ASSERT_TRUE(inverseTime) << line;
+            const double t = at['Z'];
+            const double length = std::hypot((at['A'] - from.at('A')) * M_PI / 180 * t, at['X'] - from.at('X'));
+            worstFeed = std::max(worstFeed, std::fabs(words['F'] * length / feed - 1));
+            turned = at['A'];
+            for (int k = 0; k <= 8; k++) {
+                const double a = from.at('A') + (at['A'] - from.at('A')) * k / 8;
+                const double x = from.at('X') + (at['X'] - from.at('X')) * k / 8 - c.xStart;
+                // The nearest point of the exact curve, near theta = a: chords 0.001° apart sag below 1e-8 mm.
+                double nearest = HUGE_VAL;
+                for (double theta = a - 0.2; theta < a + 0.2; theta += 0.001)
+                    nearest = std::min(nearest, segmentDistance({a * M_PI / 180 * t, x},
+                                                                {theta * M_PI / 180 * t, lift(theta + 720)},
+                                                                {(theta + 0.001) * M_PI / 180 * t,
+                                                                 lift(theta + 720.001)}));
+                worst = std::max(worst, nearest);
+            }
+        }
+        EXPECT_LE(worst, c.tolerance) << c.arguments;
+        EXPECT_LT(worstFeed, 1e-3) << c.arguments;
+        EXPECT_EQ(depths, c.depths) << c.arguments;
+        EXPECT_EQ(turned, 360.0 * c.depths.size()) << c.arguments;
+        EXPECT_FALSE(inverseTime);
+        std::cout << c.arguments << ": worst " << worst << " mm\n";
+    }
 }

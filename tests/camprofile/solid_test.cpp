@@ -1,9 +1,11 @@
 // The cam's solid read back from its binary STL by the test's own reader: a closed, consistently oriented
 // 2-manifold with no degenerate facet, edges within tolerance of the exact contour, and the volume of the exact
-// areas (Green's theorem over the exact curves) times the heights; then admesh's report and PrusaSlicer's slicing.
-// Lengths in mm, angles in degrees.
+// areas (Green's theorem over the exact curves) times the heights; a barrel's groove against the roller's envelope
+// and its volume by a quadrature of the walls; then admesh's report and PrusaSlicer's slicing. Lengths in mm,
+// angles in degrees.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -12,6 +14,7 @@
 #include <iomanip>
 #include <map>
 #include <numeric>
+#include <set>
 #include <sstream>
 
 #include "camdesign/geometry/cam_solid.h"
@@ -377,7 +380,8 @@ double figure(const std::string& report, const std::string& label)
 
 bool installed(const std::string& program) { return run("command -v " + program).status == 0; }
 
-// A plain cam with a bore and a grooved one, small enough for a 200 mm bed: their files and volumes as read here.
+// A plain cam with a bore, a grooved one and a barrel, small enough for a 200 mm bed: their files and volumes as
+// read here.
 struct Printable { std::string name, path; double volume; };
 std::vector<Printable> printables()
 {
@@ -386,13 +390,77 @@ std::vector<Printable> printables()
     for (const auto& [name, arguments] :
          {std::pair{"plain", "cam cycloid --base-radius 30 --lift 25 --thickness 8 --bore 10"},
           {"grooved", "cam 8 --base-radius 20 --lift 20 --dwell 60 --follower roller --roller-radius 6 --groove "
-                      "--groove-clearance 0.4 --thickness 10 --bore 8 --groove-depth 6"}}) {
+                      "--groove-clearance 0.4 --thickness 10 --bore 8 --groove-depth 6"},
+          {"barrel", "cam cycloid --cam barrel --lift 20 --rise 120 --dwell 60 --return 120 --roller-radius 4 "
+                     "--barrel-radius 30 --groove-depth 6 --bore 10"}}) {
         const std::string path = scratch(std::string(name) + ".stl");
         const Outcome written = runCamprofile(std::string(arguments) + " --tolerance 0.01 --solid " + path);
         EXPECT_EQ(written.status, 0) << written.err;
         files.push_back({name, path, examine(readStl(readFile(path))).volume});
     }
     return files;
+}
+
+// The barrels' program: a cycloid rise of 30 mm over 90°, a dwell of 90°, the cycloid return over 90°, the rest a
+// dwell; s and s' per radian at theta (degrees) from the cycloid's closed form s = L (T - sin(2 pi T) / (2 pi)).
+void barrelLift(double thetaDeg, double& s, double& ds)
+{
+    const double theta = std::fmod(std::fmod(thetaDeg, 360) + 360, 360);
+    const bool rising = theta < 90, returning = theta >= 180 && theta < 270;
+    const double T = (rising ? theta : theta - 180) / 90, beta = M_PI / 2;
+    const double rise = 30 * (T - std::sin(2 * M_PI * T) / (2 * M_PI));
+    const double slope = 30 / beta * (1 - std::cos(2 * M_PI * T));
+    s = rising ? rise : returning ? 30 - rise : theta < 180 ? 30 : 0;
+    ds = rising ? slope : returning ? -slope : 0;
+}
+
+// A barrel's wall cut by the cylinder of radius r, at the angle psi (radians, the cam at rest, counter-clockwise;
+// sense +1 where the cam turns clockwise, so that theta = psi, -1 where theta = -psi): the roller's envelope
+// P = t' e_r + side h (s' e_theta - t' e_z) / n + s e_z, its t' found by bisection so that |P_xy| = r, its
+// parameter by bisection so that the point's own angle is psi. Returns the wall's height there.
+double wallHeightAt(double r, double psi, double h, int side, int sense)
+{
+    const auto point = [&](double p, double& angle) {
+        double s, ds;
+        barrelLift(sense * p * 180 / M_PI, s, ds);
+        ds *= sense;
+        double lo = r - h, hi = r;
+        for (int k = 0; k < 44; k++) {
+            const double mid = (lo + hi) / 2;
+            (std::hypot(mid, h * ds / std::hypot(mid, ds)) > r ? hi : lo) = mid;
+        }
+        const double tp = (lo + hi) / 2, n = std::hypot(tp, ds);
+        angle = p + std::atan2(side * h * ds / n, tp);
+        return s - side * h * tp / n;
+    };
+    double lo = psi - 0.6, hi = psi + 0.6, angle;
+    for (int k = 0; k < 44; k++) {
+        const double mid = (lo + hi) / 2;
+        point(mid, angle);
+        (angle > psi ? hi : lo) = mid;
+    }
+    return point((lo + hi) / 2, angle);
+}
+
+// The groove's volume: the band between the walls on the cylinder of radius r, the integral of (z_upper -
+// z_lower) d psi, taken on a fine grid of psi, times r, over r from R - D to R by five-point Gauss-Legendre.
+double grooveVolume(double R, double D, double h, int sense)
+{
+    const double nodes[5] = {0, -0.5384693101056831, 0.5384693101056831, -0.9061798459386640, 0.9061798459386640};
+    const double weights[5] = {0.5688888888888889, 0.4786286704993665, 0.4786286704993665, 0.2369268850561891,
+                               0.2369268850561891};
+    const int steps = 3600;
+    double volume = 0;
+    for (int g = 0; g < 5; g++) {
+        const double r = R - D / 2 + D / 2 * nodes[g];
+        double band = 0;
+        for (int i = 0; i < steps; i++) {
+            const double psi = 2 * M_PI * (i + 0.5) / steps;
+            band += (wallHeightAt(r, psi, h, -1, sense) - wallHeightAt(r, psi, h, 1, sense)) * 2 * M_PI / steps;
+        }
+        volume += weights[g] * D / 2 * r * band;
+    }
+    return volume;
 }
 
 } // namespace
@@ -535,7 +603,9 @@ TEST(Solid, AdmeshFindsNothingToRepair)
                                   "Normals fixed"})
             EXPECT_EQ(figure(report.out, label), 0) << p.name << ": " << label;
         EXPECT_EQ(figure(report.out, "Number of parts"), 1) << p.name;
-        EXPECT_NEAR(figure(report.out, "Volume"), p.volume, 1e-6 * p.volume) << p.name;
+        // admesh sums the volume in single precision: over the barrel's many more facets its sum drifts further.
+        const double share = p.name == "barrel" ? 1e-5 : 1e-6;
+        EXPECT_NEAR(figure(report.out, "Volume"), p.volume, share * p.volume) << p.name;
     }
 }
 
@@ -551,5 +621,74 @@ TEST(Solid, PrusaSlicerSlicesWithoutRepair)
         const Outcome sliced = run("prusa-slicer --export-gcode -o " + gcode + " " + p.path);
         EXPECT_EQ(sliced.status, 0) << p.name << sliced.err;
         EXPECT_NE(readFile(gcode).find("\nG1 "), std::string::npos) << p.name << ": no moves in the G-code";
+    }
+}
+
+// A barrel's --solid read back: one closed shell, every edge run once each way, outward; every vertex off the
+// lands, ends and bore on a wall within the tolerance of the roller's envelope (wallHeightAt, its own bisections)
+// or on the floor at R - D between the walls; the volume the cylinder's less the bore's and the groove's
+// (grooveVolume), within the tolerance times the surfaces' area and the bore polygon's share.
+TEST(SolidCommand, WritesTheBarrelWithItsExactGroove)
+{
+    const struct {
+        const char* arguments;
+        double R, D, h, bore, tolerance;
+        int sense;
+    } cases[] = {
+        {"--barrel-radius 50 --groove-depth 10 --roller-radius 8 --bore 20 --tolerance 0.005", 50, 10, 8, 20, 0.005, 1},
+        {"--barrel-radius 45 --groove-depth 8 --roller-radius 7 --groove-clearance 1 --turn ccw --barrel-length 70 "
+         "--tolerance 0.01", 45, 8, 7.5, 0, 0.01, -1},
+    };
+    const std::string stl = scratch("-barrel.stl");
+    for (const auto& c : cases) {
+        const Outcome written = runCamprofile(std::string("cam cycloid --cam barrel --lift 30 --rise 90 --dwell 90 "
+                                                          "--return 90 --solid ") + stl + " " + c.arguments);
+        ASSERT_EQ(written.status, 0) << c.arguments << written.err;
+        const std::vector<Facet> facets = readStl(readFile(stl));
+        const MeshFacts facts = examine(facets);
+        EXPECT_EQ(facts.shells, 1) << c.arguments;
+        std::set<Corner> corners;
+        for (const Facet& f : facets)
+            corners.insert(f.begin(), f.end());
+        double worst = 0;
+        float zFrom = 1e30f, zTo = -1e30f;
+        for (const Corner& v : corners) {
+            zFrom = std::min(zFrom, v[2]), zTo = std::max(zTo, v[2]);
+            const double r = std::hypot(double(v[0]), double(v[1])), psi = std::atan2(double(v[1]), double(v[0]));
+            if (r > c.R - 1e-4 || r < c.bore / 2 + c.tolerance + 1e-4)
+                continue;
+            const double below = wallHeightAt(std::max(r, c.R - c.D), psi, c.h, 1, c.sense);
+            const double above = wallHeightAt(std::max(r, c.R - c.D), psi, c.h, -1, c.sense);
+            // On the floor the vertex lies between the walls; elsewhere on one of them.
+            const double off = r < c.R - c.D + 1e-4 ? std::max({c.R - c.D - r, below - v[2], v[2] - above, 0.0})
+                                                     : std::min(std::fabs(v[2] - below), std::fabs(v[2] - above));
+            worst = std::max(worst, off);
+        }
+        EXPECT_LE(worst, c.tolerance) << c.arguments;
+        // A wall's facet (its corners spread over the depth) stands within the tolerance of the wall at its centre:
+        // measured along the axis, which is no less than the distance to the wall.
+        double worstFacet = 0;
+        for (const Facet& f : facets) {
+            double x = 0, y = 0, z = 0, low = 1e30, high = 0;
+            for (const Corner& v : f) {
+                const double r = std::hypot(double(v[0]), double(v[1]));
+                low = std::min(low, r), high = std::max(high, r);
+                x += v[0] / 3.0, y += v[1] / 3.0, z += v[2] / 3.0;
+            }
+            if (high - low < 1e-3 || low < c.R - c.D - 1e-4)
+                continue;
+            const double r = std::clamp(std::hypot(x, y), c.R - c.D, c.R), psi = std::atan2(y, x);
+            worstFacet = std::max(worstFacet, std::min(std::fabs(z - wallHeightAt(r, psi, c.h, 1, c.sense)),
+                                                       std::fabs(z - wallHeightAt(r, psi, c.h, -1, c.sense))));
+        }
+        EXPECT_LE(worstFacet, c.tolerance) << c.arguments;
+        const double length = double(zTo) - zFrom, outer = 2 * M_PI * c.R * length + 2 * M_PI * c.R * c.R;
+        const double bore = M_PI * std::pow(c.bore / 2, 2) * length;
+        const double exact = M_PI * c.R * c.R * length - bore - grooveVolume(c.R, c.D, c.h, c.sense);
+        const double bound = c.tolerance * (outer + 2 * M_PI * c.bore / 2 * length + 4 * M_PI * c.R * c.D * 2);
+        EXPECT_NEAR(facts.volume, exact, bound) << c.arguments;
+        std::cout << c.arguments << ": worst vertex " << worst << " mm, facet " << worstFacet << " mm, volume "
+                  << facts.volume << " against "
+                  << exact << " mm³ (bound " << bound << ")\n";
     }
 }
