@@ -149,6 +149,10 @@ plots: build
 	  --follower roller --roller-radius 8 --groove --groove-clearance 0.4 --thickness 12 --bore 10 --tolerance 0.01 \
 	  --solid $(BUILD_DIR)/grooved-cam.stl > /dev/null
 	/usr/bin/python3 tools/render_stl.py $(BUILD_DIR)/grooved-cam.stl docs/grooved-cam.png 600
+	@# The barrel of docs/barrel.md with a 20 mm bore, drawn from its STL.
+	./$(BUILD_DIR)/camprofile cam cycloid --cam barrel --lift 30 --rise 90 --dwell 90 --return 90 --roller-radius 8 \
+	  --barrel-radius 50 --groove-depth 10 --bore 20 --tolerance 0.02 --solid $(BUILD_DIR)/barrel-cam.stl > /dev/null
+	/usr/bin/python3 tools/render_stl.py $(BUILD_DIR)/barrel-cam.stl docs/barrel-cam.png 600
 
 # Into $(PREFIX) (/usr/local unless given), under $(DESTDIR) if given: the programs, the README and the manual in
 # docs/, the pages of $(WEB_DIR)/ (built by `make web` when they are missing), the menu entries with their icon and
