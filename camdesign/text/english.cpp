@@ -673,6 +673,43 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
          return "no cam table can stay within " + value(n, 0) + " of the cam: the lift itself is only held to " +
                 value(n, 1) + " (a billionth of its largest)";
      }},
+    // B-spline segments
+    {NoticeCode::SPLINE_ORDER_OUT_OF_RANGE, "spline_order_out_of_range",
+     [](const Notice& n) {
+         return "the order must be a whole number from " + value(n, 1) + " to " + value(n, 2) + ", got " + value(n, 0);
+     }},
+    {NoticeCode::SPLINE_TOO_FEW_CONDITIONS, "spline_too_few_conditions",
+     [](const Notice& n) {
+         return "the spline has " + value(n, 0) + " conditions, fewer than its order " + value(n, 1) + ": " +
+                value(n, 2) + " more are missing (give constraints at=F:S, or a lower order)";
+     }},
+    {NoticeCode::SPLINE_TOO_MANY_CONDITIONS, "spline_too_many_conditions",
+     [](const Notice& n) {
+         return "the spline has " + value(n, 0) + " conditions, at most " + value(n, 1) + " are allowed";
+     }},
+    {NoticeCode::SPLINE_KNOTS_INVALID, "spline_knots_invalid",
+     [](const Notice& n) {
+         return "the knots must be " + value(n, 0) + " non-decreasing numbers: " + value(n, 1) + " zeros, then " +
+                "values strictly between 0 and 1, then " + value(n, 1) + " ones";
+     }},
+    {NoticeCode::SPLINE_NO_SUPPORT, "spline_no_support",
+     [](const Notice& n) {
+         return "the condition at F = " + value(n, 0) + " has no basis function of its own on these knots: move "
+                "the knots or the conditions";
+     }},
+    {NoticeCode::SPLINE_NOT_MET, "spline_not_met",
+     [](const Notice& n) {
+         return "the spline meets its conditions only to " + significantText(n.values.at(0), 2) +
+                " of the largest value (conditions too close or values too large)";
+     }},
+    {NoticeCode::SPLINE_SYNTAX, "spline_syntax",
+     [](const Notice& n) {
+         return "a spline is spline,ANGLE,END followed by any of order=K, at=F:S[:V[:A]], got " + typed(n);
+     }},
+    {NoticeCode::SPLINE_AT_SYNTAX, "spline_at_syntax",
+     [](const Notice& n) { return "a constraint must be at=F:S, at=F:S:V or at=F:S:V:A, decimal numbers, got " + typed(n); }},
+    {NoticeCode::SPLINE_CONSTRAINTS_NOT_OBJECTS, "spline_constraints_not_objects",
+     FIXED("must be an array of objects {\"at\": F, \"s\": S} with \"v\" and \"a\" where given, all numbers")},
 };
 static_assert(rowsInIdOrder(NOTICE_TABLE, &NoticeEntry::code, NoticeCode::COUNT),
               "one row a code, in the codes' order");

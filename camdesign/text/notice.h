@@ -228,6 +228,16 @@ enum class NoticeCode : int {
     ECAM_TOLERANCE_NOT_MET,    // {tolerance, most points, the deviation there}: status 3
     ECAM_NAME_NOT_FILE,        // words {name}: a cam's name that cannot name its table's file
     ECAM_TOLERANCE_BELOW_ROUNDING, // {tolerance, the lift's rounding}: status 3, no table tried
+    // B-spline segments (a constraint's F outside 0..1 or repeated is POLY_VIA_OUTSIDE, POLY_VIA_REPEATED)
+    SPLINE_ORDER_OUT_OF_RANGE,     // {order, lowest, highest}: not a whole number in lowest..highest
+    SPLINE_TOO_FEW_CONDITIONS,     // {conditions, order, how many are missing}
+    SPLINE_TOO_MANY_CONDITIONS,    // {conditions, most allowed}
+    SPLINE_KNOTS_INVALID,          // {values the vector must hold (n + K), order K}
+    SPLINE_NO_SUPPORT,             // {F}: the condition (key) where no basis function is left to meet it
+    SPLINE_NOT_MET,                // {largest share of a demanded value missed; infinite when it overflows}
+    SPLINE_SYNTAX,                 // words {text}: not spline,ANGLE,END[,order=K][,at=F:S[:V[:A]]]...
+    SPLINE_AT_SYNTAX,              // words {text}: an at= not F:S, F:S:V or F:S:V:A
+    SPLINE_CONSTRAINTS_NOT_OBJECTS, // {}: the design file's "constraints" not a list of {"at", "s"[, "v"][, "a"]}
     COUNT
 };
 

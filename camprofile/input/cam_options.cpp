@@ -337,7 +337,43 @@ PolyGiven polyConditionsOf(const std::vector<std::string>& words, const std::str
     return given;
 }
 
-// KIND,ANGLE[,LIFT,LAW[,TA,SA,TB,SB]], poly,ANGLE,END[,KEY=VALUE]... or cv,ANGLE,CHANGE, refused under `option`.
+// A spline's words after spline,ANGLE,END: order=K at most once, at=F:S[:V[:A]] repeatable, each value a finite
+// decimal number (the order's range and the constraints' places are the solver's to judge).
+SplineGiven splineConditionsOf(const std::vector<std::string>& words, const std::string& text, const std::string& option)
+{
+    SplineGiven given;
+    bool ordered = false;
+    for (const std::string& word : words) {
+        const size_t equals = word.find('=');
+        const std::string key = word.substr(0, equals), value = equals == std::string::npos ? "" : word.substr(equals + 1);
+        if (equals == std::string::npos || (key != "order" && key != "at"))
+            refuse(NoticeCode::SPLINE_SYNTAX, option, {text});
+        if (key == "order") {
+            if (ordered)
+                refuse(NoticeCode::POLY_KEY_REPEATED, option, {text, key});
+            ordered = true;
+            given.order = finiteNumberFromArgument(value, option, "order");
+            continue;
+        }
+        std::vector<std::string> parts;
+        std::stringstream stream(value);
+        for (std::string part; std::getline(stream, part, ':');)
+            parts.push_back(part);
+        if (parts.size() < 2 || parts.size() > 4 || value.back() == ':')
+            refuse(NoticeCode::SPLINE_AT_SYNTAX, option, {text});
+        SplineConstraint constraint{finiteNumberFromArgument(parts[0], option, "at F"),
+                                    finiteNumberFromArgument(parts[1], option, "at S"), std::nullopt, std::nullopt};
+        if (parts.size() > 2)
+            constraint.V = finiteNumberFromArgument(parts[2], option, "at V");
+        if (parts.size() > 3)
+            constraint.A = finiteNumberFromArgument(parts[3], option, "at A");
+        given.constraints.push_back(constraint);
+    }
+    return given;
+}
+
+// KIND,ANGLE[,LIFT,LAW[,TA,SA,TB,SB]], poly,ANGLE,END[,KEY=VALUE]..., spline,ANGLE,END[,order=K][,at=F:S...]... or
+// cv,ANGLE,CHANGE, refused under `option`.
 MotionSegment segmentOfText(const std::string& text, const std::string& option)
 {
     std::vector<std::string> fields;
@@ -355,6 +391,14 @@ MotionSegment segmentOfText(const std::string& text, const std::string& option)
         if (fields.size() != 2)
             refuse(NoticeCode::DWELL_SYNTAX, option, {text});
         segment.angleDeg = finiteNumberFromArgument(fields[1], option, "ANGLE");
+        return segment;
+    }
+    if (segment.kind == SPLINE_SEGMENT) {
+        if (fields.size() < 3)
+            refuse(NoticeCode::SPLINE_SYNTAX, option, {text});
+        segment.angleDeg = finiteNumberFromArgument(fields[1], option, "ANGLE");
+        segment.lift = finiteNumberFromArgument(fields[2], option, "END");
+        segment.spline = splineConditionsOf({fields.begin() + 3, fields.end()}, text, option);
         return segment;
     }
     if (segment.kind == POLY_SEGMENT || segment.kind == CV_SEGMENT) {
@@ -412,7 +456,12 @@ void addCamOptions(CLI::App& command, const std::function<void(const CamRequest&
                        "that meets every condition given: v0, a0, j0 at its start, v1, a1, j1 at its end (per radian "
                        "of cam angle), via=F:S the lift S at the fraction F of it (repeatable). v0, a0 default to the "
                        "segment before's end, v1, a1 to the next's start (0 before another poly). cv,ANGLE,CHANGE: the "
-                       "lift changes by CHANGE at constant velocity. The velocity must not jump at any joint. "
+                       "lift changes by CHANGE at constant velocity. spline,ANGLE,END[,order=K][,at=F:S[:V[:A]]]...: the B-spline of "
+                       "order K (4 to 10, default 6) from the lift where the segment starts to END that starts and "
+                       "ends as a poly would (and with the neighbours' jerk from order 8) and meets every constraint: "
+                       "the lift S at the fraction F, and the velocity V and acceleration A there where given (per "
+                       "radian); at least K and at most 200 conditions in all. The velocity must not jump at any "
+                       "joint. "
                        "Example: --segment dwell,30 --segment poly,50,10 --segment cv,90,30 --segment poly,50,50 "
                        "--segment dwell,40 --segment poly,100,0")
         ->type_name("SEGMENT")

@@ -5,6 +5,7 @@
 #include "camdesign/design/vocabulary.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -38,7 +39,10 @@ const char* const DISK_OWN_KEYS = "base_radius, follower and its dimensions, gro
 // A grooved cam's track, as the options --groove-clearance, --rim and --groove-depth give it.
 const std::set<std::string> GROOVE_KEYS = {"clearance_mm", "rim_mm", "depth_mm"};
 const std::set<std::string> SEGMENT_KEYS = {"kind", "angle_deg", "lift", "law", "law_name", "points", "scca",
-                                            "v0", "a0", "j0", "v1", "a1", "j1", "via"};
+                                            "v0", "a0", "j0", "v1", "a1", "j1", "via", "order", "constraints",
+                                            "knots"};
+// A spline's own keys, which no other kind takes.
+const char* const SPLINE_KEYS[] = {"order", "constraints", "knots"};
 // A poly's conditions as keys, in the order the file writes them.
 const char* const POLY_END_KEYS[] = {"v0", "a0", "j0", "v1", "a1", "j1"};
 const char* const LAW_KEYS[] = {"law", "law_name", "points", "scca"};
@@ -217,6 +221,56 @@ MotionSegment conditionsFrom(const Json& object, const std::string& where, Motio
     return segment;
 }
 
+// A spline's keys: its END as "lift", "order" (6 unless given), "constraints" and "knots"; no law, no poly's
+// conditions. The order's range, the constraints' places and the knots' shape are the solver's to judge.
+MotionSegment splineFrom(const Json& object, const std::string& where, MotionSegment segment)
+{
+    for (const char* key : LAW_KEYS)
+        if (present(object, key))
+            refuseKey(NoticeCode::KEY_NOT_OF_KIND, keyIn(where, key), {SEGMENT_WORDS[segment.kind]});
+    for (const char* key : {"v0", "a0", "j0", "v1", "a1", "j1", "via"})
+        if (present(object, key))
+            refuseKey(NoticeCode::KEY_NOT_OF_KIND, keyIn(where, key), {SEGMENT_WORDS[segment.kind]});
+    if (!present(object, "lift"))
+        refuseKey(NoticeCode::KEY_MISSING, keyIn(where, "lift"));
+    segment.lift = numberAt(object, "lift", keyIn(where, "lift"), 0);
+    segment.spline.order = numberAt(object, "order", keyIn(where, "order"), DEFAULT_SPLINE_ORDER);
+    if (present(object, "constraints")) {
+        const Json& list = object["constraints"];
+        const auto number = [](const Json& c, const char* key) { return c.contains(key) && c[key].is_number(); };
+        const auto sound = [&](const Json& c) {
+            if (!c.is_object() || !number(c, "at") || !number(c, "s"))
+                return false;
+            for (const auto& item : c.items())
+                if (!((item.key() == "at" || item.key() == "s" || item.key() == "v" || item.key() == "a") &&
+                      (item.value().is_number() || ((item.key() == "v" || item.key() == "a") && item.value().is_null()))))
+                    return false;
+            return true;
+        };
+        if (!list.is_array() || !std::all_of(list.begin(), list.end(), sound))
+            refuseKey(NoticeCode::SPLINE_CONSTRAINTS_NOT_OBJECTS, keyIn(where, "constraints"));
+        for (const Json& c : list) {
+            SplineConstraint constraint{c["at"].get<double>(), c["s"].get<double>(), std::nullopt, std::nullopt};
+            if (number(c, "v"))
+                constraint.V = c["v"].get<double>();
+            if (number(c, "a"))
+                constraint.A = c["a"].get<double>();
+            segment.spline.constraints.push_back(constraint);
+        }
+    }
+    if (present(object, "knots")) {
+        const Json& knots = object["knots"];
+        if (!knots.is_array() || !std::all_of(knots.begin(), knots.end(), [](const Json& t) { return t.is_number(); }))
+            refuseKey(NoticeCode::SPLINE_KNOTS_INVALID, keyIn(where, "knots"), {},
+                      {double(splineConditionCount(int(segment.spline.order), segment.spline.constraints)) +
+                           segment.spline.order,
+                       segment.spline.order});
+        for (const Json& t : knots)
+            segment.spline.knots.push_back(t.get<double>());
+    }
+    return segment;
+}
+
 MotionSegment segmentFrom(const Json& object, const std::string& where)
 {
     requireKnownKeys(object, SEGMENT_KEYS, where);
@@ -227,6 +281,11 @@ MotionSegment segmentFrom(const Json& object, const std::string& where)
     if (!present(object, "angle_deg"))
         refuseKey(NoticeCode::KEY_MISSING, keyIn(where, "angle_deg"));
     segment.angleDeg = numberAt(object, "angle_deg", keyIn(where, "angle_deg"), 0);
+    if (segment.kind == SPLINE_SEGMENT)
+        return splineFrom(object, where, segment);
+    for (const char* key : SPLINE_KEYS)
+        if (present(object, key))
+            refuseKey(NoticeCode::KEY_NOT_OF_KIND, keyIn(where, key), {SEGMENT_WORDS[segment.kind]});
     if (segment.kind == POLY_SEGMENT || segment.kind == CV_SEGMENT)
         return conditionsFrom(object, where, segment);
     for (const char* key : {"v0", "a0", "j0", "v1", "a1", "j1", "via"})
@@ -411,6 +470,23 @@ nlohmann::ordered_json designJson(const CamDesign& cam)
             entry["via"] = Json::array();
             for (const ViaPoint& via : segment.poly.vias)
                 entry["via"].push_back({via.F, via.S});
+        }
+        // A spline's order, its constraints (v and a only where given) and its knots where given.
+        if (segment.kind == SPLINE_SEGMENT) {
+            const double order = segment.spline.order;
+            entry["order"] = order == std::floor(order) && std::fabs(order) < 1e9 ? Json(static_cast<int>(order))
+                                                                                  : Json(order);
+            entry["constraints"] = Json::array();
+            for (const SplineConstraint& c : segment.spline.constraints) {
+                Json constraint = {{"at", c.F}, {"s", c.S}};
+                if (c.V)
+                    constraint["v"] = *c.V;
+                if (c.A)
+                    constraint["a"] = *c.A;
+                entry["constraints"].push_back(constraint);
+            }
+            if (!segment.spline.knots.empty())
+                entry["knots"] = segment.spline.knots;
         }
         segments.push_back(entry);
     }
