@@ -16,8 +16,9 @@ namespace {
 constexpr int MAX_DEGREE = MAX_SPLINE_ORDER - 1;
 // The solved spline must meet every condition to this share of the largest demanded value.
 constexpr double MAX_RESIDUAL = 1e-9;
-// A pivot at or below this, in rows scaled to a largest entry of 1, leaves a basis function undetermined.
-constexpr double SMALLEST_PIVOT = 1e-12;
+// A pivot at or below this, in rows scaled to a largest entry of 1, leaves a basis function undetermined; a small
+// one above it (conditions crowded together) is judged by how well the solution meets them.
+constexpr double SMALLEST_PIVOT = 1e-300;
 
 // ders[k][j]: the k-th derivative by x of the basis function span - p + j, the only ones nonzero in the span.
 using BasisTable = double[MAX_DEGREE + 1][MAX_DEGREE + 1];
