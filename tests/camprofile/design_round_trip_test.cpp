@@ -93,6 +93,13 @@ private:
         if (segment.kind == DWELL_SEGMENT)
             return entry;
         entry["lift"] = segment.lift;
+        if (segment.kind == SPLINE_SEGMENT) {
+            entry["order"] = static_cast<int>(segment.spline.order);
+            entry["constraints"] = json::array();
+            for (const SplineConstraint& c : segment.spline.constraints)
+                entry["constraints"].push_back({{"at", c.F}, {"s", c.S}});
+            return entry;
+        }
         if (segment.kind == POLY_SEGMENT || segment.kind == CV_SEGMENT) {
             const PolyGiven& given = segment.poly;
             for (const auto& [key, value] : {std::pair{"j0", given.j0}, {"a1", given.a1}, {"j1", given.j1}})
@@ -127,6 +134,16 @@ private:
     void polyPair(MotionProgram& program, double lift, const std::function<double()>& angle)
     {
         MotionSegment up = {POLY_SEGMENT, angle(), lift, {}, {}};
+        // At times a spline instead, through points of the smooth rise 3u^2 - 2u^3 (no dip below its start).
+        if (chance(0.4)) {
+            up.kind = SPLINE_SEGMENT;
+            up.spline.order = whole(MIN_SPLINE_ORDER, 7);
+            for (double F = typed(0.1, 0.3); F < 0.9; F += typed(0.15, 0.3))
+                up.spline.constraints.push_back({F, lift * F * F * (3 - 2 * F), std::nullopt, std::nullopt});
+            program.segments.push_back(up);
+            program.segments.push_back({POLY_SEGMENT, angle(), 0, {}, {}});
+            return;
+        }
         if (chance(0.3))
             up.poly.j0 = typed(-50, 50);
         if (chance(0.3))
