@@ -680,8 +680,8 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
      }},
     {NoticeCode::SPLINE_TOO_FEW_CONDITIONS, "spline_too_few_conditions",
      [](const Notice& n) {
-         return "the spline has " + value(n, 0) + " conditions, fewer than its order " + value(n, 1) + ": " +
-                value(n, 2) + " more are missing (give constraints at=F:S, or a lower order)";
+         return "the spline has " + value(n, 0) + " conditions, its order " + value(n, 1) + " needs at least as many: " +
+                value(n, 2) + " missing (give constraints at=F:S, or a lower order)";
      }},
     {NoticeCode::SPLINE_TOO_MANY_CONDITIONS, "spline_too_many_conditions",
      [](const Notice& n) {
@@ -689,8 +689,8 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
      }},
     {NoticeCode::SPLINE_KNOTS_INVALID, "spline_knots_invalid",
      [](const Notice& n) {
-         return "the knots must be " + value(n, 0) + " non-decreasing numbers: " + value(n, 1) + " zeros, then " +
-                "values strictly between 0 and 1, then " + value(n, 1) + " ones";
+         return "the knots must be " + value(n, 0) + " non-decreasing numbers: 0 repeated " + value(n, 1) +
+                " times, then values strictly between 0 and 1, then 1 repeated " + value(n, 1) + " times";
      }},
     {NoticeCode::SPLINE_NO_SUPPORT, "spline_no_support",
      [](const Notice& n) {

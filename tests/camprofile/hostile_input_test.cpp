@@ -181,7 +181,7 @@ TEST(HostileInput, IsRefusedByCodeWithItsMessageAndWritesNothing)
         // B-spline segments: order 10 at rest at both ends meets 8 conditions (the jerks from order 8).
         {"a spline short of conditions", "cam --segment spline,120,30,order=10 --segment spline,120,0 --table %t.csv "
          "--json", "spline_too_few_conditions",
-         "--segment 1: the spline has 8 conditions, fewer than its order 10: 2 more are missing"},
+         "--segment 1: the spline has 8 conditions, its order 10 needs at least as many: 2 missing"},
         {"a spline word unknown", "cam --segment spline,120,30,degree=5 --json", "spline_syntax",
          "--segment 1: a spline is spline,ANGLE,END"},
         {"a spline constraint without its lift", "cam --segment spline,180,0,at=0.5 --json", "spline_at_syntax",
