@@ -676,7 +676,7 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
     // B-spline segments
     {NoticeCode::SPLINE_ORDER_OUT_OF_RANGE, "spline_order_out_of_range",
      [](const Notice& n) {
-         return "the order must be a whole number from " + value(n, 1) + " to " + value(n, 2) + ", got " + value(n, 0);
+         return "must be a whole number from " + value(n, 1) + " to " + value(n, 2) + ", got " + value(n, 0);
      }},
     {NoticeCode::SPLINE_TOO_FEW_CONDITIONS, "spline_too_few_conditions",
      [](const Notice& n) {

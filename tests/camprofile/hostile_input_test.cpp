@@ -189,7 +189,7 @@ TEST(HostileInput, IsRefusedByCodeWithItsMessageAndWritesNothing)
         {"a spline constraint twice at one place", "cam --segment spline,180,0,at=0.5:9,at=0.5:8 --json",
          "poly_via_repeated", "--segment 1: constraints[1] F = 0.5 is given twice"},
         {"a spline order in a file", "cam --design @spline-order.json --json", "spline_order_out_of_range",
-         "key 'segments[0].order' the order must be a whole number from 4 to 10, got 3"},
+         "key 'segments[0].order' must be a whole number from 4 to 10, got 3"},
         {"a spline constraint's unknown key in a file", "cam --design @spline-at.json --json",
          "spline_constraints_not_objects", "key 'segments[0].constraints' must be an array of objects"},
         {"a groove beside a knife", cam + "--groove --json", "groove_needs_roller", "not a knife follower"},
