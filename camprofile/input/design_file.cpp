@@ -234,7 +234,12 @@ MotionSegment splineFrom(const Json& object, const std::string& where, MotionSeg
     if (!present(object, "lift"))
         refuseKey(NoticeCode::KEY_MISSING, keyIn(where, "lift"));
     segment.lift = numberAt(object, "lift", keyIn(where, "lift"), 0);
-    segment.spline.order = numberAt(object, "order", keyIn(where, "order"), DEFAULT_SPLINE_ORDER);
+    const double order = numberAt(object, "order", keyIn(where, "order"), DEFAULT_SPLINE_ORDER);
+    // Read first, so that the knots' count below is one of a whole order.
+    if (!(order == std::floor(order) && order >= MIN_SPLINE_ORDER && order <= MAX_SPLINE_ORDER))
+        refuseKey(NoticeCode::SPLINE_ORDER_OUT_OF_RANGE, keyIn(where, "order"), {},
+                  {order, double(MIN_SPLINE_ORDER), double(MAX_SPLINE_ORDER)});
+    segment.spline.order = order;
     if (present(object, "constraints")) {
         const Json& list = object["constraints"];
         const auto number = [](const Json& c, const char* key) { return c.contains(key) && c[key].is_number(); };
@@ -262,9 +267,8 @@ MotionSegment splineFrom(const Json& object, const std::string& where, MotionSeg
         const Json& knots = object["knots"];
         if (!knots.is_array() || !std::all_of(knots.begin(), knots.end(), [](const Json& t) { return t.is_number(); }))
             refuseKey(NoticeCode::SPLINE_KNOTS_INVALID, keyIn(where, "knots"), {},
-                      {double(splineConditionCount(int(segment.spline.order), segment.spline.constraints)) +
-                           segment.spline.order,
-                       segment.spline.order});
+                      {double(splineConditionCount(static_cast<int>(order), segment.spline.constraints)) + order,
+                       order});
         for (const Json& t : knots)
             segment.spline.knots.push_back(t.get<double>());
     }
