@@ -153,6 +153,15 @@ std::vector<Condition> conditionsOf(const SplineConditions& given, int order, do
 
 } // namespace
 
+int splineBasisAt(const std::vector<double>& knots, int order, double x, int derivative, double* values)
+{
+    const int p = order - 1, span = spanOf(knots, p, x);
+    BasisTable ders;
+    basisAt(knots, span, x, p, derivative, ders);
+    std::copy(ders[derivative], ders[derivative] + order, values);
+    return span - p;
+}
+
 int splineConditionCount(int order, const std::vector<SplineConstraint>& constraints)
 {
     int count = order >= SPLINE_JERK_ORDER ? 8 : 6;

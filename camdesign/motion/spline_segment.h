@@ -55,6 +55,10 @@ struct SplineSegment {
     double accelerationBound() const;
 };
 
+// The basis functions of `order` on `knots` nonzero at x in 0..1 and their derivative of order `derivative` (at
+// most order - 1) by x there, written to values[0 .. order - 1]; returns the first one's index.
+int splineBasisAt(const std::vector<double>& knots, int order, double x, int derivative, double* values);
+
 // How many conditions a spline of this order with these constraints meets: both ends and each constraint's values.
 int splineConditionCount(int order, const std::vector<SplineConstraint>& constraints);
 

@@ -710,6 +710,35 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
      [](const Notice& n) { return "a constraint must be at=F:S, at=F:S:V or at=F:S:V:A, decimal numbers, got " + typed(n); }},
     {NoticeCode::SPLINE_CONSTRAINTS_NOT_OBJECTS, "spline_constraints_not_objects",
      FIXED("must be an array of objects {\"at\": F, \"s\": S} with \"v\" and \"a\" where given, all numbers")},
+    // Motion tables
+    {NoticeCode::TABLE_HEADER, "table_header",
+     [](const Notice& n) {
+         return "line " + value(n, 0) + " must be the header deg,lift (degrees from the segment's start, mm) or t,s "
+                "(fractions 0 to 1, mm), got " + typed(n);
+     }},
+    {NoticeCode::TABLE_NOT_NUMBERS, "table_not_numbers",
+     [](const Notice& n) { return "line " + value(n, 0) + " must be two decimal numbers x,lift, got " + typed(n); }},
+    {NoticeCode::TABLE_NOT_INCREASING, "table_not_increasing",
+     [](const Notice& n) {
+         return "line " + value(n, 0) + ": x = " + value(n, 1) + " does not increase past " + value(n, 2);
+     }},
+    {NoticeCode::TABLE_POINT_COUNT, "table_point_count",
+     [](const Notice& n) {
+         return "holds " + value(n, 0) + " points, a table takes " + value(n, 1) + " to " + value(n, 2);
+     }},
+    {NoticeCode::TABLE_NOT_SPANNING, "table_not_spanning",
+     [](const Notice& n) {
+         return "runs from x = " + value(n, 0) + " to " + value(n, 1) + ", it must span the segment from 0 to " +
+                value(n, 2);
+     }},
+    {NoticeCode::TABLE_START_MISMATCH, "table_start_mismatch",
+     [](const Notice& n) {
+         return "starts at a lift of " + value(n, 0) + ", the segment before ends at " + value(n, 1);
+     }},
+    {NoticeCode::TABLE_FIT_NEGATIVE, "table_fit_negative",
+     [](const Notice& n) { return "fit must be 0 (through every point) or above, got " + value(n, 0); }},
+    {NoticeCode::TABLE_NOT_SOLVED, "table_not_solved",
+     FIXED("no spline passes through these points: some x lie too close together to be told apart")},
 };
 static_assert(rowsInIdOrder(NOTICE_TABLE, &NoticeEntry::code, NoticeCode::COUNT),
               "one row a code, in the codes' order");

@@ -744,6 +744,36 @@ constexpr JapaneseEntry JAPANESE_TABLE[] = {
      }},
     {NoticeCode::SPLINE_CONSTRAINTS_NOT_OBJECTS,
      FIXED("拘束点は数値の項目 at、s（と、あれば v、a）を持つオブジェクトの配列です。")},
+    // Motion tables.
+    {NoticeCode::TABLE_HEADER,
+     [](const Notice& v) {
+         return num(v, 0) + " 行目は見出し deg,lift（区間の始まりからの角度、mm）か t,s（0 から 1 の割合、mm）に"
+                "してください" + got(v) + "。";
+     }},
+    {NoticeCode::TABLE_NOT_NUMBERS,
+     [](const Notice& v) { return num(v, 0) + " 行目は二つの数値 x,lift にしてください" + got(v) + "。"; }},
+    {NoticeCode::TABLE_NOT_INCREASING,
+     [](const Notice& v) {
+         return num(v, 0) + " 行目の x = " + num(v, 1) + " が前の " + num(v, 2) + " より大きくありません。";
+     }},
+    {NoticeCode::TABLE_POINT_COUNT,
+     [](const Notice& v) {
+         return "表の点が " + num(v, 0) + " 個あります。" + num(v, 1) + " 個から " + num(v, 2) +
+                " 個にしてください。";
+     }},
+    {NoticeCode::TABLE_NOT_SPANNING,
+     [](const Notice& v) {
+         return "表は x = " + num(v, 0) + " から " + num(v, 1) + " までのため、区間（0 から " + num(v, 2) +
+                "）を覆っていません。";
+     }},
+    {NoticeCode::TABLE_START_MISMATCH,
+     [](const Notice& v) {
+         return "表の始まりの変位 " + num(v, 0) + " が前の区間の終わりの変位 " + num(v, 1) + " と合いません。";
+     }},
+    {NoticeCode::TABLE_FIT_NEGATIVE,
+     [](const Notice& v) { return "fit は 0（すべての点を通る）以上にしてください（指定は " + num(v, 0) + "）。"; }},
+    {NoticeCode::TABLE_NOT_SOLVED,
+     FIXED("x が近すぎて区別できない点があるため、これらの点を通るスプラインがありません。")},
 };
 static_assert(rowsInIdOrder(JAPANESE_TABLE, &JapaneseEntry::code, NoticeCode::COUNT),
               "one row a code, in the codes' order");

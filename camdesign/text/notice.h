@@ -238,6 +238,15 @@ enum class NoticeCode : int {
     SPLINE_SYNTAX,                 // words {text}: not spline,ANGLE,END[,order=K][,at=F:S[:V[:A]]]...
     SPLINE_AT_SYNTAX,              // words {text}: an at= not F:S, F:S:V or F:S:V:A
     SPLINE_CONSTRAINTS_NOT_OBJECTS, // {}: the design file's "constraints" not a list of {"at", "s"[, "v"][, "a"]}
+    // Motion tables (the key or option names the table; a file's line first where there is one)
+    TABLE_HEADER,                  // {line}, words {the line}: not the header deg,lift or t,s
+    TABLE_NOT_NUMBERS,             // {line}, words {the line}: not two finite decimal numbers x,lift
+    TABLE_NOT_INCREASING,          // {line, x, the x before it}
+    TABLE_POINT_COUNT,             // {points, fewest, most}
+    TABLE_NOT_SPANNING,            // {first x, last x, the segment's end in the table's x}
+    TABLE_START_MISMATCH,          // {the first point's lift, the lift the segment before ends at}
+    TABLE_FIT_NEGATIVE,            // {fit}
+    TABLE_NOT_SOLVED,              // {}: no spline through the points (a rounding of the x's too close together)
     COUNT
 };
 
