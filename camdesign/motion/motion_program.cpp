@@ -31,7 +31,8 @@ struct ProgramPlaces {
     std::vector<double> endDegs;       // places[k].endDeg for each segment, ascending
     double largestLift = 0;
     std::vector<PolySegment> polys;    // each poly segment's polynomial, solved once; empty for other kinds
-    std::vector<SplineSegment> splines;  // each spline segment's spline, solved once; empty for other kinds
+    std::vector<SplineSegment> splines;  // each spline's or table's spline, solved once; empty for other kinds
+    std::vector<TableFit> fits;          // each table's fit (its spline is also in splines)
     std::optional<Notice> polyFault;   // the first poly or spline whose conditions were refused
 };
 
@@ -48,6 +49,7 @@ double levelAfter(const MotionSegment& segment, double level)
         return level - segment.lift;
     case POLY_SEGMENT:
     case SPLINE_SEGMENT:
+    case TABLE_SEGMENT:
         return segment.lift;
     default:
         return level;
@@ -75,7 +77,7 @@ std::vector<std::pair<double, double>> turnsOf(const SegmentList& segments, cons
     if (segments[k].kind == POLY_SEGMENT && !table.polys[k].centred.empty())
         for (double x : table.polys[k].turningPoints())
             turns.push_back({x, table.polys[k].at(x).s});
-    if (segments[k].kind == SPLINE_SEGMENT && !table.splines[k].coefficients.empty())
+    if (splineKind(segments[k].kind) && !table.splines[k].coefficients.empty())
         for (double x : table.splines[k].turningPoints())
             turns.push_back({x, table.splines[k].at(x).s});
     return turns;
@@ -181,7 +183,8 @@ ProgramLift liftAt(const SegmentList& segments, const ProgramPlaces& table, int 
         const SegmentLift lift = table.polys[index].at(x);
         return {lift.s, lift.ds, lift.dds, lift.ddds};
     }
-    case SPLINE_SEGMENT: {
+    case SPLINE_SEGMENT:
+    case TABLE_SEGMENT: {
         if (table.splines[index].coefficients.empty())
             return {place.startLift, 0, 0, 0};
         const SegmentLift lift = table.splines[index].at(x);
@@ -237,7 +240,7 @@ void solveSpline(const SegmentList& segments, ProgramPlaces& table, int k, int b
     if (before < count && segments[before].kind == POLY_SEGMENT) {
         conditions.v0 = segments[before].poly.v1.value_or(0);
         conditions.a0 = segments[before].poly.a1.value_or(0);
-    } else if (!(before < count && segments[before].kind == SPLINE_SEGMENT)) {
+    } else if (!(before < count && splineKind(segments[before].kind))) {
         const ProgramLift end = liftAt(segments, table, before, 1);
         conditions.v0 = end.ds, conditions.a0 = end.dds, conditions.j0 = end.ddds;
     }
@@ -250,17 +253,41 @@ void solveSpline(const SegmentList& segments, ProgramPlaces& table, int k, int b
     noteFault(refused, k, table);
 }
 
-// Every poly's and spline's conditions with its neighbours' defaults, solved once.
+// A table's end conditions as a spline's (a table meets no jerk), its points fitted.
+void solveTable(const SegmentList& segments, ProgramPlaces& table, int k, int before, int after)
+{
+    const MotionSegment& segment = segments[k];
+    const int count = static_cast<int>(segments.size());
+    TableConditions conditions{segment.angleDeg, table.places[k].startLift, 0, 0, 0, 0, segment.table.fit};
+    if (before < count && segments[before].kind == POLY_SEGMENT) {
+        conditions.v0 = segments[before].poly.v1.value_or(0);
+        conditions.a0 = segments[before].poly.a1.value_or(0);
+    } else if (!(before < count && splineKind(segments[before].kind))) {
+        const ProgramLift end = liftAt(segments, table, before, 1);
+        conditions.v0 = end.ds, conditions.a0 = end.dds;
+    }
+    const ProgramLift start = startFixedBy(segments, after);
+    conditions.v1 = start.ds, conditions.a1 = start.dds;
+    std::optional<Notice> refused = fitMotionTable(segment.table.table, conditions, table.fits[k]);
+    if (!refused)
+        table.splines[k] = table.fits[k].spline;
+    noteFault(refused, k, table);
+}
+
+// Every poly's, spline's and table's conditions with its neighbours' defaults, solved once.
 void solvePolys(const SegmentList& segments, ProgramPlaces& table)
 {
     const int count = static_cast<int>(segments.size());
     const bool rest = table.places[count].startDeg < 360 - REST_TOLERANCE_DEG;
     table.polys.assign(count, PolySegment{});
     table.splines.assign(count, SplineSegment{});
+    table.fits.assign(count, TableFit{});
     const auto isPoly = [&](int k) { return k < count && segments[k].kind == POLY_SEGMENT; };
     for (int k = 0; k < count; k++) {
-        if (k < count && segments[k].kind == SPLINE_SEGMENT)
+        if (segments[k].kind == SPLINE_SEGMENT)
             solveSpline(segments, table, k, segmentBefore(k, count, rest), segmentAfter(k, count, rest));
+        if (segments[k].kind == TABLE_SEGMENT)
+            solveTable(segments, table, k, segmentBefore(k, count, rest), segmentAfter(k, count, rest));
         if (!isPoly(k))
             continue;
         const MotionSegment& segment = segments[k];
@@ -273,7 +300,7 @@ void solvePolys(const SegmentList& segments, ProgramPlaces& table)
         if (isPoly(before)) {
             conditions.v0 = segments[before].poly.v1.value_or(0);
             conditions.a0 = segments[before].poly.a1.value_or(0);
-        } else if (before < count && segments[before].kind == SPLINE_SEGMENT) {
+        } else if (before < count && splineKind(segments[before].kind)) {
             conditions.v0 = given.v0.value_or(0);
             conditions.a0 = given.a0.value_or(0);
         } else {
@@ -317,7 +344,7 @@ EndAcceleration endAcceleration(const MotionProgram& program, int index, bool at
             scale += std::fabs(poly.coefficients[i]) * double(i) * double(i - 1);
         return {poly.at(atStart ? 0 : 1).dds, scale / (beta * beta)};
     }
-    if (segment.kind == SPLINE_SEGMENT) {
+    if (splineKind(segment.kind)) {
         const SplineSegment& spline = tableOf(program).splines[index];
         if (spline.coefficients.empty())
             return {0, 0};
@@ -379,6 +406,8 @@ const SplineSegment& programSpline(const MotionProgram& program, int index)
 {
     return tableOf(program).splines.at(index);
 }
+
+const TableFit& programTableFit(const MotionProgram& program, int index) { return tableOf(program).fits.at(index); }
 
 std::optional<Notice> programPolyFault(const MotionProgram& program) { return tableOf(program).polyFault; }
 

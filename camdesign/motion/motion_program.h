@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "camdesign/motion/poly_segment.h"
+#include "camdesign/motion/motion_table.h"
 #include "camdesign/motion/segment_law.h"
 #include "camdesign/motion/spline_segment.h"
 
@@ -21,12 +22,18 @@ enum SegmentKind {
     POLY_SEGMENT,
     CV_SEGMENT,
     SPLINE_SEGMENT,
+    TABLE_SEGMENT,
     SEGMENT_KIND_COUNT
 };
 
-// Whether a segment of this kind is solved from conditions (a poly or a spline): its lift ends at its own END,
-// may rise and fall within it, and takes v0, a0 from the segment before it.
-inline bool solvedKind(SegmentKind kind) { return kind == POLY_SEGMENT || kind == SPLINE_SEGMENT; }
+// Whether a segment of this kind is solved from conditions (a poly, a spline or a table): its lift ends at its own
+// END, may rise and fall within it, and takes v0, a0 from the segment before it.
+inline bool solvedKind(SegmentKind kind)
+{
+    return kind == POLY_SEGMENT || kind == SPLINE_SEGMENT || kind == TABLE_SEGMENT;
+}
+// Whether a segment's lift is a B-spline once solved: a spline's or a table's.
+inline bool splineKind(SegmentKind kind) { return kind == SPLINE_SEGMENT || kind == TABLE_SEGMENT; }
 
 // A polynomial segment's conditions besides its two end lifts: each end derivative where given (per radian: mm/rad,
 // mm/rad^2, mm/rad^3) and its via points. v0/a0 and v1/a1 left out take their neighbours' values.
@@ -43,6 +50,13 @@ struct SplineGiven {
     std::vector<double> knots;
 };
 
+// A motion table's points as given and the largest root-mean-square residual its fit may leave, mm (0: through
+// every point).
+struct TableGiven {
+    MotionTable table;
+    double fit = 0;
+};
+
 struct MotionSegment {
     SegmentKind kind;
     double angleDeg;        // > 0, cam angle the segment takes
@@ -51,6 +65,7 @@ struct MotionSegment {
     SegmentLaw law;         // a rise's or return's only
     PolyGiven poly = {};    // a poly's only
     SplineGiven spline = {};  // a spline's only
+    TableGiven table = {};    // a table's only; its lift is its last point's
 };
 
 struct ProgramPlaces;
@@ -132,6 +147,8 @@ const PolySegment& programPoly(const MotionProgram& program, int index);
 // A spline segment's spline as solved when the program was first evaluated; empty coefficients for another kind
 // or for conditions the solver refused.
 const SplineSegment& programSpline(const MotionProgram& program, int index);
+// A table segment's fit (its spline and residuals) as solved; an empty spline for another kind or a refused table.
+const TableFit& programTableFit(const MotionProgram& program, int index);
 // The first poly or spline segment whose conditions fix no curve, as the solver's notice with the segment and its
 // key (segments[K], segments[K].via, segments[K].constraints[J]...); nothing when every one was solved.
 std::optional<Notice> programPolyFault(const MotionProgram& program);

@@ -739,6 +739,10 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
      [](const Notice& n) { return "fit must be 0 (through every point) or above, got " + value(n, 0); }},
     {NoticeCode::TABLE_NOT_SOLVED, "table_not_solved",
      FIXED("no spline passes through these points: some x lie too close together to be told apart")},
+    {NoticeCode::TABLE_SYNTAX, "table_syntax",
+     [](const Notice& n) { return "a table is table,ANGLE,FILE.csv followed by fit=MM or nothing, got " + typed(n); }},
+    {NoticeCode::TABLE_NOT_PAIRS, "table_not_pairs",
+     FIXED("must be an object {\"x\": \"deg\" or \"t\", \"points\": [[x, s], ...]} of numbers")},
 };
 static_assert(rowsInIdOrder(NOTICE_TABLE, &NoticeEntry::code, NoticeCode::COUNT),
               "one row a code, in the codes' order");

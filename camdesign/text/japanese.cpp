@@ -774,6 +774,10 @@ constexpr JapaneseEntry JAPANESE_TABLE[] = {
      [](const Notice& v) { return "fit は 0（すべての点を通る）以上にしてください（指定は " + num(v, 0) + "）。"; }},
     {NoticeCode::TABLE_NOT_SOLVED,
      FIXED("x が近すぎて区別できない点があるため、これらの点を通るスプラインがありません。")},
+    {NoticeCode::TABLE_SYNTAX,
+     [](const Notice& v) { return "運動表の区間は table,角度,FILE.csv の後に fit=MM を続けるか、何も書きません" + got(v) + "。"; }},
+    {NoticeCode::TABLE_NOT_PAIRS,
+     FIXED("運動表は項目 x（deg か t）と数値の組 [x, s] の配列 points を持つオブジェクトです。")},
 };
 static_assert(rowsInIdOrder(JAPANESE_TABLE, &JapaneseEntry::code, NoticeCode::COUNT),
               "one row a code, in the codes' order");

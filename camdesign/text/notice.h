@@ -247,6 +247,8 @@ enum class NoticeCode : int {
     TABLE_START_MISMATCH,          // {the first point's lift, the lift the segment before ends at}
     TABLE_FIT_NEGATIVE,            // {fit}
     TABLE_NOT_SOLVED,              // {}: no spline through the points (a rounding of the x's too close together)
+    TABLE_SYNTAX,                  // words {text}: not table,ANGLE,FILE.csv[,fit=MM]
+    TABLE_NOT_PAIRS,               // {}: the design file's "table" not {"x": "deg" or "t", "points": [[x, s], ...]}
     COUNT
 };
 

@@ -160,6 +160,9 @@ enum class ReportWord : int {
     AXIAL_FORCE,
     SPLINE_ORDER,
     SPLINE_CONTROLS,
+    TABLE_POINTS,
+    TABLE_RESIDUAL,
+    TABLE_RMS,
     COUNT
 };
 

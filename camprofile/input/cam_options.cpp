@@ -5,6 +5,7 @@
 #include "camdesign/design/vocabulary.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <sstream>
 #include <tuple>
@@ -372,7 +373,36 @@ SplineGiven splineConditionsOf(const std::vector<std::string>& words, const std:
     return given;
 }
 
-// KIND,ANGLE[,LIFT,LAW[,TA,SA,TB,SB]], poly,ANGLE,END[,KEY=VALUE]..., spline,ANGLE,END[,order=K][,at=F:S...]... or
+// A table file's largest size: a hundred thousand points of 17-digit numbers take well under a tenth of it.
+constexpr size_t MAX_TABLE_BYTES = 64 << 20;
+
+// A table segment from table,ANGLE,FILE.csv[,fit=MM]: the file read and its points checked line by line; its lift
+// is its last point's.
+void tableOf(const std::vector<std::string>& fields, const std::string& text, const std::string& option,
+             MotionSegment& segment)
+{
+    if (fields.size() != 3 && fields.size() != 4)
+        refuse(NoticeCode::TABLE_SYNTAX, option, {text});
+    segment.angleDeg = finiteNumberFromArgument(fields[1], option, "ANGLE");
+    if (fields.size() == 4) {
+        if (fields[3].compare(0, 4, "fit=") != 0)
+            refuse(NoticeCode::TABLE_SYNTAX, option, {text});
+        segment.table.fit = finiteNumberFromArgument(fields[3].substr(4), option, "fit");
+    }
+    int error = 0;
+    const std::optional<std::string> file = wholeFile(fields[2], MAX_TABLE_BYTES, error);
+    if (!file || file->size() > MAX_TABLE_BYTES)
+        refuse(NoticeCode::DESIGN_UNREADABLE, option,
+               {fields[2], file ? "larger than " + std::to_string(MAX_TABLE_BYTES) + " bytes" : std::strerror(error)});
+    if (std::optional<Notice> refused = readMotionTable(*file, segment.table.table)) {
+        refused->option = option;
+        refused->key = fields[2];
+        throw Refusal(*refused);
+    }
+    segment.lift = segment.table.table.points.back()[1];
+}
+
+// KIND,ANGLE[,LIFT,LAW[,TA,SA,TB,SB]], poly,ANGLE,END[,KEY=VALUE]..., table,ANGLE,FILE.csv[,fit=MM], spline,ANGLE,END[,order=K][,at=F:S...]... or
 // cv,ANGLE,CHANGE, refused under `option`.
 MotionSegment segmentOfText(const std::string& text, const std::string& option)
 {
@@ -391,6 +421,10 @@ MotionSegment segmentOfText(const std::string& text, const std::string& option)
         if (fields.size() != 2)
             refuse(NoticeCode::DWELL_SYNTAX, option, {text});
         segment.angleDeg = finiteNumberFromArgument(fields[1], option, "ANGLE");
+        return segment;
+    }
+    if (segment.kind == TABLE_SEGMENT) {
+        tableOf(fields, text, option, segment);
         return segment;
     }
     if (segment.kind == SPLINE_SEGMENT) {
@@ -460,8 +494,12 @@ void addCamOptions(CLI::App& command, const std::function<void(const CamRequest&
                        "order K (4 to 10, default 6) from the lift where the segment starts to END that starts and "
                        "ends as a poly would (and with the neighbours' jerk from order 8) and meets every constraint: "
                        "the lift S at the fraction F, and the velocity V and acceleration A there where given (per "
-                       "radian); at least K and at most 200 conditions in all. The velocity must not jump at any "
-                       "joint. "
+                       "radian); at least K and at most 200 conditions in all. table,ANGLE,FILE.csv[,fit=MM]: the "
+                       "motion through the points of a CSV (header deg,lift: degrees from the segment's start and mm; "
+                       "or t,s: fractions 0 to 1 and mm; 4 to 100000 points, x increasing, spanning the segment, the "
+                       "first at the lift the segment before ends at), the quintic spline through every point or, "
+                       "with fit=MM, the smoothest whose root-mean-square residual is at most MM. The velocity must "
+                       "not jump at any joint. "
                        "Example: --segment dwell,30 --segment poly,50,10 --segment cv,90,30 --segment poly,50,50 "
                        "--segment dwell,40 --segment poly,100,0")
         ->type_name("SEGMENT")

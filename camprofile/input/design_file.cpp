@@ -40,9 +40,9 @@ const char* const DISK_OWN_KEYS = "base_radius, follower and its dimensions, gro
 const std::set<std::string> GROOVE_KEYS = {"clearance_mm", "rim_mm", "depth_mm"};
 const std::set<std::string> SEGMENT_KEYS = {"kind", "angle_deg", "lift", "law", "law_name", "points", "scca",
                                             "v0", "a0", "j0", "v1", "a1", "j1", "via", "order", "constraints",
-                                            "knots"};
-// A spline's own keys, which no other kind takes.
-const char* const SPLINE_KEYS[] = {"order", "constraints", "knots"};
+                                            "knots", "table", "fit"};
+// A spline's and a table's own keys, which no other kind takes.
+const char* const SPLINE_KEYS[] = {"order", "constraints", "knots", "table", "fit"};
 // A poly's conditions as keys, in the order the file writes them.
 const char* const POLY_END_KEYS[] = {"v0", "a0", "j0", "v1", "a1", "j1"};
 const char* const LAW_KEYS[] = {"law", "law_name", "points", "scca"};
@@ -275,6 +275,31 @@ MotionSegment splineFrom(const Json& object, const std::string& where, MotionSeg
     return segment;
 }
 
+// A table's keys: "table" {"x": "deg" or "t", "points": [[x, lift], ...]} and "fit" (0 unless given); its lift is
+// its last point's, so it takes no "lift", nor a law, a poly's or a spline's keys. The points' order, count and
+// span are the fit's to judge.
+MotionSegment tableFrom(const Json& object, const std::string& where, MotionSegment segment)
+{
+    for (const char* key : {"lift", "law", "law_name", "points", "scca", "v0", "a0", "j0", "v1", "a1", "j1", "via",
+                            "order", "constraints", "knots"})
+        if (present(object, key))
+            refuseKey(NoticeCode::KEY_NOT_OF_KIND, keyIn(where, key), {SEGMENT_WORDS[segment.kind]});
+    if (!present(object, "table"))
+        refuseKey(NoticeCode::KEY_MISSING, keyIn(where, "table"));
+    const Json& table = object["table"];
+    const auto pair = [](const Json& p) { return p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number(); };
+    if (!table.is_object() || table.size() != 2 || !table.contains("x") || !table.contains("points") ||
+        !(table["x"] == "deg" || table["x"] == "t") || !table["points"].is_array() || table["points"].empty() ||
+        !std::all_of(table["points"].begin(), table["points"].end(), pair))
+        refuseKey(NoticeCode::TABLE_NOT_PAIRS, keyIn(where, "table"));
+    segment.table.table.axis = table["x"] == "deg" ? TABLE_DEGREES : TABLE_FRACTIONS;
+    for (const Json& p : table["points"])
+        segment.table.table.points.push_back({p[0].get<double>(), p[1].get<double>()});
+    segment.lift = segment.table.table.points.back()[1];
+    segment.table.fit = numberAt(object, "fit", keyIn(where, "fit"), 0);
+    return segment;
+}
+
 MotionSegment segmentFrom(const Json& object, const std::string& where)
 {
     requireKnownKeys(object, SEGMENT_KEYS, where);
@@ -285,6 +310,8 @@ MotionSegment segmentFrom(const Json& object, const std::string& where)
     if (!present(object, "angle_deg"))
         refuseKey(NoticeCode::KEY_MISSING, keyIn(where, "angle_deg"));
     segment.angleDeg = numberAt(object, "angle_deg", keyIn(where, "angle_deg"), 0);
+    if (segment.kind == TABLE_SEGMENT)
+        return tableFrom(object, where, segment);
     if (segment.kind == SPLINE_SEGMENT)
         return splineFrom(object, where, segment);
     for (const char* key : SPLINE_KEYS)
@@ -457,7 +484,8 @@ nlohmann::ordered_json designJson(const CamDesign& cam)
         const TwoPoints& points = segment.law.points;
         entry["kind"] = SEGMENT_WORDS[segment.kind];
         entry["angle_deg"] = segment.angleDeg;
-        entry["lift"] = segment.kind != DWELL_SEGMENT ? Json(segment.lift) : Json();
+        // A table's lift is its last point's: not written, so that the file never holds two of it.
+        entry["lift"] = segment.kind != DWELL_SEGMENT && segment.kind != TABLE_SEGMENT ? Json(segment.lift) : Json();
         entry["law"] = moving ? Json(segment.law.id) : Json();
         entry["law_name"] = moving ? Json(LAW_WORDS[segment.law.id].name) : Json();
         entry["points"] = moving && lawTakesPoints(segment.law.id)
@@ -491,6 +519,15 @@ nlohmann::ordered_json designJson(const CamDesign& cam)
             }
             if (!segment.spline.knots.empty())
                 entry["knots"] = segment.spline.knots;
+        }
+        // A table's points as given and its fit where not 0.
+        if (segment.kind == TABLE_SEGMENT) {
+            Json points = Json::array();
+            for (const auto& point : segment.table.table.points)
+                points.push_back({point[0], point[1]});
+            entry["table"] = {{"x", segment.table.table.axis == TABLE_DEGREES ? "deg" : "t"}, {"points", points}};
+            if (segment.table.fit != 0)
+                entry["fit"] = segment.table.fit;
         }
         segments.push_back(entry);
     }
@@ -571,25 +608,32 @@ DesignRead designFromText(const std::string& text, const std::string& path, bool
     }
 }
 
-DesignRead designFromPath(const std::string& path, bool baseRadiusSought)
+std::optional<std::string> wholeFile(const std::string& path, size_t limit, int& error)
 {
     // Read whole by the C library: a folder opens, and then fails to read, without throwing. A device that never
-    // ends (/dev/zero, /dev/full) is stopped at the largest design.
+    // ends (/dev/zero, /dev/full) is stopped past the limit.
     std::string text;
     errno = 0;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     bool read = file != nullptr;
     char buffer[65536];
-    for (size_t got = 0;
-         read && text.size() <= MAX_DESIGN_BYTES && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+    for (size_t got = 0; read && text.size() <= limit && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
         text.append(buffer, got);
-    const int error = errno;
+    error = errno != 0 ? errno : EIO;
     read = read && !std::ferror(file);
     if (file)
         std::fclose(file);
+    return read ? std::optional<std::string>(text) : std::nullopt;
+}
+
+DesignRead designFromPath(const std::string& path, bool baseRadiusSought)
+{
+    int error = 0;
+    const std::optional<std::string> read = wholeFile(path, MAX_DESIGN_BYTES, error);
     if (!read)
         return {std::nullopt, Notice{NoticeCode::DESIGN_UNREADABLE, "--design", "", -1, {},
-                                     {path, std::strerror(error != 0 ? error : EIO)}}};
+                                     {path, std::strerror(error)}}};
+    const std::string& text = *read;
     if (text.size() > MAX_DESIGN_BYTES)
         return {std::nullopt, Notice{NoticeCode::DESIGN_TOO_LARGE, "--design", "", -1,
                                      {static_cast<double>(MAX_DESIGN_BYTES)}, {path}}};

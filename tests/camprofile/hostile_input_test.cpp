@@ -47,6 +47,9 @@ const std::string& inputs()
                                       {"kind": "spline", "angle_deg": 90, "lift": 0}]})"},
             {"spline-at.json", R"({"segments": [{"kind": "spline", "angle_deg": 90, "lift": 0,
                                    "constraints": [{"at": 0.5, "lift": 9}]}]})"},
+            {"bad-line.csv", "deg,lift\n0,0\n\n30,1\n60,two\n90,3\n"},
+            {"table-lift.json", R"({"segments": [{"kind": "table", "angle_deg": 90, "lift": 3,
+                                    "table": {"x": "t", "points": [[0, 0], [0.5, 1], [0.7, 2], [1, 3]]}}]})"},
             {"huge-jerk.json", R"({"segments": [{"kind": "dwell", "angle_deg": 10},
                                   {"kind": "poly", "angle_deg": 170, "lift": 20, "j0": 1e308},
                                   {"kind": "poly", "angle_deg": 180, "lift": 0}]})"},
@@ -192,6 +195,13 @@ TEST(HostileInput, IsRefusedByCodeWithItsMessageAndWritesNothing)
          "key 'segments[0].order' must be a whole number from 4 to 10, got 3"},
         {"a spline constraint's unknown key in a file", "cam --design @spline-at.json --json",
          "spline_constraints_not_objects", "key 'segments[0].constraints' must be an array of objects"},
+        // Motion tables: the file's line, or the design's key.
+        {"a table's line that is no number", "cam --segment table,90,@bad-line.csv --segment return,90,3,2 "
+         "--table %t.csv --json", "table_not_numbers", "--segment 1: line 5 must be two decimal numbers x,lift"},
+        {"a table file that is missing", "cam --segment table,90,@none.csv --json", "design_unreadable",
+         "none.csv': No such file"},
+        {"a table with a lift of its own", "cam --design @table-lift.json --json", "key_not_of_kind",
+         "key 'segments[0].lift' does not belong to a table segment"},
         {"a groove beside a knife", cam + "--groove --json", "groove_needs_roller", "not a knife follower"},
         {"a rim without a groove", cam + "--rim 3 --json", "groove_option_without_groove", "--rim: shapes the track"},
         {"a clearance above the roller's radius", groove + "--groove-clearance 11 --json", "groove_value_out_of_range",
