@@ -6,6 +6,7 @@
 #include <cmath>
 #include <random>
 
+#include "camdesign/motion/motion_program.h"
 #include "camdesign/motion/motion_table.h"
 #include "curves/motion_laws.h"
 
@@ -118,4 +119,32 @@ TEST(MotionTable, ReadsAndFitsAHundredThousandPointsQuickly)
     EXPECT_LE(fit.residualRms, 0.002);
     EXPECT_LT(seconds, 3.0);
     std::printf("100,000 points read and fitted in %.3f s\n", seconds);
+}
+
+// In a program a table takes its neighbours' velocity and acceleration (here a cv's before it, a dwell after), and
+// a first lift that misses the segment before is refused under the table's key.
+TEST(MotionTable, JoinsItsNeighboursInAProgram)
+{
+    MotionSegment table = {TABLE_SEGMENT, 90, 0, {}};
+    ASSERT_FALSE(readMotionTable("t,s\n0,10\n0.3,14\n0.6,17\n1,20\n", table.table.table));
+    table.lift = 20;
+    MotionProgram program;
+    program.segments = SegmentList({{CV_SEGMENT, 45, 10, {}}, table, {DWELL_SEGMENT, 45, 0, {}},
+                                    {RETURN_SEGMENT, 120, 20, {2, {}, 0, 0}}});
+    ASSERT_FALSE(programPolyFault(program));
+    // 10 mm over 45 degrees at constant velocity: 12.732 mm/rad, met by the table's start.
+    // The table's two joints (the cv's start from rest, a jump a real program refuses, is not the table's).
+    for (const ProgramJoint& joint : programJoints(program)) {
+        if (joint.after != 1 && joint.before != 1)
+            continue;
+        EXPECT_NEAR(joint.left.ds, joint.right.ds, 1e-9 * 20) << joint.atDeg;
+        EXPECT_NEAR(joint.left.dds, joint.right.dds, 1e-9 * 20) << joint.atDeg;
+    }
+    EXPECT_NEAR(programLiftAt(program, 45 + 0.3 * 90).s, 14, 1e-9);
+    table.table.table.points[0][1] = 9;
+    program.segments.set(1, table);
+    const std::optional<Notice> refused = programPolyFault(program);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->code, NoticeCode::TABLE_START_MISMATCH);
+    EXPECT_EQ(refused->key, "segments[1].table");
 }
