@@ -39,7 +39,7 @@ void checkPressureAngles(const TurnPoints& turn, CamCheck& check)
         const double from = segmentStartDeg(cam.program, k), to = segmentEndDeg(cam.program, k);
         const SegmentKind kind = cam.program.segments[k].kind;
         // A flat face's pressure angle is 0 everywhere: its largest is taken at the segment's start.
-        if (face || kind != POLY_SEGMENT) {
+        if (face || !solvedKind(kind)) {
             const Sample best = face ? Sample{from, 0} : largestOver(pressure, angles, from, to);
             check.segmentMaxPressureAngle.push_back({best.value, best.x});
             Sample& phase = segmentRises(cam.program, k) ? rise : back;
@@ -47,8 +47,8 @@ void checkPressureAngles(const TurnPoints& turn, CamCheck& check)
                 phase = best;
             continue;
         }
-        // A poly may rise and fall: where it rises its pressure angles count with the rises', elsewhere with the
-        // returns'.
+        // A poly or a spline may rise and fall: where it rises its pressure angles count with the rises',
+        // elsewhere with the returns'.
         const auto during = [&](bool rising) {
             return largestOver([&, rising](double t) { return (turn.at(t).ds > 0) == rising ? pressure(t) : 0.0; },
                                angles, from, to);

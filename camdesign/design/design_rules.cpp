@@ -79,10 +79,13 @@ std::optional<Notice> polyLiftFault(const CamDesign& cam, bool swing)
     const double below = programLiftTolerance(program);
     for (int k = 0; k < static_cast<int>(program.segments.size()); k++) {
         const MotionSegment& segment = program.segments[k];
-        if (segment.kind != POLY_SEGMENT)
+        if (!solvedKind(segment.kind))
             continue;
         LiftExtremes range = segmentLiftExtremes(program, k);
-        for (const ViaPoint& via : segment.poly.vias) {
+        std::vector<ViaPoint> demanded = segment.poly.vias;
+        for (const SplineConstraint& constraint : segment.spline.constraints)
+            demanded.push_back({constraint.F, constraint.S});
+        for (const ViaPoint& via : demanded) {
             const double atDeg = segmentStartDeg(program, k) + via.F * segment.angleDeg;
             if (via.S < range.lowest)
                 range.lowest = via.S, range.lowestAtDeg = atDeg;
@@ -129,7 +132,7 @@ std::optional<Notice> segmentFault(const CamDesign& cam, int k, bool swing)
                      {segment.angleDeg, MIN_SEGMENT_DEG, 360});
     if (segment.kind == DWELL_SEGMENT)
         return std::nullopt;
-    if (segment.kind == POLY_SEGMENT || segment.kind == CV_SEGMENT)
+    if (solvedKind(segment.kind) || segment.kind == CV_SEGMENT)
         return conditionsFault(cam, k, swing);
     if (swing && !(segment.lift >= MIN_SWING_DEG && segment.lift <= MAX_SWING_DEG))
         return fault(NoticeCode::SWING_OUT_OF_RANGE, segmentKey(k, "lift"), k,
@@ -165,7 +168,7 @@ std::optional<Notice> programFault(const CamDesign& cam, bool swing)
     double level = 0;
     for (int k = 0; k < count; k++) {
         const MotionSegment& segment = program.segments[k];
-        level = segment.kind == POLY_SEGMENT ? segment.lift
+        level = solvedKind(segment.kind) ? segment.lift
                 : segment.kind == DWELL_SEGMENT ? level
                 : level + (segment.kind == RETURN_SEGMENT ? -segment.lift : segment.lift);
         if (level < -tolerance)

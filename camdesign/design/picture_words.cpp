@@ -11,7 +11,7 @@ namespace {
 
 const char* const JAPANESE_FOLLOWERS[FOLLOWER_KIND_COUNT] = {"ナイフエッジ", "直動ローラ", "平面", "揺動ローラ"};
 const char* const JAPANESE_TURNS[TURN_SENSE_COUNT] = {"時計回り", "反時計回り"};
-const char* const JAPANESE_SEGMENTS[SEGMENT_KIND_COUNT] = {"上昇", "停留", "下降", "多項式", "等速度"};
+const char* const JAPANESE_SEGMENTS[SEGMENT_KIND_COUNT] = {"上昇", "停留", "下降", "多項式", "等速度", "スプライン", "運動表"};
 const char* const JAPANESE_LAWS[SEGMENT_LAW_COUNT] = {
     "放物線", "単弦曲線", "サイクロイド曲線", "変形台形曲線", "変形正弦曲線", "Gutman F-3曲線", "変形等速度曲線",
     "２点中間点指定カム曲線", "3-4-5次多項式曲線", "4-5-6-7次多項式曲線", "正弦・定加速度・余弦曲線"};

@@ -11,7 +11,7 @@ const LawWord LAW_WORDS[SEGMENT_LAW_COUNT] = {
 };
 
 const char* const FOLLOWER_WORDS[FOLLOWER_KIND_COUNT] = {"knife", "roller", "flat", "oscillating-roller"};
-const char* const SEGMENT_WORDS[SEGMENT_KIND_COUNT] = {"rise", "dwell", "return", "poly", "cv"};
+const char* const SEGMENT_WORDS[SEGMENT_KIND_COUNT] = {"rise", "dwell", "return", "poly", "cv", "spline", "table"};
 const char* const TURN_WORDS[TURN_SENSE_COUNT] = {"cw", "ccw"};
 const char* const FOLLOWER_TITLES[FOLLOWER_KIND_COUNT] = {"knife-edge", "roller", "flat-faced", "oscillating roller"};
 const char* const TURN_TITLES[TURN_SENSE_COUNT] = {"clockwise", "counter-clockwise"};

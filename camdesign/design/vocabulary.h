@@ -19,7 +19,7 @@ extern const LawWord LAW_WORDS[SEGMENT_LAW_COUNT];
 
 // The design file's and the report's names, indexed by the enums.
 extern const char* const FOLLOWER_WORDS[FOLLOWER_KIND_COUNT];  // "knife", "roller", "flat", "oscillating-roller"
-extern const char* const SEGMENT_WORDS[SEGMENT_KIND_COUNT];    // "rise", "dwell", "return", "poly", "cv"
+extern const char* const SEGMENT_WORDS[SEGMENT_KIND_COUNT];    // "rise", "dwell", "return", "poly", "cv", "spline", "table"
 extern const char* const TURN_WORDS[TURN_SENSE_COUNT];         // "cw", "ccw"
 // The same in the reports' and drawings' prose.
 extern const char* const FOLLOWER_TITLES[FOLLOWER_KIND_COUNT];  // "knife-edge", ..., "oscillating roller"

@@ -31,7 +31,9 @@ struct ProgramPlaces {
     std::vector<double> endDegs;       // places[k].endDeg for each segment, ascending
     double largestLift = 0;
     std::vector<PolySegment> polys;    // each poly segment's polynomial, solved once; empty for other kinds
-    std::optional<Notice> polyFault;   // the first poly whose conditions were refused
+    std::vector<SplineSegment> splines;  // each spline's or table's spline, solved once; empty for other kinds
+    std::vector<TableFit> fits;          // each table's fit (its spline is also in splines)
+    std::optional<Notice> polyFault;   // the first poly or spline whose conditions were refused
 };
 
 namespace {
@@ -46,6 +48,8 @@ double levelAfter(const MotionSegment& segment, double level)
     case RETURN_SEGMENT:
         return level - segment.lift;
     case POLY_SEGMENT:
+    case SPLINE_SEGMENT:
+    case TABLE_SEGMENT:
         return segment.lift;
     default:
         return level;
@@ -64,8 +68,24 @@ double largestLift(const SegmentList& segments)
 
 void solvePolys(const SegmentList& segments, ProgramPlaces& table);
 
-// The lowest and highest lift over a segment's place: at its ends, or at a polynomial's turning points.
-LiftExtremes extremesIn(const SegmentPlace& place, const PolySegment* poly)
+// The places x in 0..1 where a poly's or a spline's lift turns, with the lift there; none for another kind.
+std::vector<std::pair<double, double>> turnsOf(const SegmentList& segments, const ProgramPlaces& table, int k)
+{
+    std::vector<std::pair<double, double>> turns;
+    if (k >= static_cast<int>(segments.size()))
+        return turns;
+    if (segments[k].kind == POLY_SEGMENT && !table.polys[k].centred.empty())
+        for (double x : table.polys[k].turningPoints())
+            turns.push_back({x, table.polys[k].at(x).s});
+    if (splineKind(segments[k].kind) && !table.splines[k].coefficients.empty())
+        for (double x : table.splines[k].turningPoints())
+            turns.push_back({x, table.splines[k].at(x).s});
+    return turns;
+}
+
+// The lowest and highest lift over a segment's place: at its ends, or at a polynomial's or spline's turning points
+// (every one, however close to an end or to another: a grid would miss a dip narrower than its step).
+LiftExtremes extremesIn(const SegmentPlace& place, const std::vector<std::pair<double, double>>& turns)
 {
     const auto angleOf = [&](double x) { return place.startDeg + x * (place.endDeg - place.startDeg); };
     LiftExtremes found = {place.startLift, place.startDeg, place.startLift, place.startDeg};
@@ -76,11 +96,8 @@ LiftExtremes extremesIn(const SegmentPlace& place, const PolySegment* poly)
             found.highest = s, found.highestAtDeg = angleOf(x);
     };
     consider(1, place.endLift);
-    if (!poly || poly->centred.empty())
-        return found;
-    // Every turning point, however close to an end or to another: a grid would miss a dip narrower than its step.
-    for (double x : poly->turningPoints())
-        consider(x, poly->at(x).s);
+    for (const auto& [x, s] : turns)
+        consider(x, s);
     return found;
 }
 
@@ -107,10 +124,11 @@ ProgramPlaces placesFrom(const SegmentList& segments)
     place.endLift = place.startLift;
     table.places.push_back(place);
     solvePolys(segments, table);
-    // A polynomial may overshoot its ends.
+    // A polynomial or a spline may overshoot its ends.
     for (size_t k = 0; k < segments.size(); k++)
-        if (segments[k].kind == POLY_SEGMENT)
-            table.largestLift = std::max(table.largestLift, extremesIn(table.places[k], &table.polys[k]).highest);
+        if (solvedKind(segments[k].kind))
+            table.largestLift = std::max(
+                table.largestLift, extremesIn(table.places[k], turnsOf(segments, table, static_cast<int>(k))).highest);
     return table;
 }
 
@@ -165,6 +183,13 @@ ProgramLift liftAt(const SegmentList& segments, const ProgramPlaces& table, int 
         const SegmentLift lift = table.polys[index].at(x);
         return {lift.s, lift.ds, lift.dds, lift.ddds};
     }
+    case SPLINE_SEGMENT:
+    case TABLE_SEGMENT: {
+        if (table.splines[index].coefficients.empty())
+            return {place.startLift, 0, 0, 0};
+        const SegmentLift lift = table.splines[index].at(x);
+        return {lift.s, lift.ds, lift.dds, lift.ddds};
+    }
     case CV_SEGMENT: {
         const SegmentLift lift = constantVelocityLift(place.startLift, segment.lift, segment.angleDeg * RAD_PER_DEG, x);
         return {lift.s, lift.ds, lift.dds, lift.ddds};
@@ -188,14 +213,81 @@ ProgramLift startFixedBy(const SegmentList& segments, int index)
     return {0, 0, 0, 0};
 }
 
-// Every poly's conditions with its neighbours' defaults, solved once.
+// The first refusal of a segment's conditions, keyed by the segment.
+void noteFault(std::optional<Notice> refused, int k, ProgramPlaces& table)
+{
+    if (refused && !table.polyFault) {
+        refused->segment = k;
+        refused->key = "segments[" + std::to_string(k) + "]" + (refused->key.empty() ? "" : "." + refused->key);
+        table.polyFault = refused;
+    }
+}
+
+// A spline's conditions with its neighbours' values: after a poly or a spline it starts as the earlier one ends
+// (a spline ends with the values the segment after it starts with: at rest before another); after any other
+// segment it takes that segment's end velocity, acceleration and jerk.
+void solveSpline(const SegmentList& segments, ProgramPlaces& table, int k, int before, int after)
+{
+    const MotionSegment& segment = segments[k];
+    const int count = static_cast<int>(segments.size());
+    SplineConditions conditions{segment.angleDeg, 0, table.places[k].startLift, 0, 0, 0, segment.lift, 0, 0, 0,
+                                segment.spline.constraints, segment.spline.knots};
+    const double order = segment.spline.order;
+    // An order that is not a whole number is refused as one out of range.
+    conditions.order = order == std::floor(order) && order >= MIN_SPLINE_ORDER && order <= MAX_SPLINE_ORDER
+                           ? static_cast<int>(order)
+                           : -1;
+    if (before < count && segments[before].kind == POLY_SEGMENT) {
+        conditions.v0 = segments[before].poly.v1.value_or(0);
+        conditions.a0 = segments[before].poly.a1.value_or(0);
+    } else if (!(before < count && splineKind(segments[before].kind))) {
+        const ProgramLift end = liftAt(segments, table, before, 1);
+        conditions.v0 = end.ds, conditions.a0 = end.dds, conditions.j0 = end.ddds;
+    }
+    const ProgramLift start = startFixedBy(segments, after);
+    conditions.v1 = start.ds, conditions.a1 = start.dds;
+    std::optional<Notice> refused = solveSplineSegment(conditions, table.splines[k]);
+    // The order as given, not the stand-in for a fraction.
+    if (refused && refused->code == NoticeCode::SPLINE_ORDER_OUT_OF_RANGE)
+        refused->values[0] = order;
+    noteFault(refused, k, table);
+}
+
+// A table's end conditions as a spline's (a table meets no jerk), its points fitted.
+void solveTable(const SegmentList& segments, ProgramPlaces& table, int k, int before, int after)
+{
+    const MotionSegment& segment = segments[k];
+    const int count = static_cast<int>(segments.size());
+    TableConditions conditions{segment.angleDeg, table.places[k].startLift, 0, 0, 0, 0, segment.table.fit};
+    if (before < count && segments[before].kind == POLY_SEGMENT) {
+        conditions.v0 = segments[before].poly.v1.value_or(0);
+        conditions.a0 = segments[before].poly.a1.value_or(0);
+    } else if (!(before < count && splineKind(segments[before].kind))) {
+        const ProgramLift end = liftAt(segments, table, before, 1);
+        conditions.v0 = end.ds, conditions.a0 = end.dds;
+    }
+    const ProgramLift start = startFixedBy(segments, after);
+    conditions.v1 = start.ds, conditions.a1 = start.dds;
+    std::optional<Notice> refused = fitMotionTable(segment.table.table, conditions, table.fits[k]);
+    if (!refused)
+        table.splines[k] = table.fits[k].spline;
+    noteFault(refused, k, table);
+}
+
+// Every poly's, spline's and table's conditions with its neighbours' defaults, solved once.
 void solvePolys(const SegmentList& segments, ProgramPlaces& table)
 {
     const int count = static_cast<int>(segments.size());
     const bool rest = table.places[count].startDeg < 360 - REST_TOLERANCE_DEG;
     table.polys.assign(count, PolySegment{});
+    table.splines.assign(count, SplineSegment{});
+    table.fits.assign(count, TableFit{});
     const auto isPoly = [&](int k) { return k < count && segments[k].kind == POLY_SEGMENT; };
     for (int k = 0; k < count; k++) {
+        if (segments[k].kind == SPLINE_SEGMENT)
+            solveSpline(segments, table, k, segmentBefore(k, count, rest), segmentAfter(k, count, rest));
+        if (segments[k].kind == TABLE_SEGMENT)
+            solveTable(segments, table, k, segmentBefore(k, count, rest), segmentAfter(k, count, rest));
         if (!isPoly(k))
             continue;
         const MotionSegment& segment = segments[k];
@@ -203,10 +295,14 @@ void solvePolys(const SegmentList& segments, ProgramPlaces& table)
         const int before = segmentBefore(k, count, rest), after = segmentAfter(k, count, rest);
         PolyConditions conditions{segment.angleDeg, table.places[k].startLift, segment.lift, given.v0, given.a0,
                                   given.j0, given.v1, given.a1, given.j1, given.vias};
-        // A poly after a poly starts with the values the earlier one ends with; any other segment is evaluated.
+        // A poly after a poly starts with the values the earlier one ends with, after a spline at rest (as the
+        // spline ends before it); any other segment is evaluated.
         if (isPoly(before)) {
             conditions.v0 = segments[before].poly.v1.value_or(0);
             conditions.a0 = segments[before].poly.a1.value_or(0);
+        } else if (before < count && splineKind(segments[before].kind)) {
+            conditions.v0 = given.v0.value_or(0);
+            conditions.a0 = given.a0.value_or(0);
         } else {
             const ProgramLift end = liftAt(segments, table, before, 1);
             conditions.v0 = given.v0.value_or(end.ds);
@@ -215,13 +311,7 @@ void solvePolys(const SegmentList& segments, ProgramPlaces& table)
         const ProgramLift start = startFixedBy(segments, after);
         conditions.v1 = given.v1.value_or(start.ds);
         conditions.a1 = given.a1.value_or(start.dds);
-        if (std::optional<Notice> refused = solvePolySegment(conditions, table.polys[k])) {
-            if (!table.polyFault) {
-                refused->segment = k;
-                refused->key = "segments[" + std::to_string(k) + "]" + (refused->key.empty() ? "" : "." + refused->key);
-                table.polyFault = refused;
-            }
-        }
+        noteFault(solvePolySegment(conditions, table.polys[k]), k, table);
     }
 }
 
@@ -253,6 +343,12 @@ EndAcceleration endAcceleration(const MotionProgram& program, int index, bool at
         for (size_t i = 2; i < poly.coefficients.size(); i++)
             scale += std::fabs(poly.coefficients[i]) * double(i) * double(i - 1);
         return {poly.at(atStart ? 0 : 1).dds, scale / (beta * beta)};
+    }
+    if (splineKind(segment.kind)) {
+        const SplineSegment& spline = tableOf(program).splines[index];
+        if (spline.coefficients.empty())
+            return {0, 0};
+        return {spline.at(atStart ? 0 : 1).dds, spline.accelerationBound()};
     }
     // A rise starts at T = 0; a return starts at T = 1 and runs back to 0.
     const bool lawStart = atStart == (segment.kind == RISE_SEGMENT);
@@ -306,12 +402,20 @@ bool segmentRises(const MotionProgram& program, int index)
 
 const PolySegment& programPoly(const MotionProgram& program, int index) { return tableOf(program).polys.at(index); }
 
+const SplineSegment& programSpline(const MotionProgram& program, int index)
+{
+    return tableOf(program).splines.at(index);
+}
+
+const TableFit& programTableFit(const MotionProgram& program, int index) { return tableOf(program).fits.at(index); }
+
 std::optional<Notice> programPolyFault(const MotionProgram& program) { return tableOf(program).polyFault; }
 
 LiftExtremes segmentLiftExtremes(const MotionProgram& program, int index)
 {
-    const bool poly = index < static_cast<int>(program.segments.size()) && program.segments[index].kind == POLY_SEGMENT;
-    return extremesIn(placeOf(program, index), poly ? &tableOf(program).polys[index] : nullptr);
+    const int count = static_cast<int>(program.segments.size());
+    const int k = index >= 0 && index < count ? index : count;
+    return extremesIn(placeOf(program, k), turnsOf(program.segments, tableOf(program), k));
 }
 
 std::vector<ProgramJoint> programJoints(const MotionProgram& program)
@@ -364,6 +468,9 @@ std::vector<double> programBreakAngles(const MotionProgram& program)
         const int pieces = piecesOf(program.segments[k], bounds);
         for (int j = 1; j < pieces; j++)
             angles.push_back(jointAngle(program.segments[k], place, bounds[j]));
+        if (program.segments[k].kind == SPLINE_SEGMENT)
+            for (double knot : tableOf(program).splines[k].interiorKnots())
+                angles.push_back(place.startDeg + knot * program.segments[k].angleDeg);
     }
     std::sort(angles.begin(), angles.end());
     angles.erase(std::unique(angles.begin(), angles.end()), angles.end());

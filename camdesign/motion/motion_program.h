@@ -9,11 +9,31 @@
 #include <vector>
 
 #include "camdesign/motion/poly_segment.h"
+#include "camdesign/motion/motion_table.h"
 #include "camdesign/motion/segment_law.h"
+#include "camdesign/motion/spline_segment.h"
 
 namespace camdesign {
 
-enum SegmentKind { RISE_SEGMENT, DWELL_SEGMENT, RETURN_SEGMENT, POLY_SEGMENT, CV_SEGMENT, SEGMENT_KIND_COUNT };
+enum SegmentKind {
+    RISE_SEGMENT,
+    DWELL_SEGMENT,
+    RETURN_SEGMENT,
+    POLY_SEGMENT,
+    CV_SEGMENT,
+    SPLINE_SEGMENT,
+    TABLE_SEGMENT,
+    SEGMENT_KIND_COUNT
+};
+
+// Whether a segment of this kind is solved from conditions (a poly, a spline or a table): its lift ends at its own
+// END, may rise and fall within it, and takes v0, a0 from the segment before it.
+inline bool solvedKind(SegmentKind kind)
+{
+    return kind == POLY_SEGMENT || kind == SPLINE_SEGMENT || kind == TABLE_SEGMENT;
+}
+// Whether a segment's lift is a B-spline once solved: a spline's or a table's.
+inline bool splineKind(SegmentKind kind) { return kind == SPLINE_SEGMENT || kind == TABLE_SEGMENT; }
 
 // A polynomial segment's conditions besides its two end lifts: each end derivative where given (per radian: mm/rad,
 // mm/rad^2, mm/rad^3) and its via points. v0/a0 and v1/a1 left out take their neighbours' values.
@@ -22,13 +42,30 @@ struct PolyGiven {
     std::vector<ViaPoint> vias;
 };
 
+// A spline segment's order as given (checked when it is solved), its constraints and its whole clamped knot
+// vector, or none for the knots the averaging rule gives.
+struct SplineGiven {
+    double order = DEFAULT_SPLINE_ORDER;
+    std::vector<SplineConstraint> constraints;
+    std::vector<double> knots;
+};
+
+// A motion table's points as given and the largest root-mean-square residual its fit may leave, mm (0: through
+// every point).
+struct TableGiven {
+    MotionTable table;
+    double fit = 0;
+};
+
 struct MotionSegment {
     SegmentKind kind;
     double angleDeg;        // > 0, cam angle the segment takes
     double lift;            // mm (degrees of arm swing for an oscillating follower): a rise's or return's change,
-                            // 0 for a dwell, a poly's lift at its end, a cv's signed change
+                            // 0 for a dwell, a poly's or spline's lift at its end, a cv's signed change
     SegmentLaw law;         // a rise's or return's only
     PolyGiven poly = {};    // a poly's only
+    SplineGiven spline = {};  // a spline's only
+    TableGiven table = {};    // a table's only; its lift is its last point's
 };
 
 struct ProgramPlaces;
@@ -107,11 +144,17 @@ ProgramLift segmentLiftAt(const MotionProgram& program, int index, double x);
 // A poly segment's polynomial as solved when the program was first evaluated; empty coefficients for another kind
 // or for conditions the solver refused.
 const PolySegment& programPoly(const MotionProgram& program, int index);
-// The first poly segment whose conditions fix no polynomial, as the solver's notice with the segment and its key
-// (segments[K] or segments[K].via); nothing when every poly was solved.
+// A spline segment's spline as solved when the program was first evaluated; empty coefficients for another kind
+// or for conditions the solver refused.
+const SplineSegment& programSpline(const MotionProgram& program, int index);
+// A table segment's fit (its spline and residuals) as solved; an empty spline for another kind or a refused table.
+const TableFit& programTableFit(const MotionProgram& program, int index);
+// The first poly or spline segment whose conditions fix no curve, as the solver's notice with the segment and its
+// key (segments[K], segments[K].via, segments[K].constraints[J]...); nothing when every one was solved.
 std::optional<Notice> programPolyFault(const MotionProgram& program);
 
-// The lowest and highest lift over a segment and where they are (degrees); a poly's found at its turning points.
+// The lowest and highest lift over a segment and where they are (degrees); a poly's or spline's found at its
+// turning points.
 struct LiftExtremes {
     double lowest, lowestAtDeg, highest, highestAtDeg;
 };
@@ -128,7 +171,8 @@ struct ProgramJoint {
 // The joints in the order of their angles, the one at 0 (where the turn closes) first.
 std::vector<ProgramJoint> programJoints(const MotionProgram& program);
 
-// Segment boundaries and law joints inside segments, ascending, in degrees: where s'' may jump.
+// Segment boundaries, law joints and spline knots inside segments, ascending, in degrees: where s'' (at a knot,
+// a higher derivative) may jump.
 std::vector<double> programBreakAngles(const MotionProgram& program);
 // Places where s'' jumps (infinite jerk), in degrees; a jump where the rest of the turn meets theta = 0 is at 0.
 std::vector<double> infiniteJerkAngles(const MotionProgram& program);

@@ -289,6 +289,11 @@ std::vector<double> PolySegment::turningPoints() const
     return places;
 }
 
+std::vector<double> polynomialZeros(const std::vector<double>& c, double lo, double hi)
+{
+    return zerosWithin(c, lo, hi);
+}
+
 SegmentLift constantVelocityLift(double s0, double change, double betaRad, double x)
 {
     return {s0 + change * x, change / betaRad, 0, 0};

@@ -52,6 +52,9 @@ struct PolySegment {
 // conditions that fix no single polynomial or fix it only to a few digits.
 std::optional<Notice> solvePolySegment(const PolyConditions& conditions, PolySegment& segment);
 
+// The places in the open interval (lo, hi) where sum c[i] t^i is zero, ascending; a double root counts once.
+std::vector<double> polynomialZeros(const std::vector<double>& c, double lo, double hi);
+
 // The lift at x in 0..1 over a constant-velocity segment of angle betaRad that changes it by `change` from s0.
 SegmentLift constantVelocityLift(double s0, double change, double betaRad, double x);
 

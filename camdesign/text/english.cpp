@@ -689,6 +689,76 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
          return "no cam table can stay within " + value(n, 0) + " of the cam: the lift itself is only held to " +
                 value(n, 1) + " (a billionth of its largest)";
      }},
+    // B-spline segments
+    {NoticeCode::SPLINE_ORDER_OUT_OF_RANGE, "spline_order_out_of_range",
+     [](const Notice& n) {
+         return "must be a whole number from " + value(n, 1) + " to " + value(n, 2) + ", got " + value(n, 0);
+     }},
+    {NoticeCode::SPLINE_TOO_FEW_CONDITIONS, "spline_too_few_conditions",
+     [](const Notice& n) {
+         return "the spline has " + value(n, 0) + " conditions, its order " + value(n, 1) + " needs at least as many: " +
+                value(n, 2) + " missing (give constraints at=F:S, or a lower order)";
+     }},
+    {NoticeCode::SPLINE_TOO_MANY_CONDITIONS, "spline_too_many_conditions",
+     [](const Notice& n) {
+         return "the spline has " + value(n, 0) + " conditions, at most " + value(n, 1) + " are allowed";
+     }},
+    {NoticeCode::SPLINE_KNOTS_INVALID, "spline_knots_invalid",
+     [](const Notice& n) {
+         return "the knots must be " + value(n, 0) + " non-decreasing numbers: 0 repeated " + value(n, 1) +
+                " times, then values strictly between 0 and 1, then 1 repeated " + value(n, 1) + " times";
+     }},
+    {NoticeCode::SPLINE_NO_SUPPORT, "spline_no_support",
+     [](const Notice& n) {
+         return "the condition at F = " + value(n, 0) + " has no basis function of its own on these knots: move "
+                "the knots or the conditions";
+     }},
+    {NoticeCode::SPLINE_NOT_MET, "spline_not_met",
+     [](const Notice& n) {
+         return "the spline meets its conditions only to " + significantText(n.values.at(0), 2) +
+                " of the largest value (conditions too close or values too large)";
+     }},
+    {NoticeCode::SPLINE_SYNTAX, "spline_syntax",
+     [](const Notice& n) {
+         return "a spline is spline,ANGLE,END followed by any of order=K, at=F:S[:V[:A]], got " + typed(n);
+     }},
+    {NoticeCode::SPLINE_AT_SYNTAX, "spline_at_syntax",
+     [](const Notice& n) { return "a constraint must be at=F:S, at=F:S:V or at=F:S:V:A, decimal numbers, got " + typed(n); }},
+    {NoticeCode::SPLINE_CONSTRAINTS_NOT_OBJECTS, "spline_constraints_not_objects",
+     FIXED("must be an array of objects {\"at\": F, \"s\": S} with \"v\" and \"a\" where given, all numbers")},
+    // Motion tables
+    {NoticeCode::TABLE_HEADER, "table_header",
+     [](const Notice& n) {
+         return "line " + value(n, 0) + " must be the header deg,lift (degrees from the segment's start, mm) or t,s "
+                "(fractions 0 to 1, mm), got " + typed(n);
+     }},
+    {NoticeCode::TABLE_NOT_NUMBERS, "table_not_numbers",
+     [](const Notice& n) { return "line " + value(n, 0) + " must be two decimal numbers x,lift, got " + typed(n); }},
+    {NoticeCode::TABLE_NOT_INCREASING, "table_not_increasing",
+     [](const Notice& n) {
+         return "line " + value(n, 0) + ": x = " + value(n, 1) + " does not increase past " + value(n, 2);
+     }},
+    {NoticeCode::TABLE_POINT_COUNT, "table_point_count",
+     [](const Notice& n) {
+         return "holds " + value(n, 0) + " points, a table takes " + value(n, 1) + " to " + value(n, 2);
+     }},
+    {NoticeCode::TABLE_NOT_SPANNING, "table_not_spanning",
+     [](const Notice& n) {
+         return "runs from x = " + value(n, 0) + " to " + value(n, 1) + ", it must span the segment from 0 to " +
+                value(n, 2);
+     }},
+    {NoticeCode::TABLE_START_MISMATCH, "table_start_mismatch",
+     [](const Notice& n) {
+         return "starts at a lift of " + value(n, 0) + ", the segment before ends at " + value(n, 1);
+     }},
+    {NoticeCode::TABLE_FIT_NEGATIVE, "table_fit_negative",
+     [](const Notice& n) { return "fit must be 0 (through every point) or above, got " + value(n, 0); }},
+    {NoticeCode::TABLE_NOT_SOLVED, "table_not_solved",
+     FIXED("no spline passes through these points: some x lie too close together to be told apart")},
+    {NoticeCode::TABLE_SYNTAX, "table_syntax",
+     [](const Notice& n) { return "a table is table,ANGLE,FILE.csv followed by fit=MM or nothing, got " + typed(n); }},
+    {NoticeCode::TABLE_NOT_PAIRS, "table_not_pairs",
+     FIXED("must be an object {\"x\": \"deg\" or \"t\", \"points\": [[x, s], ...]} of numbers")},
 };
 static_assert(rowsInIdOrder(NOTICE_TABLE, &NoticeEntry::code, NoticeCode::COUNT),
               "one row a code, in the codes' order");

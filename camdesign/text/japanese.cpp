@@ -716,6 +716,81 @@ constexpr JapaneseEntry JAPANESE_TABLE[] = {
      [](const Notice& v) {
          return "許容差 " + num(v, 0) + " は揚程そのものの丸め " + num(v, 1) + " より小さく、どの電子カム表も収まりません。";
      }},
+    // B-spline segments.
+    {NoticeCode::SPLINE_ORDER_OUT_OF_RANGE,
+     [](const Notice& v) {
+         return "スプラインの階数は " + num(v, 1) + " から " + num(v, 2) + " までの整数にしてください（指定は " +
+                num(v, 0) + "）。";
+     }},
+    {NoticeCode::SPLINE_TOO_FEW_CONDITIONS,
+     [](const Notice& v) {
+         return "スプラインの条件が " + num(v, 0) + " 個で階数 " + num(v, 1) + " より少ないため、あと " + num(v, 2) +
+                " 個足りません。拘束点 at=F:S を加えるか、階数を下げてください。";
+     }},
+    {NoticeCode::SPLINE_TOO_MANY_CONDITIONS,
+     [](const Notice& v) {
+         return "スプラインの条件が " + num(v, 0) + " 個あり、最大 " + num(v, 1) + " 個を超えています。";
+     }},
+    {NoticeCode::SPLINE_KNOTS_INVALID,
+     [](const Notice& v) {
+         return "節点は減らない " + num(v, 0) + " 個の数値にしてください。初めに 0 を " + num(v, 1) +
+                " 個、次に 0 と 1 の間の値、最後に 1 を " + num(v, 1) + " 個並べます。";
+     }},
+    {NoticeCode::SPLINE_NO_SUPPORT,
+     [](const Notice& v) {
+         return "F = " + num(v, 0) + " の条件を受け持つ基底関数がこの節点にはないため、解けません。節点か条件を"
+                "動かしてください。";
+     }},
+    {NoticeCode::SPLINE_NOT_MET,
+     [](const Notice& v) {
+         return "スプラインが条件を最大値に対して " + shown(v, 0, twoDigits) +
+                " の誤差でしか満たせません。条件が近すぎるか、値が大きすぎます。";
+     }},
+    {NoticeCode::SPLINE_SYNTAX,
+     [](const Notice& v) {
+         return "スプライン区間は spline,角度,終端の変位 の後に order=K、at=F:S[:V[:A]] を続けて書きます" + got(v) +
+                "。";
+     }},
+    {NoticeCode::SPLINE_AT_SYNTAX,
+     [](const Notice& v) {
+         return "拘束点は at=F:S、at=F:S:V、at=F:S:V:A（数値）と書きます" + got(v) + "。";
+     }},
+    {NoticeCode::SPLINE_CONSTRAINTS_NOT_OBJECTS,
+     FIXED("拘束点は数値の項目 at、s（と、あれば v、a）を持つオブジェクトの配列です。")},
+    // Motion tables.
+    {NoticeCode::TABLE_HEADER,
+     [](const Notice& v) {
+         return num(v, 0) + " 行目は見出し deg,lift（区間の始まりからの角度、mm）か t,s（0 から 1 の割合、mm）に"
+                "してください" + got(v) + "。";
+     }},
+    {NoticeCode::TABLE_NOT_NUMBERS,
+     [](const Notice& v) { return num(v, 0) + " 行目は二つの数値 x,lift にしてください" + got(v) + "。"; }},
+    {NoticeCode::TABLE_NOT_INCREASING,
+     [](const Notice& v) {
+         return num(v, 0) + " 行目の x = " + num(v, 1) + " が前の " + num(v, 2) + " より大きくありません。";
+     }},
+    {NoticeCode::TABLE_POINT_COUNT,
+     [](const Notice& v) {
+         return "表の点が " + num(v, 0) + " 個あります。" + num(v, 1) + " 個から " + num(v, 2) +
+                " 個にしてください。";
+     }},
+    {NoticeCode::TABLE_NOT_SPANNING,
+     [](const Notice& v) {
+         return "表は x = " + num(v, 0) + " から " + num(v, 1) + " までのため、区間（0 から " + num(v, 2) +
+                "）を覆っていません。";
+     }},
+    {NoticeCode::TABLE_START_MISMATCH,
+     [](const Notice& v) {
+         return "表の始まりの変位 " + num(v, 0) + " が前の区間の終わりの変位 " + num(v, 1) + " と合いません。";
+     }},
+    {NoticeCode::TABLE_FIT_NEGATIVE,
+     [](const Notice& v) { return "fit は 0（すべての点を通る）以上にしてください（指定は " + num(v, 0) + "）。"; }},
+    {NoticeCode::TABLE_NOT_SOLVED,
+     FIXED("x が近すぎて区別できない点があるため、これらの点を通るスプラインがありません。")},
+    {NoticeCode::TABLE_SYNTAX,
+     [](const Notice& v) { return "運動表の区間は table,角度,FILE.csv の後に fit=MM を続けるか、何も書きません" + got(v) + "。"; }},
+    {NoticeCode::TABLE_NOT_PAIRS,
+     FIXED("運動表は項目 x（deg か t）と数値の組 [x, s] の配列 points を持つオブジェクトです。")},
 };
 static_assert(rowsInIdOrder(JAPANESE_TABLE, &JapaneseEntry::code, NoticeCode::COUNT),
               "one row a code, in the codes' order");

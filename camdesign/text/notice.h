@@ -232,6 +232,27 @@ enum class NoticeCode : int {
     ECAM_TOLERANCE_NOT_MET,    // {tolerance, most points, the deviation there}: status 3
     ECAM_NAME_NOT_FILE,        // words {name}: a cam's name that cannot name its table's file
     ECAM_TOLERANCE_BELOW_ROUNDING, // {tolerance, the lift's rounding}: status 3, no table tried
+    // B-spline segments (a constraint's F outside 0..1 or repeated is POLY_VIA_OUTSIDE, POLY_VIA_REPEATED)
+    SPLINE_ORDER_OUT_OF_RANGE,     // {order, lowest, highest}: not a whole number in lowest..highest
+    SPLINE_TOO_FEW_CONDITIONS,     // {conditions, order, how many are missing}
+    SPLINE_TOO_MANY_CONDITIONS,    // {conditions, most allowed}
+    SPLINE_KNOTS_INVALID,          // {values the vector must hold (n + K), order K}
+    SPLINE_NO_SUPPORT,             // {F}: the condition (key) where no basis function is left to meet it
+    SPLINE_NOT_MET,                // {largest share of a demanded value missed; infinite when it overflows}
+    SPLINE_SYNTAX,                 // words {text}: not spline,ANGLE,END[,order=K][,at=F:S[:V[:A]]]...
+    SPLINE_AT_SYNTAX,              // words {text}: an at= not F:S, F:S:V or F:S:V:A
+    SPLINE_CONSTRAINTS_NOT_OBJECTS, // {}: the design file's "constraints" not a list of {"at", "s"[, "v"][, "a"]}
+    // Motion tables (the key or option names the table; a file's line first where there is one)
+    TABLE_HEADER,                  // {line}, words {the line}: not the header deg,lift or t,s
+    TABLE_NOT_NUMBERS,             // {line}, words {the line}: not two finite decimal numbers x,lift
+    TABLE_NOT_INCREASING,          // {line, x, the x before it}
+    TABLE_POINT_COUNT,             // {points, fewest, most}
+    TABLE_NOT_SPANNING,            // {first x, last x, the segment's end in the table's x}
+    TABLE_START_MISMATCH,          // {the first point's lift, the lift the segment before ends at}
+    TABLE_FIT_NEGATIVE,            // {fit}
+    TABLE_NOT_SOLVED,              // {}: no spline through the points (a rounding of the x's too close together)
+    TABLE_SYNTAX,                  // words {text}: not table,ANGLE,FILE.csv[,fit=MM]
+    TABLE_NOT_PAIRS,               // {}: the design file's "table" not {"x": "deg" or "t", "points": [[x, s], ...]}
     COUNT
 };
 

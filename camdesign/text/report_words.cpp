@@ -177,6 +177,11 @@ constexpr ReportWordRow REPORT_WORDS[] = {
     {ReportWord::UPPER_WALL_STRESS, "  Hertz contact stress on the wall towards +z up to ",
      "  +z 側の溝壁のヘルツ接触応力 最大 "},
     {ReportWord::AXIAL_FORCE, "  axial force ", "  軸方向の力 "},
+    {ReportWord::SPLINE_ORDER, ", spline of order ", "、スプラインの階数 "},
+    {ReportWord::SPLINE_CONTROLS, " control values", " 個の制御点"},
+    {ReportWord::TABLE_POINTS, ", table of ", "、運動表の点 "},
+    {ReportWord::TABLE_RESIDUAL, " points, residual up to ", " 個、残差 最大 "},
+    {ReportWord::TABLE_RMS, " mm, rms ", " mm、二乗平均平方根 "},
 };
 static_assert(rowsInIdOrder(REPORT_WORDS, &ReportWordRow::id, ReportWord::COUNT),
               "one row an id, in the ids' order");

@@ -158,6 +158,11 @@ enum class ReportWord : int {
     LOWER_WALL_STRESS,
     UPPER_WALL_STRESS,
     AXIAL_FORCE,
+    SPLINE_ORDER,
+    SPLINE_CONTROLS,
+    TABLE_POINTS,
+    TABLE_RESIDUAL,
+    TABLE_RMS,
     COUNT
 };
 

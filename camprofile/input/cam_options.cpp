@@ -5,6 +5,7 @@
 #include "camdesign/design/vocabulary.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <sstream>
 #include <tuple>
@@ -337,7 +338,72 @@ PolyGiven polyConditionsOf(const std::vector<std::string>& words, const std::str
     return given;
 }
 
-// KIND,ANGLE[,LIFT,LAW[,TA,SA,TB,SB]], poly,ANGLE,END[,KEY=VALUE]... or cv,ANGLE,CHANGE, refused under `option`.
+// A spline's words after spline,ANGLE,END: order=K at most once, at=F:S[:V[:A]] repeatable, each value a finite
+// decimal number (the order's range and the constraints' places are the solver's to judge).
+SplineGiven splineConditionsOf(const std::vector<std::string>& words, const std::string& text, const std::string& option)
+{
+    SplineGiven given;
+    bool ordered = false;
+    for (const std::string& word : words) {
+        const size_t equals = word.find('=');
+        const std::string key = word.substr(0, equals), value = equals == std::string::npos ? "" : word.substr(equals + 1);
+        if (equals == std::string::npos || (key != "order" && key != "at"))
+            refuse(NoticeCode::SPLINE_SYNTAX, option, {text});
+        if (key == "order") {
+            if (ordered)
+                refuse(NoticeCode::POLY_KEY_REPEATED, option, {text, key});
+            ordered = true;
+            given.order = finiteNumberFromArgument(value, option, "order");
+            continue;
+        }
+        std::vector<std::string> parts;
+        std::stringstream stream(value);
+        for (std::string part; std::getline(stream, part, ':');)
+            parts.push_back(part);
+        if (parts.size() < 2 || parts.size() > 4 || value.back() == ':')
+            refuse(NoticeCode::SPLINE_AT_SYNTAX, option, {text});
+        SplineConstraint constraint{finiteNumberFromArgument(parts[0], option, "at F"),
+                                    finiteNumberFromArgument(parts[1], option, "at S"), std::nullopt, std::nullopt};
+        if (parts.size() > 2)
+            constraint.V = finiteNumberFromArgument(parts[2], option, "at V");
+        if (parts.size() > 3)
+            constraint.A = finiteNumberFromArgument(parts[3], option, "at A");
+        given.constraints.push_back(constraint);
+    }
+    return given;
+}
+
+// A table file's largest size: a hundred thousand points of 17-digit numbers take well under a tenth of it.
+constexpr size_t MAX_TABLE_BYTES = 64 << 20;
+
+// A table segment from table,ANGLE,FILE.csv[,fit=MM]: the file read and its points checked line by line; its lift
+// is its last point's.
+void tableOf(const std::vector<std::string>& fields, const std::string& text, const std::string& option,
+             MotionSegment& segment)
+{
+    if (fields.size() != 3 && fields.size() != 4)
+        refuse(NoticeCode::TABLE_SYNTAX, option, {text});
+    segment.angleDeg = finiteNumberFromArgument(fields[1], option, "ANGLE");
+    if (fields.size() == 4) {
+        if (fields[3].compare(0, 4, "fit=") != 0)
+            refuse(NoticeCode::TABLE_SYNTAX, option, {text});
+        segment.table.fit = finiteNumberFromArgument(fields[3].substr(4), option, "fit");
+    }
+    int error = 0;
+    const std::optional<std::string> file = wholeFile(fields[2], MAX_TABLE_BYTES, error);
+    if (!file || file->size() > MAX_TABLE_BYTES)
+        refuse(NoticeCode::DESIGN_UNREADABLE, option,
+               {fields[2], file ? "larger than " + std::to_string(MAX_TABLE_BYTES) + " bytes" : std::strerror(error)});
+    if (std::optional<Notice> refused = readMotionTable(*file, segment.table.table)) {
+        refused->option = option;
+        refused->key = fields[2];
+        throw Refusal(*refused);
+    }
+    segment.lift = segment.table.table.points.back()[1];
+}
+
+// KIND,ANGLE[,LIFT,LAW[,TA,SA,TB,SB]], poly,ANGLE,END[,KEY=VALUE]..., table,ANGLE,FILE.csv[,fit=MM], spline,ANGLE,END[,order=K][,at=F:S...]... or
+// cv,ANGLE,CHANGE, refused under `option`.
 MotionSegment segmentOfText(const std::string& text, const std::string& option)
 {
     std::vector<std::string> fields;
@@ -355,6 +421,18 @@ MotionSegment segmentOfText(const std::string& text, const std::string& option)
         if (fields.size() != 2)
             refuse(NoticeCode::DWELL_SYNTAX, option, {text});
         segment.angleDeg = finiteNumberFromArgument(fields[1], option, "ANGLE");
+        return segment;
+    }
+    if (segment.kind == TABLE_SEGMENT) {
+        tableOf(fields, text, option, segment);
+        return segment;
+    }
+    if (segment.kind == SPLINE_SEGMENT) {
+        if (fields.size() < 3)
+            refuse(NoticeCode::SPLINE_SYNTAX, option, {text});
+        segment.angleDeg = finiteNumberFromArgument(fields[1], option, "ANGLE");
+        segment.lift = finiteNumberFromArgument(fields[2], option, "END");
+        segment.spline = splineConditionsOf({fields.begin() + 3, fields.end()}, text, option);
         return segment;
     }
     if (segment.kind == POLY_SEGMENT || segment.kind == CV_SEGMENT) {
@@ -412,7 +490,16 @@ void addCamOptions(CLI::App& command, const std::function<void(const CamRequest&
                        "that meets every condition given: v0, a0, j0 at its start, v1, a1, j1 at its end (per radian "
                        "of cam angle), via=F:S the lift S at the fraction F of it (repeatable). v0, a0 default to the "
                        "segment before's end, v1, a1 to the next's start (0 before another poly). cv,ANGLE,CHANGE: the "
-                       "lift changes by CHANGE at constant velocity. The velocity must not jump at any joint. "
+                       "lift changes by CHANGE at constant velocity. spline,ANGLE,END[,order=K][,at=F:S[:V[:A]]]...: the B-spline of "
+                       "order K (4 to 10, default 6) from the lift where the segment starts to END that starts and "
+                       "ends as a poly would (and with the neighbours' jerk from order 8) and meets every constraint: "
+                       "the lift S at the fraction F, and the velocity V and acceleration A there where given (per "
+                       "radian); at least K and at most 200 conditions in all. table,ANGLE,FILE.csv[,fit=MM]: the "
+                       "motion through the points of a CSV (header deg,lift: degrees from the segment's start and mm; "
+                       "or t,s: fractions 0 to 1 and mm; 4 to 100000 points, x increasing, spanning the segment, the "
+                       "first at the lift the segment before ends at), the quintic spline through every point or, "
+                       "with fit=MM, the smoothest whose root-mean-square residual is at most MM. The velocity must "
+                       "not jump at any joint. "
                        "Example: --segment dwell,30 --segment poly,50,10 --segment cv,90,30 --segment poly,50,50 "
                        "--segment dwell,40 --segment poly,100,0")
         ->type_name("SEGMENT")

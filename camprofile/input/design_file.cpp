@@ -5,6 +5,7 @@
 #include "camdesign/design/vocabulary.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -38,7 +39,10 @@ const char* const DISK_OWN_KEYS = "base_radius, follower and its dimensions, gro
 // A grooved cam's track, as the options --groove-clearance, --rim and --groove-depth give it.
 const std::set<std::string> GROOVE_KEYS = {"clearance_mm", "rim_mm", "depth_mm"};
 const std::set<std::string> SEGMENT_KEYS = {"kind", "angle_deg", "lift", "law", "law_name", "points", "scca",
-                                            "v0", "a0", "j0", "v1", "a1", "j1", "via"};
+                                            "v0", "a0", "j0", "v1", "a1", "j1", "via", "order", "constraints",
+                                            "knots", "table", "fit"};
+// A spline's and a table's own keys, which no other kind takes.
+const char* const SPLINE_KEYS[] = {"order", "constraints", "knots", "table", "fit"};
 // A poly's conditions as keys, in the order the file writes them.
 const char* const POLY_END_KEYS[] = {"v0", "a0", "j0", "v1", "a1", "j1"};
 const char* const LAW_KEYS[] = {"law", "law_name", "points", "scca"};
@@ -217,6 +221,85 @@ MotionSegment conditionsFrom(const Json& object, const std::string& where, Motio
     return segment;
 }
 
+// A spline's keys: its END as "lift", "order" (6 unless given), "constraints" and "knots"; no law, no poly's
+// conditions. The order's range, the constraints' places and the knots' shape are the solver's to judge.
+MotionSegment splineFrom(const Json& object, const std::string& where, MotionSegment segment)
+{
+    for (const char* key : LAW_KEYS)
+        if (present(object, key))
+            refuseKey(NoticeCode::KEY_NOT_OF_KIND, keyIn(where, key), {SEGMENT_WORDS[segment.kind]});
+    for (const char* key : {"v0", "a0", "j0", "v1", "a1", "j1", "via"})
+        if (present(object, key))
+            refuseKey(NoticeCode::KEY_NOT_OF_KIND, keyIn(where, key), {SEGMENT_WORDS[segment.kind]});
+    if (!present(object, "lift"))
+        refuseKey(NoticeCode::KEY_MISSING, keyIn(where, "lift"));
+    segment.lift = numberAt(object, "lift", keyIn(where, "lift"), 0);
+    const double order = numberAt(object, "order", keyIn(where, "order"), DEFAULT_SPLINE_ORDER);
+    // Read first, so that the knots' count below is one of a whole order.
+    if (!(order == std::floor(order) && order >= MIN_SPLINE_ORDER && order <= MAX_SPLINE_ORDER))
+        refuseKey(NoticeCode::SPLINE_ORDER_OUT_OF_RANGE, keyIn(where, "order"), {},
+                  {order, double(MIN_SPLINE_ORDER), double(MAX_SPLINE_ORDER)});
+    segment.spline.order = order;
+    if (present(object, "constraints")) {
+        const Json& list = object["constraints"];
+        const auto number = [](const Json& c, const char* key) { return c.contains(key) && c[key].is_number(); };
+        const auto sound = [&](const Json& c) {
+            if (!c.is_object() || !number(c, "at") || !number(c, "s"))
+                return false;
+            for (const auto& item : c.items())
+                if (!((item.key() == "at" || item.key() == "s" || item.key() == "v" || item.key() == "a") &&
+                      (item.value().is_number() || ((item.key() == "v" || item.key() == "a") && item.value().is_null()))))
+                    return false;
+            return true;
+        };
+        if (!list.is_array() || !std::all_of(list.begin(), list.end(), sound))
+            refuseKey(NoticeCode::SPLINE_CONSTRAINTS_NOT_OBJECTS, keyIn(where, "constraints"));
+        for (const Json& c : list) {
+            SplineConstraint constraint{c["at"].get<double>(), c["s"].get<double>(), std::nullopt, std::nullopt};
+            if (number(c, "v"))
+                constraint.V = c["v"].get<double>();
+            if (number(c, "a"))
+                constraint.A = c["a"].get<double>();
+            segment.spline.constraints.push_back(constraint);
+        }
+    }
+    if (present(object, "knots")) {
+        const Json& knots = object["knots"];
+        if (!knots.is_array() || !std::all_of(knots.begin(), knots.end(), [](const Json& t) { return t.is_number(); }))
+            refuseKey(NoticeCode::SPLINE_KNOTS_INVALID, keyIn(where, "knots"), {},
+                      {double(splineConditionCount(static_cast<int>(order), segment.spline.constraints)) + order,
+                       order});
+        for (const Json& t : knots)
+            segment.spline.knots.push_back(t.get<double>());
+    }
+    return segment;
+}
+
+// A table's keys: "table" {"x": "deg" or "t", "points": [[x, lift], ...]} and "fit" (0 unless given); its lift is
+// its last point's, so it takes no "lift", nor a law, a poly's or a spline's keys. The points' order, count and
+// span are the fit's to judge.
+MotionSegment tableFrom(const Json& object, const std::string& where, MotionSegment segment)
+{
+    for (const char* key : {"lift", "law", "law_name", "points", "scca", "v0", "a0", "j0", "v1", "a1", "j1", "via",
+                            "order", "constraints", "knots"})
+        if (present(object, key))
+            refuseKey(NoticeCode::KEY_NOT_OF_KIND, keyIn(where, key), {SEGMENT_WORDS[segment.kind]});
+    if (!present(object, "table"))
+        refuseKey(NoticeCode::KEY_MISSING, keyIn(where, "table"));
+    const Json& table = object["table"];
+    const auto pair = [](const Json& p) { return p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number(); };
+    if (!table.is_object() || table.size() != 2 || !table.contains("x") || !table.contains("points") ||
+        !(table["x"] == "deg" || table["x"] == "t") || !table["points"].is_array() || table["points"].empty() ||
+        !std::all_of(table["points"].begin(), table["points"].end(), pair))
+        refuseKey(NoticeCode::TABLE_NOT_PAIRS, keyIn(where, "table"));
+    segment.table.table.axis = table["x"] == "deg" ? TABLE_DEGREES : TABLE_FRACTIONS;
+    for (const Json& p : table["points"])
+        segment.table.table.points.push_back({p[0].get<double>(), p[1].get<double>()});
+    segment.lift = segment.table.table.points.back()[1];
+    segment.table.fit = numberAt(object, "fit", keyIn(where, "fit"), 0);
+    return segment;
+}
+
 MotionSegment segmentFrom(const Json& object, const std::string& where)
 {
     requireKnownKeys(object, SEGMENT_KEYS, where);
@@ -227,6 +310,13 @@ MotionSegment segmentFrom(const Json& object, const std::string& where)
     if (!present(object, "angle_deg"))
         refuseKey(NoticeCode::KEY_MISSING, keyIn(where, "angle_deg"));
     segment.angleDeg = numberAt(object, "angle_deg", keyIn(where, "angle_deg"), 0);
+    if (segment.kind == TABLE_SEGMENT)
+        return tableFrom(object, where, segment);
+    if (segment.kind == SPLINE_SEGMENT)
+        return splineFrom(object, where, segment);
+    for (const char* key : SPLINE_KEYS)
+        if (present(object, key))
+            refuseKey(NoticeCode::KEY_NOT_OF_KIND, keyIn(where, key), {SEGMENT_WORDS[segment.kind]});
     if (segment.kind == POLY_SEGMENT || segment.kind == CV_SEGMENT)
         return conditionsFrom(object, where, segment);
     for (const char* key : {"v0", "a0", "j0", "v1", "a1", "j1", "via"})
@@ -394,7 +484,8 @@ nlohmann::ordered_json designJson(const CamDesign& cam)
         const TwoPoints& points = segment.law.points;
         entry["kind"] = SEGMENT_WORDS[segment.kind];
         entry["angle_deg"] = segment.angleDeg;
-        entry["lift"] = segment.kind != DWELL_SEGMENT ? Json(segment.lift) : Json();
+        // A table's lift is its last point's: not written, so that the file never holds two of it.
+        entry["lift"] = segment.kind != DWELL_SEGMENT && segment.kind != TABLE_SEGMENT ? Json(segment.lift) : Json();
         entry["law"] = moving ? Json(segment.law.id) : Json();
         entry["law_name"] = moving ? Json(LAW_WORDS[segment.law.id].name) : Json();
         entry["points"] = moving && lawTakesPoints(segment.law.id)
@@ -411,6 +502,32 @@ nlohmann::ordered_json designJson(const CamDesign& cam)
             entry["via"] = Json::array();
             for (const ViaPoint& via : segment.poly.vias)
                 entry["via"].push_back({via.F, via.S});
+        }
+        // A spline's order, its constraints (v and a only where given) and its knots where given.
+        if (segment.kind == SPLINE_SEGMENT) {
+            const double order = segment.spline.order;
+            entry["order"] = order == std::floor(order) && std::fabs(order) < 1e9 ? Json(static_cast<int>(order))
+                                                                                  : Json(order);
+            entry["constraints"] = Json::array();
+            for (const SplineConstraint& c : segment.spline.constraints) {
+                Json constraint = {{"at", c.F}, {"s", c.S}};
+                if (c.V)
+                    constraint["v"] = *c.V;
+                if (c.A)
+                    constraint["a"] = *c.A;
+                entry["constraints"].push_back(constraint);
+            }
+            if (!segment.spline.knots.empty())
+                entry["knots"] = segment.spline.knots;
+        }
+        // A table's points as given and its fit where not 0.
+        if (segment.kind == TABLE_SEGMENT) {
+            Json points = Json::array();
+            for (const auto& point : segment.table.table.points)
+                points.push_back({point[0], point[1]});
+            entry["table"] = {{"x", segment.table.table.axis == TABLE_DEGREES ? "deg" : "t"}, {"points", points}};
+            if (segment.table.fit != 0)
+                entry["fit"] = segment.table.fit;
         }
         segments.push_back(entry);
     }
@@ -491,25 +608,32 @@ DesignRead designFromText(const std::string& text, const std::string& path, bool
     }
 }
 
-DesignRead designFromPath(const std::string& path, bool baseRadiusSought)
+std::optional<std::string> wholeFile(const std::string& path, size_t limit, int& error)
 {
     // Read whole by the C library: a folder opens, and then fails to read, without throwing. A device that never
-    // ends (/dev/zero, /dev/full) is stopped at the largest design.
+    // ends (/dev/zero, /dev/full) is stopped past the limit.
     std::string text;
     errno = 0;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     bool read = file != nullptr;
     char buffer[65536];
-    for (size_t got = 0;
-         read && text.size() <= MAX_DESIGN_BYTES && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+    for (size_t got = 0; read && text.size() <= limit && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
         text.append(buffer, got);
-    const int error = errno;
+    error = errno != 0 ? errno : EIO;
     read = read && !std::ferror(file);
     if (file)
         std::fclose(file);
+    return read ? std::optional<std::string>(text) : std::nullopt;
+}
+
+DesignRead designFromPath(const std::string& path, bool baseRadiusSought)
+{
+    int error = 0;
+    const std::optional<std::string> read = wholeFile(path, MAX_DESIGN_BYTES, error);
     if (!read)
         return {std::nullopt, Notice{NoticeCode::DESIGN_UNREADABLE, "--design", "", -1, {},
-                                     {path, std::strerror(error != 0 ? error : EIO)}}};
+                                     {path, std::strerror(error)}}};
+    const std::string& text = *read;
     if (text.size() > MAX_DESIGN_BYTES)
         return {std::nullopt, Notice{NoticeCode::DESIGN_TOO_LARGE, "--design", "", -1,
                                      {static_cast<double>(MAX_DESIGN_BYTES)}, {path}}};

@@ -42,6 +42,10 @@ std::optional<nlohmann::ordered_json> jsonNoDeeperThan(const std::string& text, 
 DesignRead designFromText(const std::string& text, const std::string& path, bool baseRadiusSought = false);
 
 // The same from the file at path (a folder, an unreadable file or one above MAX_DESIGN_BYTES is refused too).
+// The whole file at `path`, read by the C library, stopped past `limit` bytes (the text then longer than it); the
+// errno that stopped it when it cannot be read.
+std::optional<std::string> wholeFile(const std::string& path, size_t limit, int& error);
+
 DesignRead designFromPath(const std::string& path, bool baseRadiusSought = false);
 
 // designFromPath's design; throws its refusal as Refusal.

@@ -96,6 +96,16 @@ std::string segmentLines(const CamDesign& cam, const CamCheck& check, const Repo
         if (segment.kind == POLY_SEGMENT)
             text += w(ReportWord::TO_END) + fixedText(segment.lift, 3) + unit + w(ReportWord::POLY_DEGREE) +
                     std::to_string(programPoly(program, index).degree());
+        else if (segment.kind == SPLINE_SEGMENT)
+            text += w(ReportWord::TO_END) + fixedText(segment.lift, 3) + unit + w(ReportWord::SPLINE_ORDER) +
+                    std::to_string(programSpline(program, index).order) + w(ReportWord::LIST_SEPARATOR) +
+                    std::to_string(programSpline(program, index).coefficients.size()) +
+                    w(ReportWord::SPLINE_CONTROLS);
+        else if (segment.kind == TABLE_SEGMENT)
+            text += w(ReportWord::TO_END) + fixedText(segment.lift, 3) + unit + w(ReportWord::TABLE_POINTS) +
+                    std::to_string(segment.table.table.points.size()) + w(ReportWord::TABLE_RESIDUAL) +
+                    fixedText(programTableFit(program, index).residualMax, 6) + w(ReportWord::TABLE_RMS) +
+                    fixedText(programTableFit(program, index).residualRms, 6) + " mm";
         else if (segment.kind == CV_SEGMENT)
             text += w(ReportWord::CV_CHANGE) + fixedText(segment.lift, 3) + unit + w(ReportWord::CV_AT) +
                     fixedText(segmentLiftAt(program, index, 0).ds, 3) + unit + "/rad";
@@ -155,6 +165,21 @@ Json segmentsJson(const CamDesign& cam, const CamCheck& check)
         if (segment.kind == POLY_SEGMENT) {
             entry["degree"] = programPoly(cam.program, index).degree();
             entry["coefficients"] = programPoly(cam.program, index).coefficients;
+        }
+        // A spline's order, its whole clamped knot vector in x and its control values (mm or degrees of swing).
+        if (segment.kind == SPLINE_SEGMENT) {
+            const SplineSegment& spline = programSpline(cam.program, index);
+            entry["order"] = spline.order;
+            entry["knots"] = spline.knots;
+            entry["coefficients"] = spline.coefficients;
+        }
+        // A table's fit: how far it passes from the points, and where the farthest is.
+        if (segment.kind == TABLE_SEGMENT) {
+            const TableFit& fit = programTableFit(cam.program, index);
+            entry["table_points"] = segment.table.table.points.size();
+            entry["residual_max_mm"] = fit.residualMax;
+            entry["residual_max_at_deg"] = segmentStartDeg(cam.program, index) + fit.residualMaxAtX * segment.angleDeg;
+            entry["residual_rms_mm"] = fit.residualRms;
         }
         entry["max_pressure_angle_deg"] = check.segmentMaxPressureAngle[k].value;
         entry["max_pressure_angle_at_deg"] = check.segmentMaxPressureAngle[k].atDeg;

@@ -14,14 +14,14 @@ using namespace camdesign;
 
 namespace {
 
-// What a segment is called: a law's rise or return with its lift and law, a poly by its degree, a dwell or cv
-// by its kind.
+// What a segment is called: a law's rise or return with its lift and law, a poly by its degree, a dwell, cv,
+// spline or table by its kind.
 std::string segmentName(const CamDesign& cam, const SeriesSegment& bound, const PictureWords& words)
 {
     if (bound.index == static_cast<int>(cam.program.segments.size()))
         return words.segmentWords[DWELL_SEGMENT];
     const MotionSegment& segment = cam.program.segments[bound.index];
-    if (segment.kind == DWELL_SEGMENT || segment.kind == CV_SEGMENT)
+    if (segment.kind == DWELL_SEGMENT || segment.kind == CV_SEGMENT || splineKind(segment.kind))
         return words.segmentWords[segment.kind];
     if (segment.kind == POLY_SEGMENT)
         return picturePolyName(words, bound.polyDegree);

@@ -93,6 +93,22 @@ private:
         if (segment.kind == DWELL_SEGMENT)
             return entry;
         entry["lift"] = segment.lift;
+        if (segment.kind == TABLE_SEGMENT) {
+            entry.erase("lift");
+            entry["table"] = {{"x", segment.table.table.axis == TABLE_DEGREES ? "deg" : "t"}, {"points", json::array()}};
+            for (const auto& point : segment.table.table.points)
+                entry["table"]["points"].push_back({point[0], point[1]});
+            if (segment.table.fit != 0)
+                entry["fit"] = segment.table.fit;
+            return entry;
+        }
+        if (segment.kind == SPLINE_SEGMENT) {
+            entry["order"] = static_cast<int>(segment.spline.order);
+            entry["constraints"] = json::array();
+            for (const SplineConstraint& c : segment.spline.constraints)
+                entry["constraints"].push_back({{"at", c.F}, {"s", c.S}});
+            return entry;
+        }
         if (segment.kind == POLY_SEGMENT || segment.kind == CV_SEGMENT) {
             const PolyGiven& given = segment.poly;
             for (const auto& [key, value] : {std::pair{"j0", given.j0}, {"a1", given.a1}, {"j1", given.j1}})
@@ -127,6 +143,33 @@ private:
     void polyPair(MotionProgram& program, double lift, const std::function<double()>& angle)
     {
         MotionSegment up = {POLY_SEGMENT, angle(), lift, {}, {}};
+        // At times a table of that rise every few degrees or fractions, through its points or fitted to them.
+        if (chance(0.2)) {
+            up.kind = TABLE_SEGMENT;
+            TableGiven& given = up.table;
+            given.table.axis = chance(0.5) ? TABLE_DEGREES : TABLE_FRACTIONS;
+            const int count = whole(MIN_TABLE_POINTS, 40);
+            const double end = given.table.axis == TABLE_DEGREES ? up.angleDeg : 1.0;
+            for (int i = 0; i < count; i++) {
+                const double u = double(i) / (count - 1);
+                given.table.points.push_back({i + 1 == count ? end : u * end, lift * u * u * (3 - 2 * u)});
+            }
+            up.lift = given.table.points.back()[1];
+            given.fit = chance(0.5) ? 0 : typed(0, lift / 1000);
+            program.segments.push_back(up);
+            program.segments.push_back({POLY_SEGMENT, angle(), 0, {}, {}});
+            return;
+        }
+        // At times a spline instead, through points of the smooth rise 3u^2 - 2u^3 (no dip below its start).
+        if (chance(0.4)) {
+            up.kind = SPLINE_SEGMENT;
+            up.spline.order = whole(MIN_SPLINE_ORDER, 7);
+            for (double F = typed(0.1, 0.3); F < 0.9; F += typed(0.15, 0.3))
+                up.spline.constraints.push_back({F, lift * F * F * (3 - 2 * F), std::nullopt, std::nullopt});
+            program.segments.push_back(up);
+            program.segments.push_back({POLY_SEGMENT, angle(), 0, {}, {}});
+            return;
+        }
         if (chance(0.3))
             up.poly.j0 = typed(-50, 50);
         if (chance(0.3))
