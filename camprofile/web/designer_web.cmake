@@ -15,13 +15,14 @@ add_subdirectory(camdesign)
 # Only the designer uses the cam library here, on every change the page takes: optimised for speed (the analysis
 # and the pictures' arcs are most of a change's time: a fifth less than at -Oz, for about 90 kB of the page), but
 # for size where a change does not go (the words' tables, the design's rules, the solid, sizing, the spectrum, the
-# barrel, which the page's form does not offer yet).
+# barrel, spline and table segments, which the page's form does not offer yet).
 target_compile_options(camdesign PRIVATE -O2)
 file(GLOB OFF_CHANGE_SOURCES ${CMAKE_SOURCE_DIR}/camdesign/text/*.cpp ${CMAKE_SOURCE_DIR}/camdesign/design/*.cpp
      ${CMAKE_SOURCE_DIR}/camdesign/geometry/cam_solid.cpp ${CMAKE_SOURCE_DIR}/camdesign/collect/solid_mesh.cpp
      ${CMAKE_SOURCE_DIR}/camdesign/analysis/cam_sizing.cpp ${CMAKE_SOURCE_DIR}/camdesign/dynamics/residual_spectrum.cpp
      ${CMAKE_SOURCE_DIR}/camdesign/motion/law_characteristics.cpp ${CMAKE_SOURCE_DIR}/camdesign/machine/*.cpp
-     ${CMAKE_SOURCE_DIR}/camdesign/*/barrel_*.cpp)
+     ${CMAKE_SOURCE_DIR}/camdesign/*/barrel_*.cpp ${CMAKE_SOURCE_DIR}/camdesign/motion/spline_segment.cpp
+     ${CMAKE_SOURCE_DIR}/camdesign/motion/motion_table.cpp ${CMAKE_SOURCE_DIR}/camdesign/motion/banded_system.cpp)
 list(REMOVE_ITEM OFF_CHANGE_SOURCES ${CMAKE_SOURCE_DIR}/camdesign/text/number_text.cpp)
 set_source_files_properties(${OFF_CHANGE_SOURCES} DIRECTORY ${CMAKE_SOURCE_DIR}/camdesign PROPERTIES COMPILE_OPTIONS -Oz)
 
