@@ -12,19 +12,20 @@ add_link_options(-fwasm-exceptions -flto)
 # page, which must stay within its size.
 add_compile_definitions(CAMCURVES_SHORTEST_DIGITS_FROM_JS)
 add_subdirectory(camdesign)
-# Only the designer uses the cam library here, on every change the page takes: optimised for speed (the analysis
-# and the pictures' arcs are most of a change's time: a fifth less than at -Oz, for about 90 kB of the page), but
-# for size where a change does not go (the words' tables, the design's rules, the solid, sizing, the spectrum, the
-# barrel, spline and table segments, which the page's form does not offer yet).
-target_compile_options(camdesign PRIVATE -O2)
-file(GLOB OFF_CHANGE_SOURCES ${CMAKE_SOURCE_DIR}/camdesign/text/*.cpp ${CMAKE_SOURCE_DIR}/camdesign/design/*.cpp
-     ${CMAKE_SOURCE_DIR}/camdesign/geometry/cam_solid.cpp ${CMAKE_SOURCE_DIR}/camdesign/collect/solid_mesh.cpp
-     ${CMAKE_SOURCE_DIR}/camdesign/analysis/cam_sizing.cpp ${CMAKE_SOURCE_DIR}/camdesign/dynamics/residual_spectrum.cpp
-     ${CMAKE_SOURCE_DIR}/camdesign/motion/law_characteristics.cpp ${CMAKE_SOURCE_DIR}/camdesign/machine/*.cpp
-     ${CMAKE_SOURCE_DIR}/camdesign/*/barrel_*.cpp ${CMAKE_SOURCE_DIR}/camdesign/motion/spline_segment.cpp
-     ${CMAKE_SOURCE_DIR}/camdesign/motion/motion_table.cpp ${CMAKE_SOURCE_DIR}/camdesign/motion/banded_system.cpp)
-list(REMOVE_ITEM OFF_CHANGE_SOURCES ${CMAKE_SOURCE_DIR}/camdesign/text/number_text.cpp)
-set_source_files_properties(${OFF_CHANGE_SOURCES} DIRECTORY ${CMAKE_SOURCE_DIR}/camdesign PROPERTIES COMPILE_OPTIONS -Oz)
+# Only the designer uses the cam library here: optimised for size, as the designer's own sources are (below), but for
+# speed in the inner loops every change runs thousands of times (the laws and the program's lift, the followers' and
+# the disk's points, the turn's grid and its searches, the digits), where a change spends most of its time. The rest
+# (the check's bookkeeping, the dynamics, what is collected for the files, the words, the other kinds of cam and
+# segment) runs a few times a change, and the page must stay within its 2 MB.
+target_compile_options(camdesign PRIVATE -Oz)
+file(GLOB INNER_LOOP_SOURCES ${CMAKE_SOURCE_DIR}/camdesign/motion/*.cpp ${CMAKE_SOURCE_DIR}/camdesign/followers/*.cpp
+     ${CMAKE_SOURCE_DIR}/camdesign/sampling/*.cpp ${CMAKE_SOURCE_DIR}/camdesign/search/*.cpp
+     ${CMAKE_SOURCE_DIR}/camdesign/cams/disk_cam.cpp ${CMAKE_SOURCE_DIR}/camdesign/geometry/turn_points.cpp
+     ${CMAKE_SOURCE_DIR}/camdesign/text/number_text.cpp)
+list(REMOVE_ITEM INNER_LOOP_SOURCES ${CMAKE_SOURCE_DIR}/camdesign/motion/spline_segment.cpp
+     ${CMAKE_SOURCE_DIR}/camdesign/motion/motion_table.cpp ${CMAKE_SOURCE_DIR}/camdesign/motion/banded_system.cpp
+     ${CMAKE_SOURCE_DIR}/camdesign/motion/law_characteristics.cpp)
+set_source_files_properties(${INNER_LOOP_SOURCES} DIRECTORY ${CMAKE_SOURCE_DIR}/camdesign PROPERTIES COMPILE_OPTIONS -O2)
 
 # CLI11 and nlohmann-json are header-only: Debian's headers, seen through a folder of their own so that no other
 # host header reaches Emscripten's compiler.
