@@ -113,25 +113,16 @@ MachineRule ruleFrom(const Json& object, const std::string& where)
     return rule;
 }
 
-// The machine file's text, read whole by the C library as a design file is.
+// The machine file's text, read whole as a design file is.
 std::string fileText(const std::string& path)
 {
-    std::string text;
-    errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    bool read = file != nullptr;
-    char buffer[65536];
-    for (size_t got = 0; read && text.size() <= MAX_DESIGN_BYTES && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-        text.append(buffer, got);
-    const int error = errno;
-    read = read && !std::ferror(file);
-    if (file)
-        std::fclose(file);
-    if (!read)
-        refuseAt(NoticeCode::DESIGN_UNREADABLE, "", {path, std::strerror(error != 0 ? error : EIO)});
-    if (text.size() > MAX_DESIGN_BYTES)
+    int error = 0;
+    const std::optional<std::string> text = wholeFile(path, MAX_DESIGN_BYTES, error);
+    if (!text)
+        refuseAt(NoticeCode::DESIGN_UNREADABLE, "", {path, std::strerror(error)});
+    if (text->size() > MAX_DESIGN_BYTES)
         refuseAt(NoticeCode::DESIGN_TOO_LARGE, "", {path}, {static_cast<double>(MAX_DESIGN_BYTES)});
-    return text;
+    return *text;
 }
 
 // The design of cam k, inline or from its file; a refusal names the key within the machine file.
