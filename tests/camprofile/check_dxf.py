@@ -50,6 +50,11 @@ strokes = [(e.dxf.start, e.dxf.end) for e in msp.query('LINE[layer=="CAM_MARKS"]
            if abs(e.dxf.start.magnitude - sense.radius) < 1e-6]
 assert len(strokes) == 2 and all(0 < (math.degrees(math.atan2(b.y, b.x)) - sense.start_angle) % 360 < span
                                  for _, b in strokes), "the arrow's strokes: %s on %s" % (strokes, sense)
+# The arrowhead is symmetric: its strokes lean equally from the arc's tangent at the tip.
+tip = strokes[0][0]
+tangent = ezdxf.math.Vec3(-tip.y, tip.x, 0).normalize()
+leans = [abs(tangent.dot((b - a).normalize())) for a, b in strokes]
+assert abs(leans[0] - leans[1]) < 1e-6, "a lopsided arrowhead: %s" % leans
 # The centre mark is a cross of two lines, each halved by the cam's centre, square to each other.
 cross = [(e.dxf.start, e.dxf.end) for e in msp.query('LINE[layer=="CENTRE"]')]
 assert len(cross) == 2 and all((a + b).magnitude < 1e-9 and (b - a).magnitude > 0 for a, b in cross) and \
