@@ -488,6 +488,7 @@ TEST(Pictures, PutTheirPointsWhereTheValuesAre)
     // with a 5 mm margin, and at most a quarter of the longest arc's chord more (an arc under 180° bulges less).
     ASSERT_EQ(runCamprofile("cam cycloid --profile " + scratch("profile.svg")).status, 0);
     const std::string svg = readFile(scratch("profile.svg"));
+    EXPECT_GT(expectDrawnOnThePage(svg, "the profile"), 5);
     std::smatch m;
     ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"re(id="base-circle"[^>]*r="([\d.]+)")re")));
     EXPECT_NEAR(std::stod(m[1]), 50, 1e-6);
@@ -523,6 +524,7 @@ TEST(Pictures, PutTheirPointsWhereTheValuesAre)
     ASSERT_EQ(runCamprofile("cam --segment rise,120,20,2 --segment return,120,20,2 --follower oscillating-roller "
                             "--pivot-distance -150 --arm-length 120 --profile " + scratch("arm.svg")).status, 0);
     const std::string arm = readFile(scratch("arm.svg"));
+    EXPECT_GT(expectDrawnOnThePage(arm, "the oscillating roller's profile"), 5);
     ASSERT_TRUE(std::regex_search(arm, m, std::regex(R"re(viewBox="([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+)")re")));
     const double armBox[4] = {std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])};
     const std::regex circle(R"re(<circle [^>]*cx="([-\d.]+)" cy="([-\d.]+)" r="([\d.]+)")re");
