@@ -190,19 +190,24 @@ void blocks(DxfBody& body)
     pair(out, 0, "ENDSEC");
 }
 
-// One vertex an arc, each with the bulge of the arc that leaves it; flag 70 = 1 closes the polyline.
-void closedPolyline(DxfBody& body, const char* layer, const std::vector<DrawnArc>& arcs)
+// One vertex an arc, each with the bulge of the arc that leaves it; flag 70 = 1 closes the polyline, an open one
+// (flag 0) ends with a vertex at the chain's end.
+void polyline(DxfBody& body, const char* layer, const std::vector<DrawnArc>& arcs, bool closed)
 {
     std::ostream& out = body.out;
     body.entity("LWPOLYLINE", layer, "AcDbPolyline");
-    pair(out, 90, static_cast<int>(arcs.size()));
-    pair(out, 70, 1);
+    pair(out, 90, static_cast<int>(arcs.size() + (closed ? 0 : 1)));
+    pair(out, 70, closed ? 1 : 0);
     pair(out, 43, 0.0);
     for (const DrawnArc& arc : arcs) {
         pair(out, 10, arc.x0);
         pair(out, 20, arc.y0);
         // The bulge to twelve decimals: with nine, an arc of 80 mm could come out 0.0000002 mm off its radius.
         pair(out, 42, std::tan(arc.sweep / 4), 12);
+    }
+    if (!closed) {
+        pair(out, 10, arcs.back().x1);
+        pair(out, 20, arcs.back().y1);
     }
 }
 
@@ -224,10 +229,10 @@ void entities(DxfBody& body, const ProfileDrawing& drawing)
         body.entity("CIRCLE", drawing.contourLayer.c_str(), "AcDbCircle");
         point(out, 0, 0.0, 0.0);
         pair(out, 40, drawing.rimRadius);
-        closedPolyline(body, GROOVE_INNER_LAYER, drawing.innerWall);
-        closedPolyline(body, GROOVE_OUTER_LAYER, drawing.outerWall);
+        polyline(body, GROOVE_INNER_LAYER, drawing.innerWall, true);
+        polyline(body, GROOVE_OUTER_LAYER, drawing.outerWall, true);
     } else {
-        closedPolyline(body, drawing.contourLayer.c_str(), drawing.arcs);
+        polyline(body, drawing.contourLayer.c_str(), drawing.arcs, true);
     }
 
     body.entity("CIRCLE", BASE_LAYER, "AcDbCircle");
@@ -311,23 +316,6 @@ void writeDxf(std::ostream& out, const DxfLayers& layers, Entities drawn, double
     pair(out, 0, "EOF");
 }
 
-// One vertex an arc and one at the chain's end, each with the bulge of the arc that leaves it; flag 70 = 0 leaves
-// the polyline open.
-void openPolyline(DxfBody& body, const char* layer, const std::vector<DrawnArc>& arcs)
-{
-    std::ostream& out = body.out;
-    body.entity("LWPOLYLINE", layer, "AcDbPolyline");
-    pair(out, 90, static_cast<int>(arcs.size() + 1));
-    pair(out, 70, 0);
-    pair(out, 43, 0.0);
-    for (const DrawnArc& arc : arcs) {
-        pair(out, 10, arc.x0);
-        pair(out, 20, arc.y0);
-        pair(out, 42, std::tan(arc.sweep / 4), 12);
-    }
-    pair(out, 10, arcs.back().x1);
-    pair(out, 20, arcs.back().y1);
-}
 
 } // namespace
 
@@ -349,9 +337,9 @@ void writeDxfDevelopment(std::ostream& out, const BarrelDevelopment& development
     const auto drawn = [&development](DxfBody& body) {
         for (const DevelopmentSection* section : {&development.top, &development.bottom}) {
             const char* walls = section == &development.top ? DEVELOPMENT_TOP_LAYER : DEVELOPMENT_BOTTOM_LAYER;
-            openPolyline(body, walls, section->lowerWall);
-            openPolyline(body, walls, section->upperWall);
-            openPolyline(body, DEVELOPMENT_PITCH_LAYER, section->pitch);
+            polyline(body, walls, section->lowerWall, false);
+            polyline(body, walls, section->upperWall, false);
+            polyline(body, DEVELOPMENT_PITCH_LAYER, section->pitch, false);
         }
     };
     double uMin, uMax;
