@@ -83,6 +83,15 @@ std::string threeDigits(double value) { return digits(value, 3); }
 std::string word(const Notice& n, size_t k) { return k < n.words.size() ? n.words[k] : std::string(); }
 // "「abc」": a text as typed.
 std::string typed(const Notice& n, size_t k = 0) { return "「" + word(n, k) + "」"; }
+// The kind of cam word k names, by its word in the design file ("disk", "barrel"); another word as it stands.
+std::string camKindTitle(const Notice& n, size_t k)
+{
+    const std::pair<const char*, const char*> titles[] = {{"disk", "板カム"}, {"barrel", "円筒カム"}};
+    for (const auto& [kind, title] : titles)
+        if (word(n, k) == kind)
+            return title;
+    return typed(n, k) + "カム";
+}
 // "（入力値「abc」）": what was typed, closing a refusal's sentence; nothing where the notice holds no text.
 std::string got(const Notice& n) { return word(n, 0).empty() ? "" : "（入力値" + typed(n) + "）"; }
 std::string gotValue(const Notice& n, size_t k) { return "（入力値 " + num(n, k) + "）"; }
@@ -399,12 +408,8 @@ constexpr JapaneseEntry JAPANESE_TABLE[] = {
     {NoticeCode::FLAT_HAS_NO_PITCH, FIXED("平面従動節にピッチ曲線はありません。輪郭がそのままカムの形です。")},
     {NoticeCode::POLAR_NOT_ONE_RADIUS,
      FIXED("カム中心からの半直線が輪郭と二度交わるため、極座標の角度ごとの半径が一つに決まりません。")},
-    // The kind's word as the design file writes it: "disk" (板カム), "barrel" (円筒カム).
     {NoticeCode::OUTPUT_NOT_OF_CAM_KIND,
-     [](const Notice& v) {
-         const std::string kind = word(v, 0) == "barrel" ? "円筒カム" : word(v, 0) == "disk" ? "板カム" : word(v, 0);
-         return kind + "からはこのファイルを作れません。";
-     }},
+     [](const Notice& v) { return camKindTitle(v, 0) + "からはこのファイルを作れません。"; }},
     {NoticeCode::POLY_VIA_OUTSIDE,
      [](const Notice& v) {
          return "経由点 F = " + num(v, 0) + " は 0 と 1 の間（両端を含まない）にしてください。区間の両端は始端と"
@@ -651,7 +656,7 @@ constexpr JapaneseEntry JAPANESE_TABLE[] = {
      }},
     {NoticeCode::NOT_OF_CAM_KIND,
      [](const Notice& v) {
-         return typed(v, 0) + "カムの指定ではありません。このカムの指定は " + word(v, 1) + " です。";
+         return camKindTitle(v, 0) + "の指定ではありません。このカムの指定は " + word(v, 1) + " です。";
      }},
     // Writing the outputs and the command's own faults (the system's reason is English and left out).
     {NoticeCode::FILE_NOT_WRITTEN, [](const Notice& v) { return typed(v) + "に書き込めません。"; }},
