@@ -81,7 +81,7 @@ target_link_options(designer PRIVATE -sMODULARIZE=1 -sEXPORT_NAME=createDesigner
                     -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS,HEAPF64)
 set_target_properties(designer PROPERTIES SUFFIX ".js" OUTPUT_NAME camprofile RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
-# The WebAssembly beside the script, gzip-compressed into one of its own (camprofile_wasm.js, a third of the bytes of
+# The WebAssembly beside the script, gzip-compressed into one of its own (camprofile_wasm.js, two fifths of the bytes of
 # Emscripten's base64 inside camprofile.js): the page unpacks it with the browser's DecompressionStream.
 add_custom_command(TARGET designer POST_BUILD
   COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/web/embed_gz.py ${CMAKE_BINARY_DIR}/camprofile.wasm
