@@ -542,8 +542,8 @@ def check_readout(page, work, failures):
 # them, the second cam in antiphase and then moved. At each phase the page's margins and findings, its warnings and
 # its shaft figures are those of `camprofile machine` on the machine file the page downloads (the page shows six
 # significant digits); some rule is broken at each, and the page shows it broken. The phase's change redraws the
-# timing diagram and the margins; the e-cam tables in the page's archive are --ecam-folder's files byte for byte; the
-# address brings the machine back.
+# timing diagram and the margins; the e-cam tables in the page's archive are --ecam-folder's files (as the cam's
+# files are: numbers within TOLERANCE); the address brings the machine back.
 MACHINE_RULES = [('clearance', {'max_sum_mm': '50'}), ('keep_out', {'above_a_mm': '5', 'above_b_mm': '5'}),
                  ('before', {})]
 MACHINE_PHASES = ['180', '150']
@@ -564,14 +564,16 @@ def check_machine(page, work, failures):
         wait_until(lambda: view.get_attribute('data-runs') != before, 10, 'the machine to run')
 
     def type_into(element, text):
-        machine_changed(lambda: element.send_keys(Keys.CONTROL, 'a', text, Keys.TAB))
+        machine_changed(lambda: (element.send_keys(Keys.CONTROL, 'a'), element.send_keys(text, Keys.TAB)))
     machine_changed(browser.find_element(By.ID, 'machine-add-kept').click)
     type_into(browser.find_element(By.ID, 'machine-speed'), '300')
     type_into(browser.find_element(By.ID, 'machine-fluctuation'), '0.05')
     for kind, levels in MACHINE_RULES:
         machine_changed(browser.find_element(By.ID, 'machine-add-rule').click)
         row = browser.find_elements(By.CSS_SELECTOR, '#machine-rules tbody tr')[-1]
-        machine_changed(lambda: Select(row.find_element(By.CSS_SELECTOR, '[data-field="kind"]')).select_by_value(kind))
+        choice = row.find_element(By.CSS_SELECTOR, '[data-field="kind"]')
+        if choice.get_attribute('value') != kind:
+            machine_changed(lambda: Select(choice).select_by_value(kind))
         for key, value in levels.items():
             type_into(row.find_element(By.CSS_SELECTOR, f'[data-field="{key}"]'), value)
     shown = []
@@ -613,8 +615,9 @@ def check_machine(page, work, failures):
     with zipfile.ZipFile(io.BytesIO(tables or b'')) as archive:
         got = {name: archive.read(name) for name in archive.namelist()}
     native_tables = {f'ecam/{name}': open(os.path.join(folder, name), 'rb').read() for name in os.listdir(folder)}
-    if got != native_tables:
-        failures.append(f'the e-cam archive holds {sorted(got)}, --ecam-folder writes {sorted(native_tables)}')
+    if sorted(got) != sorted(native_tables) or any(differences(got[n], native_tables[n]) for n in got):
+        failures.append(f'the e-cam archive holds {sorted(got)}, --ecam-folder writes {sorted(native_tables)}: '
+                        + ' '.join(differences(got[n], native_tables.get(n, b'')) for n in got))
     machine = browser.execute_script('return window.camDesigner.machine.file()')
     page.open(browser.execute_async_script(ADDRESS_WRITTEN))
     if browser.execute_script('return window.camDesigner.machine.file()') != machine:

@@ -178,7 +178,10 @@
       return result;
     }
     const refusal = designer.refusals.refusalOf(result.err);
-    $('machine-message').textContent = refusal.message;
+    // In Japanese the command's own sentence (it runs under --lang), which quotes the cams' names where the engine's
+    // table words one from its numbers alone; without the option and key, which the marked field stands for.
+    const line = refusal.code && designer.language !== 'en' ? JSON.parse(result.err).error.message : null;
+    $('machine-message').textContent = line ? line.replace(/^[^:]*: (key '[^']*' )?/, '') : refusal.message;
     const field = fieldOf(refusal);
     if (field)
       field.setAttribute('aria-invalid', 'true');
@@ -358,7 +361,7 @@
     $('machine-add-current').addEventListener('click', () => {
       const good = page.good();
       if (good) {
-        addCam(freeName(designer.text.machine.camName), camRows().length ? 180 : 0, good.designText, 'current');
+        addCam(freeName(designer.text.machine.camName), 0, good.designText, 'current');
         update();
       }
     });
