@@ -4,8 +4,8 @@ design, set through the form and through the address, the page's report JSON and
 the command's message and leaves the cam as it was; the follower stands where the command's table and help put it.
 In both languages (Japanese and English): every text key in both tables, no Latin word in the Japanese page's
 visible text outside units, symbols and file names, the switch, three kept designs surviving the address, the
-printed sheet on at most two pages, no serious or critical axe-core violation; in Firefox ESR (where it is
-installed) the default cam computed and drawn. With --time-changes (make bench), also the time from a change to
+printed sheet on at most two pages, no serious or critical axe-core violation; two kept designs on one shaft giving
+what `camprofile machine` gives; in Firefox ESR (where it is installed) the default cam computed and drawn. With --time-changes (make bench), also the time from a change to
 the redrawn views over 100 changes, in two browsers, and with three designs kept.
 Usage: designer_test.py BUILD_WEB/designer.html CAMPROFILE [--time-changes]"""
 import base64

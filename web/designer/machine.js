@@ -25,7 +25,8 @@
   const cell = (row, field) => row.querySelector(`[data-field="${field}"]`);
   const camRows = () => Array.from($('machine-cams').tBodies[0].rows);
   const ruleRows = () => Array.from($('machine-rules').tBodies[0].rows);
-  const nameOf = (id) => { const row = camRows().find((r) => r.dataset.id === id); return row ? cell(row, 'name').value : ''; };
+  const camRow = (id) => camRows().find((row) => row.dataset.id === id);
+  const nameOf = (id) => (camRow(id) ? cell(camRow(id), 'name').value : '');
 
   function element(tag, attributes = {}, ...children) {
     const made = document.createElement(tag);
@@ -156,9 +157,11 @@
   // The e-cam options as typed: an empty field is an option not given.
   function ecamOptions() {
     const given = [];
-    for (const [id, option] of [['machine-ecam-points', '--ecam-points'], ['machine-ecam-tolerance', '--ecam-tolerance']])
-      if ($(id).value.trim() !== '')
-        given.push(option, $(id).value.trim());
+    for (const option of ['--ecam-points', '--ecam-tolerance']) {
+      const typed = $(`machine${option.slice(1)}`).value.trim();
+      if (typed !== '')
+        given.push(option, typed);
+    }
     return given;
   }
 
@@ -228,7 +231,7 @@
 
   // The timing diagram, each rule's finding in its row, the warnings and the shaft.
   function show(report, svg) {
-    const text = designer.text.machine, n = text.number;
+    const text = designer.text.machine, n = text.number, at = designer.text.at;
     const template = document.createElement('template');
     template.innerHTML = svg.replace(/^<\?xml[^>]*>\s*/, '');
     const picture = template.content.querySelector('svg');
@@ -240,28 +243,31 @@
     ruleRows().forEach((row, i) => {
       const rule = report.rules[i];
       const unit = rule.kind === 'before' ? '°' : '';
-      row.querySelector('.machine-margin').textContent = `${n(rule.smallest_margin)}${unit} ${designer.text.at(rule.at_deg)}`;
+      const stretches = rule.violations.map((v) => designer.text.stretch(v.from_deg, v.to_deg));
+      row.querySelector('.machine-margin').textContent = `${n(rule.smallest_margin)}${unit} ${at(rule.at_deg)}`;
       row.querySelector('.machine-holds').textContent = rule.holds ? text.holds
-        : text.broken(rule.violations.map((v) => designer.text.stretch(v.from_deg, v.to_deg)).join(designer.text.listSeparator));
+        : text.broken(stretches.join(designer.text.listSeparator));
       row.dataset.holds = String(rule.holds);
     });
     $('machine-warnings').replaceChildren(...report.warnings.map((warning) => element('li', {}, warning)));
     const shaft = report.shaft;
-    const rows = !shaft ? [] : [[text.shaft.peak, `${n(shaft.peak_torque_Nm)} N·m ${designer.text.at(shaft.peak_at_deg)}`],
+    const flywheel = shaft && shaft.flywheel_inertia_kg_m2;
+    const rows = !shaft ? [] : [[text.shaft.peak, `${n(shaft.peak_torque_Nm)} N·m ${at(shaft.peak_at_deg)}`],
       [text.shaft.mean, `${n(shaft.mean_torque_Nm)} N·m`], [text.shaft.rms, `${n(shaft.rms_torque_Nm)} N·m`],
       [text.shaft.energy, `${n(shaft.energy_fluctuation_J)} J`],
-      ...(shaft.flywheel_inertia_kg_m2 === null ? [] : [[text.shaft.flywheel, `${n(shaft.flywheel_inertia_kg_m2)} kg·m²`]])];
-    $('machine-shaft').replaceChildren(...rows.map(([name, value], k) => element(
-      'tr', { 'data-figure': ['peak', 'mean', 'rms', 'energy', 'flywheel'][k] },
-      element('th', { scope: 'row' }, name), element('td', {}, value))));
+      ...(flywheel === null ? [] : [[text.shaft.flywheel, `${n(flywheel)} kg·m²`]])];
+    $('machine-shaft').replaceChildren(...rows.map(([name, value]) => element(
+      'tr', {}, element('th', { scope: 'row' }, name), element('td', {}, value))));
     $('machine-no-speed').hidden = Boolean(shaft);
+    $('machine-no-fluctuation').hidden = !shaft || flywheel !== null;
     $('machine-results').hidden = false;
   }
 
   // ---- downloads ----
 
   function save(name, bytes) {
-    const link = element('a', { download: name, href: URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' })) });
+    const blob = new Blob([bytes], { type: 'application/octet-stream' });
+    const link = element('a', { download: name, href: URL.createObjectURL(blob) });
     document.body.append(link);
     link.click();
     link.remove();
@@ -272,14 +278,11 @@
   function download(what) {
     if (!camRows().length)
       return;
-    if (what === 'machine') {
-      if (runMachine({}))
-        save(MACHINE_FILE_NAME, new TextEncoder().encode(JSON.stringify(machineFile(), null, 2) + '\n'));
-      return;
-    }
-    const result = runMachine({ '--ecam-folder': ECAM_FOLDER + '/' }, ecamOptions());
+    const result = what === 'machine' ? runMachine({})
+      : runMachine({ '--ecam-folder': ECAM_FOLDER + '/' }, ecamOptions());
     if (result)
-      save(ECAM_ARCHIVE, zipOf(result.files));
+      save(...(what === 'machine' ? [MACHINE_FILE_NAME, new TextEncoder().encode(result.text)]
+                                  : [ECAM_ARCHIVE, zipOf(result.files)]));
   }
 
   // A zip archive of `files` ({path: bytes}), stored as they are (method 0), names in UTF-8: the command's folder as
@@ -313,8 +316,8 @@
     };
     for (const [path, data] of Object.entries(files)) {
       const name = new TextEncoder().encode(path);
-      const common = [[2, 20], [2, 0x800], [2, 0], [2, 0], [2, 0x21], [4, crc32(data)], [4, data.length], [4, data.length],
-                      [2, name.length], [2, 0]];
+      const common = [[2, 20], [2, 0x800], [2, 0], [2, 0], [2, 0x21], [4, crc32(data)], [4, data.length],
+                      [4, data.length], [2, name.length], [2, 0]];
       parts.push(record([[4, 0x04034b50], ...common]), name, data);
       directory.push(record([[4, 0x02014b50], [2, 20], ...common, [2, 0], [2, 0], [2, 0], [4, 0], [4, offset]]), name);
       offset += 30 + name.length + data.length;
@@ -334,18 +337,20 @@
   // Puts the machine in the address's part on the shaft, if it is not the one shown; a part that does not read
   // as a machine file leaves the shaft empty.
   function openAddress(part) {
-    if ((part ? page.encode(JSON.stringify(machineFile())) : '') === (part || '') && (part || !camRows().length))
+    if ((camRows().length ? page.encode(JSON.stringify(machineFile())) : undefined) === part)
       return;
     camRows().forEach((row) => row.remove());
     ruleRows().forEach((row) => row.remove());
     designs.clear();
     try {
       const machine = part ? JSON.parse(page.decode(part)) : { cams: [] };
+      if (!Array.isArray(machine.cams) || !machine.cams.every((cam) => cam && cam.design instanceof Object))
+        throw new Error('not a machine file of designs inline');
       $('machine-name').value = machine.name ?? designer.text.machine.defaultName;
       $('machine-speed').value = machine.speed_rpm ?? '';
       for (const cam of machine.cams)
         addCam(cam.name, cam.phase_deg, JSON.stringify(cam.design, null, 2) + '\n', '');
-      const id = (name) => (camRows().find((row) => cell(row, 'name').value === name) || { dataset: {} }).dataset.id;
+      const id = (name) => camRows().find((row) => cell(row, 'name').value === name)?.dataset.id;
       for (const rule of machine.rules || [])
         addRule({ ...rule, a: id(rule.a), b: id(rule.b) });
     } catch (e) {
@@ -367,7 +372,8 @@
     });
     $('machine-add-kept').addEventListener('click', () => {
       const kept = designer.compare.kept();
-      kept.forEach((pin, i) => addCam(freeName(pin.letter), Math.round(360 * i / kept.length), pin.designText, pin.letter));
+      kept.forEach((pin, i) => addCam(freeName(pin.letter), Math.round(360 * i / kept.length), pin.designText,
+                                      pin.letter));
       update();
     });
     $('machine-add-rule').addEventListener('click', () => {

@@ -276,6 +276,7 @@
     machineColRule: 'Rule', machineColA: 'Cam a', machineColB: 'Cam b', machineColLevels: 'Levels (mm, or ° of swing)',
     machineColMargin: 'Smallest margin', machineColResult: 'Result', machineAddRule: 'Add a rule',
     machineShaft: 'The shaft', machineNoSpeed: 'Give the shaft\'s speed for its torque and flywheel.',
+    machineNoFluctuation: 'Give a coefficient of speed fluctuation for the flywheel.',
     dlMachine: 'Machine file (JSON)', machineEcamPoints: 'E-cam table points',
     machineEcamTolerance: 'or its tolerance (mm)', dlEcam: 'E-cam tables (one CSV a cam, in a zip archive)',
   });
@@ -300,6 +301,7 @@
     machineColRule: '条件', machineColA: 'カム a', machineColB: 'カム b', machineColLevels: '高さ（mm、揺動角は °）',
     machineColMargin: '最小余裕', machineColResult: '判定', machineAddRule: '条件を追加',
     machineShaft: '軸', machineNoSpeed: '軸トルクとはずみ車は、軸の回転数を入れると求まります。',
+    machineNoFluctuation: 'はずみ車は、速度変動率を入れると求まります。',
     dlMachine: '機械ファイル（JSON）', machineEcamPoints: '電子カム表の点数',
     machineEcamTolerance: 'または許容差（mm）', dlEcam: '電子カム表（カムごとの CSV を一つの圧縮ファイルに）',
   });
