@@ -35,7 +35,12 @@
     made.append(...children);
     return made;
   }
-  function removeButton() { return element('button', { type: 'button', 'data-action': 'remove' }, '✕'); }
+  function button(action, face) { return element('button', { type: 'button', 'data-action': action }, face); }
+  // A button's name, read out and shown on hover.
+  function named(made, name) {
+    made.setAttribute('aria-label', name);
+    made.title = name;
+  }
 
   // ---- the machine file ----
 
@@ -73,7 +78,8 @@
     const row = element('tr', { 'data-id': id },
                         element('td', {}, element('input', { 'data-field': 'name' })),
                         element('td', {}, element('input', { 'data-field': 'phase_deg', inputmode: 'decimal' })),
-                        element('td', { class: 'machine-origin' }), element('td', {}, removeButton()));
+                        element('td', { class: 'machine-origin' }),
+                        element('td', {}, button('replace', '↻'), ' ', button('remove', '✕')));
     row.dataset.origin = origin;
     cell(row, 'name').value = name;
     cell(row, 'phase_deg').value = phase === null || phase === undefined ? '' : String(phase);
@@ -104,7 +110,7 @@
     const row = element('tr', {}, element('td', {}, kind), element('td', {}, element('select', { 'data-field': 'a' })),
                         element('td', {}, element('select', { 'data-field': 'b' })), levels,
                         element('td', { class: 'machine-margin' }), element('td', { class: 'machine-holds' }),
-                        element('td', {}, removeButton()));
+                        element('td', {}, button('remove', '✕')));
     $('machine-rules').tBodies[0].append(row);
     choices(row, rule.a, rule.b);
   }
@@ -129,7 +135,8 @@
       const follower = JSON.parse(designs.get(row.dataset.id)).follower;
       row.querySelector('.machine-origin').textContent = [origin, designer.text.followers[follower] || follower]
         .filter(Boolean).join(designer.text.listSeparator);
-      row.querySelector('[data-action]').setAttribute('aria-label', text.removeCam(i + 1));
+      named(row.querySelector('[data-action="replace"]'), text.replaceCam(i + 1));
+      named(row.querySelector('[data-action="remove"]'), text.removeCam(i + 1));
     });
     ruleRows().forEach((row, i) => {
       const kind = cell(row, 'kind');
@@ -142,7 +149,7 @@
         box.previousSibling.textContent = text.levels[box.dataset.field];
         box.setAttribute('aria-label', text.ruleLabel(i + 1, text.levels[box.dataset.field]));
       }
-      row.querySelector('[data-action]').setAttribute('aria-label', text.removeRule(i + 1));
+      named(row.querySelector('[data-action]'), text.removeRule(i + 1));
     });
     $('machine-cams').hidden = !camRows().length;
     $('machine-rules').hidden = !ruleRows().length;
@@ -383,10 +390,19 @@
     });
     const view = $('machine-view');
     view.addEventListener('click', (event) => {
-      const button = event.target.closest('[data-action="remove"]');
-      if (!button)
+      const clicked = event.target.closest('[data-action]');
+      const row = clicked && clicked.closest('tr');
+      if (!clicked)
         return;
-      const row = button.closest('tr');
+      // A cam given the form's design as it is now, in place of its own.
+      if (clicked.dataset.action === 'replace') {
+        if (page.good()) {
+          designs.set(row.dataset.id, page.good().designText);
+          row.dataset.origin = 'current';
+          update();
+        }
+        return;
+      }
       if (row.dataset.id) {
         designs.delete(row.dataset.id);
         // The rules between it and another go with it.

@@ -283,6 +283,7 @@
   en.machine = {
     number: n, camName: 'cam', defaultName: 'machine', current: 'the form\'s design', timing: 'Timing diagram',
     nameLabel: (i) => `cam ${i} name`, phaseLabel: (i) => `cam ${i} phase, degrees`, removeCam: (i) => `remove cam ${i}`,
+    replaceCam: (i) => `give cam ${i} the form's design`,
     ruleKinds: { clearance: 'clearance', keep_out: 'keep out', before: 'before' },
     ruleFields: { kind: 'kind', a: 'cam a', b: 'cam b' },
     levels: { max_sum_mm: 'lift a + lift b at most', above_a_mm: 'a above', above_b_mm: 'b above' },
@@ -308,6 +309,7 @@
   ja.machine = {
     number: n, camName: 'カム', defaultName: '機械', current: 'フォームの設計', timing: 'タイミング線図',
     nameLabel: (i) => `カム ${i} の名前`, phaseLabel: (i) => `カム ${i} の位相（°）`, removeCam: (i) => `カム ${i} を削除`,
+    replaceCam: (i) => `カム ${i} をフォームの設計に置き換える`,
     ruleKinds: { clearance: 'すきま', keep_out: '同時進入禁止', before: '順序' },
     ruleFields: { kind: '種類', a: 'カム a', b: 'カム b' },
     levels: { max_sum_mm: '揚程の和の上限', above_a_mm: 'a の高さ', above_b_mm: 'b の高さ' },
