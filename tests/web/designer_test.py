@@ -223,13 +223,20 @@ class Designer:
         self.browser.find_element(By.CSS_SELECTOR, f'[{button}="{what}"]').click()
         message = self.browser.find_element(By.ID, message_id)
         end = time.monotonic() + 20
+        # Chromium may put an empty placeholder under the final name before the bytes arrive in a .crdownload
+        # beside it: the file counts once nothing is in progress and its size held over one poll.
+        last = None
         while time.monotonic() < end:
             if message.get_attribute('hidden') is None:
                 return None, message.text
-            done = [n for n in os.listdir(self.downloads) if not n.endswith('.crdownload')]
-            if done:
-                with open(os.path.join(self.downloads, done[0]), 'rb') as f:
-                    return f.read(), ''
+            names = os.listdir(self.downloads)
+            done = [n for n in names if not n.endswith('.crdownload')]
+            if done and len(done) == len(names):
+                size = os.path.getsize(os.path.join(self.downloads, done[0]))
+                if size > 0 and size == last:
+                    with open(os.path.join(self.downloads, done[0]), 'rb') as f:
+                        return f.read(), ''
+                last = size
             time.sleep(0.05)
         raise AssertionError(f'no download of {what}')
 

@@ -152,6 +152,26 @@
   // Whether this camprofile has the command.
   function hasCommand(name) { return run([name, '--help']).status === 0; }
 
-  designer.engine = { start, run, runCam, contourOf, runFile, runSpectrum, runMachine, has, hasCommand,
-                      noticeText };
+  // The bytes of a gzip-compressed, base64-encoded string (as tools/web/embed_gz.py writes it), unpacked by the
+  // browser's own decompressor; a promise.
+  function unpackGz(packed) {
+    const bytes = Uint8Array.from(atob(packed), (c) => c.charCodeAt(0));
+    const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+    return new Response(stream).arrayBuffer();
+  }
+
+  // Loads camprofile: its WebAssembly comes out of CAMPROFILE_WASM (camprofile_wasm.js), unpacked and instantiated
+  // here rather than fetched, so that the page works from file://; a promise of the module.
+  function load() {
+    return createDesigner({
+      instantiateWasm(imports, receive) {
+        unpackGz(CAMPROFILE_WASM).then((bytes) => WebAssembly.instantiate(bytes, imports))
+          .then((made) => receive(made.instance, made.module));
+        return {};
+      },
+    });
+  }
+
+  designer.engine = { load, start, run, runCam, contourOf, runFile, runSpectrum, runMachine, has, hasCommand,
+                      noticeText, unpackGz };
 })(window.camDesigner = window.camDesigner || {});

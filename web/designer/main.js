@@ -439,5 +439,5 @@
 
   setLanguage(/(^#|&)lang=ja(&|$)/.test(location.hash) ? 'ja'
               : /(^#|&)lang=en(&|$)/.test(location.hash) ? 'en' : designer.language);
-  createDesigner().then(start);
+  engine.load().then(start);
 })(window.camDesigner);
