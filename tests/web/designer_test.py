@@ -561,8 +561,8 @@ FIRST_NUMBERS = re.compile(r'-?\d+(?:\.\d+)?(?:e[-+]?\d+)?')
 
 def check_machine(page, work, failures):
     browser = page.browser
-    page.open(f'#lang=en&design={address_of(DESIGNS["flat face"])}&a={address_of(DESIGNS["roller program with an undercut"])}'
-              f'&b={address_of(DESIGNS["flat face"])}')
+    kept = [address_of(DESIGNS[name]) for name in ('roller program with an undercut', 'flat face')]
+    page.open(f'#lang=en&design={kept[1]}&a={kept[0]}&b={kept[1]}')
     view = browser.find_element(By.ID, 'machine-view')
 
     def machine_changed(action):
@@ -587,24 +587,27 @@ def check_machine(page, work, failures):
     for phase in MACHINE_PHASES:
         type_into(browser.find_elements(By.CSS_SELECTOR, '#machine-cams [data-field="phase_deg"]')[1], phase)
         machine, message = page.download('machine', 'data-machine-download', 'machine-message')
+        if machine is None:
+            failures.append(f'machine at phase {phase}: its file refused: {message}')
+            return
         path = os.path.join(work, 'machine.json')
         with open(path, 'wb') as f:
-            f.write(machine or b'{}')
+            f.write(machine)
         native = json.loads(run('machine', path, *MACHINE_OPTIONS).stdout)
         rows = browser.execute_script(
             "return [Array.from(document.querySelectorAll('#machine-rules tbody tr'), (r) => [r.dataset.holds,"
             " r.querySelector('.machine-margin').textContent, r.querySelector('.machine-holds').textContent]),"
-            " Array.from(document.querySelectorAll('#machine-shaft tr'), (r) => r.cells[0].textContent),"
+            " Array.from(document.querySelectorAll('#machine-shaft td'), (d) => d.textContent),"
             " Array.from(document.querySelectorAll('#machine-warnings li'), (l) => l.textContent)]")
         shaft = native['shaft']
         expected = [[r['smallest_margin'], r['at_deg']] for r in native['rules']] + [
             [shaft['peak_torque_Nm'], shaft['peak_at_deg']], [shaft['mean_torque_Nm']], [shaft['rms_torque_Nm']],
             [shaft['energy_fluctuation_J']], [shaft['flywheel_inertia_kg_m2']]]
-        texts = [margin for _, margin, _ in rows[0]] + [
-            browser.find_element(By.CSS_SELECTOR, f'#machine-shaft tr:nth-child({k + 1}) td').text for k in range(5)]
+        texts = [margin for _, margin, _ in rows[0]] + rows[1]
         for text, numbers in zip(texts, expected):
             got = [float(x) for x in FIRST_NUMBERS.findall(text)[:len(numbers)]]
-            if len(got) != len(numbers) or any(abs(x - y) > SHOWN_TOLERANCE * max(abs(y), 1) for x, y in zip(got, numbers)):
+            if len(got) != len(numbers) or any(abs(x - y) > SHOWN_TOLERANCE * max(abs(y), 1)
+                                               for x, y in zip(got, numbers)):
                 failures.append(f'machine at phase {phase}: the page shows {text!r}, the command {numbers}')
         findings = [[str(r['holds']).lower(), True] for r in native['rules']]
         if ([[holds, text.startswith('holds' if holds == 'true' else 'broken over ')] for holds, _, text in rows[0]]
@@ -615,7 +618,7 @@ def check_machine(page, work, failures):
         shown.append((browser.find_element(By.ID, 'timing').screenshot_as_png, texts[:len(MACHINE_RULES)]))
     if shown[0][0] == shown[1][0] or shown[0][1] == shown[1][1]:
         failures.append('a phase changed: the timing diagram or the margins stayed as they were')
-    tables, message = page.download('ecam', 'data-machine-download', 'machine-message')
+    tables, _ = page.download('ecam', 'data-machine-download', 'machine-message')
     folder = os.path.join(work, 'ecam')
     os.mkdir(folder)
     run('machine', path, '--ecam-folder', folder, '--ecam-points', '360')
