@@ -39,10 +39,9 @@ foreach(library CLI nlohmann)
 endforeach()
 
 file(GLOB_RECURSE DESIGNER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/camprofile/*.cpp)
-# The page's engine holds the commands the page runs, cam and spectrum: the others (laws, table, plot, size and the
-# machine, which the page has no view for) stay out of it, and their bytes out of the page.
-list(FILTER DESIGNER_SOURCES EXCLUDE REGEX
-     "/((laws|table|plot|size|machine)_command|machine_[a-z]+|timing_files)\\.cpp$")
+# The page's engine holds the commands the page runs, cam, spectrum and machine: the others (laws, table, plot and
+# size) stay out of it, and their bytes out of the page.
+list(FILTER DESIGNER_SOURCES EXCLUDE REGEX "/(laws|table|plot|size)_command\\.cpp$")
 add_executable(designer ${DESIGNER_SOURCES})
 target_compile_definitions(designer PRIVATE CAMPROFILE_PAGE_ENGINE)
 target_include_directories(designer SYSTEM PRIVATE ${HOST_HEADERS})

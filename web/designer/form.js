@@ -322,5 +322,5 @@
   }
 
   designer.form = { start, relabel, design, commandLine, fieldOfOption, fill, numberRows, showFollowerFields, addRow,
-                    named, visible };
+                    named, visible, jsonValue };
 })(window.camDesigner = window.camDesigner || {});
