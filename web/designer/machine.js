@@ -187,11 +187,9 @@
       result.text = text;
       return result;
     }
+    // The sentence alone, in the page's language (the cams' names it quotes included), beside the marked field.
     const refusal = designer.refusals.refusalOf(result.err);
-    // In Japanese the command's own sentence (it runs under --lang), which quotes the cams' names where the engine's
-    // table words one from its numbers alone; without the option and key, which the marked field stands for.
-    const line = refusal.code && designer.language !== 'en' ? JSON.parse(result.err).error.message : null;
-    $('machine-message').textContent = line ? line.replace(/^[^:]*: (key '[^']*' )?/, '') : refusal.message;
+    $('machine-message').textContent = refusal.message;
     const field = fieldOf(refusal);
     if (field)
       field.setAttribute('aria-invalid', 'true');
