@@ -4,6 +4,7 @@
 // mm, m/s, m/s², N·m, MPa; angles in degrees.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
@@ -60,10 +61,30 @@ CamDynamics dynamicsOf(const CamDesign& cam, const CamRunning& running, int perD
     return camDynamics(TurnPoints(cam, scanAngles(cam, perDegree)), running);
 }
 
+// Whether the follower leaves the cam at `rpm`; the jump's warnings stand exactly where its stretches do, the first
+// quoting the speed and the stretches' bounds, the second the preload that would hold the follower.
 bool jumps(const CamDesign& cam, CamRunning running, double rpm)
 {
     running.speedRpm = rpm;
-    return !dynamicsOf(cam, running, 10).forces->jumpStretches.empty();
+    const CamDynamics dynamics = dynamicsOf(cam, running, 10);
+    const std::vector<AngleStretch>& stretches = dynamics.forces->jumpStretches;
+    const auto warning = [&](NoticeCode code) {
+        const auto found = std::find_if(dynamics.warnings.begin(), dynamics.warnings.end(),
+                                        [&](const Notice& n) { return n.code == code; });
+        return found == dynamics.warnings.end() ? nullptr : &*found;
+    };
+    const Notice* jump = warning(NoticeCode::FOLLOWER_JUMPS);
+    EXPECT_EQ(jump != nullptr, !stretches.empty()) << rpm;
+    EXPECT_EQ(warning(NoticeCode::PRELOAD_NEEDED) != nullptr || warning(NoticeCode::ARM_PRELOAD_NEEDED) != nullptr,
+              !stretches.empty()) << rpm;
+    if (jump) {
+        std::vector<double> bounds;
+        for (const AngleStretch& stretch : stretches)
+            bounds.insert(bounds.end(), {stretch.fromDeg, stretch.toDeg});
+        EXPECT_EQ(jump->values[0], rpm);
+        EXPECT_EQ(std::vector<double>(jump->values.begin() + 3, jump->values.end()), bounds);
+    }
+    return !stretches.empty();
 }
 
 } // namespace
