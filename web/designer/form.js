@@ -351,5 +351,5 @@
   }
 
   designer.form = { start, relabel, design, commandLine, fieldOfOption, fill, numberRows, showFollowerFields, addRow,
-                    named, visible, ofOtherKind };
+                    named, visible, jsonValue, ofOtherKind };
 })(window.camDesigner = window.camDesigner || {});
