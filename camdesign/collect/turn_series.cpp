@@ -105,7 +105,8 @@ TurnSeries barrelTurnSeries(const CamAnalysis& analysis)
 {
     const CamDesign& cam = analysis.design();
     TurnSeries series = turnSeries(analysis);
-    BarrelSeries barrel{barrelTop(cam), barrelPitch(cam), barrelBottom(cam), analysis.check.barrel->halfWidth, {}, {}, {}};
+    const BarrelCheck& check = *analysis.check.barrel;
+    BarrelSeries barrel{barrelTop(cam), barrelPitch(cam), barrelBottom(cam), check.halfWidth, {}, {}, {}};
     series.radiusClip = BARREL_RADIUS_CLIP_FACTOR * barrel.top;
     // rho(t) = 1 / |kappa(t)|, a straight stretch's at the clip's edge.
     const auto radiusAt = [&series](double t, const CamPoint& p) {
@@ -119,7 +120,6 @@ TurnSeries barrelTurnSeries(const CamAnalysis& analysis)
         barrel.topRadius.push_back(radiusAt(barrel.top, p));
         series.radius[i] = radiusAt(barrel.bottom, p);
     }
-    const BarrelCheck& check = *analysis.check.barrel;
     series.undercut = check.upperUndercut;
     series.undercut.insert(series.undercut.end(), check.lowerUndercut.begin(), check.lowerUndercut.end());
     for (const std::vector<double>* values : {&barrel.topPressure, &barrel.pitchPressure, &barrel.topRadius,

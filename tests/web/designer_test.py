@@ -515,8 +515,9 @@ def check_barrel(page, name, design, work, failures):
         failures.append(f'{name}: too few pixels drawn: {drawn}')
     elif not (abs(flat_later['orange'][1] - flat['orange'][1]) > 20 and
               solid_later['orange'][2] < solid['orange'][2] - 10):
-        failures.append(f'{name}: from 0° to 90° the development\'s roller {flat["orange"]} -> {flat_later["orange"]}, '
-                        f'the 3-D roller {solid["orange"]} -> {solid_later["orange"]} (count, x, y)')
+        failures.append(f'{name}: from 0° to 90° the development\'s roller {flat["orange"]} -> '
+                        f'{flat_later["orange"]}, the 3-D roller {solid["orange"]} -> {solid_later["orange"]} '
+                        '(count, x, y)')
     # The report the form gave is the command's from the same options on its command line.
     options = ['--cam', 'barrel', '--follower', 'roller', '--roller-radius', str(design['roller_radius']),
                '--turn', design['turn'], *[a for k, v in (('--barrel-radius', top), ('--groove-depth', depth),
@@ -524,7 +525,8 @@ def check_barrel(page, name, design, work, failures):
                                                           ('--rim', design['barrel']['rim_mm'])) for a in (k, str(v))],
                '--speed', str(design['running']['speed_rpm']), '--mass', str(design['running']['mass_kg'])]
     for segment in design['segments']:
-        options += ['--segment', ','.join(str(segment[k]) for k in ('kind', 'angle_deg', 'lift', 'law') if k in segment)]
+        words = (str(segment[k]) for k in ('kind', 'angle_deg', 'lift', 'law') if k in segment)
+        options += ['--segment', ','.join(words)]
     problem = json_differences(json.loads(page.report_json()), json.loads(run('cam', *options, '--json').stdout))
     if problem:
         failures.append(f'{name}: the page\'s report against the command line\'s: {problem}')

@@ -316,7 +316,8 @@
   function showFollowerFields() {
     followerChoices();
     const { roller, swings } = follower(), keys = designKeys();
-    for (const field of document.querySelectorAll('#design-form [data-key]:not([data-in]):not([type="checkbox"]):not(#cam)'))
+    const camFields = '#design-form [data-key]:not([data-in]):not([type="checkbox"]):not(#cam)';
+    for (const field of document.querySelectorAll(camFields))
       field.closest('.field').hidden = !keys.includes(field.dataset.key);
     $('groove-fields').hidden = !roller || !designer.engine.has('--groove') || ofOtherKind($('groove-fields'));
     $('barrel-fields').hidden = ofOtherKind($('barrel-fields'));
