@@ -208,7 +208,7 @@ void checkBarrel(const TurnPoints& turn, CamCheck& check)
     const double h = barrel.halfWidth = barrelHalfWidth(cam);
     const Sample steepest = largestOver([&](double t) { return std::fabs(turn.at(t).ds); }, angles, 0, 360);
     const auto pressureAt = [&](double t) {
-        return AngleExtreme{std::atan(steepest.value / t) * 180 / PI, steepest.x};
+        return AngleExtreme{barrelPressureAngleDeg(t, steepest.value), steepest.x};
     };
     barrel.topPressureAngle = pressureAt(barrelTop(cam));
     barrel.pitchPressureAngle = pressureAt(barrelPitch(cam));
@@ -218,7 +218,7 @@ void checkBarrel(const TurnPoints& turn, CamCheck& check)
         const Sample sharpest = largestOver(
             [&](double theta) {
                 const CamPoint p = turn.at(theta);
-                return t * std::fabs(p.dds) / std::pow(t * t + p.ds * p.ds, 1.5);
+                return std::fabs(developmentCurvature(t, p.ds, p.dds));
             },
             angles, 0, 360);
         return AngleExtreme{1 / sharpest.value, sharpest.x};

@@ -16,13 +16,6 @@ namespace {
 
 constexpr double M_PER_MM = 1e-3;
 
-// The pitch curve's signed curvature on the development at distance t: u = t theta, z = s(theta), so
-// kappa = t s'' / (t² + s'²)^(3/2), positive where it bends towards +z.
-double developmentCurvature(double t, double ds, double dds)
-{
-    return t * dds / std::pow(t * t + ds * ds, 1.5);
-}
-
 // On the development at distance t the pressure angle is atan(|s'| / t), largest at the groove's bottom, where the
 // point gives it (signed as s', mirrored with the turning sense). Its radius of curvature
 // rho(t) = (t² + s'²)^(3/2) / (t |s''|) is smallest at t = |s'| / sqrt(2): the point's curvature is the tightest the
@@ -35,7 +28,7 @@ CamPoint barrelPointAt(const CamDesign& cam, double thetaDeg)
     const double tightest = std::clamp(std::fabs(lift.ds) / std::sqrt(2.0), bottom, barrelTop(cam));
     CamPoint point{};
     point.s = lift.s, point.ds = lift.ds, point.dds = lift.dds, point.ddds = lift.ddds;
-    point.pressureAngleDeg = sense * std::atan(lift.ds / bottom) * 180 / PI;
+    point.pressureAngleDeg = sense * std::copysign(barrelPressureAngleDeg(bottom, lift.ds), lift.ds);
     point.pitchCurvature = developmentCurvature(tightest, lift.ds, lift.dds);
     point.contourRadius = 1 / point.pitchCurvature;
     point.pitchX = point.contourX = sense * pitch * thetaDeg * PI / 180;

@@ -1,7 +1,7 @@
 // What the barrel cam collects for its files: its table (the lift, its derivatives and the pressure angle at the
-// top, pitch and bottom), its development (the walls' sections at the top and the bottom and the pitch curve
-// there, as arcs), its four-axis cutter path (the pitch curve at each depth, in chords) and its solid (the cylinder
-// less its bore and the exact groove). Every other file asked of a barrel is refused when the options are read.
+// top, pitch and bottom), its turn plot's series, its development (the walls' sections at the top and the bottom
+// and the pitch curve there, as arcs), its four-axis cutter path (the pitch curve at each depth, in chords) and its
+// solid (the cylinder less its bore and the exact groove). Every other file asked of a barrel is refused when the options are read.
 // Lengths in mm, angles in degrees.
 #include "camdesign/collect/output_kinds.h"
 
@@ -34,6 +34,14 @@ std::optional<Notice> fittedSection(std::vector<DrawnArc>& arcs, const CamDesign
     const CurveSample end = curve.curve(curve.knots.back());
     fit.arcs.back().x1 = end.x, fit.arcs.back().y1 = end.y;
     arcs = drawnArcs(fit.arcs);
+    return std::nullopt;
+}
+
+// The turn plot: the lift and its derivatives (at speed the follower's, its forces and torque), the pressure
+// angle at the top, pitch and bottom and the radius of curvature at the top and bottom on the development.
+std::optional<Notice> collectPlot(CamOutputs& outputs, const CamAnalysis& analysis, const CamOutputsAsked&)
+{
+    outputs.plot = barrelTurnSeries(analysis);
     return std::nullopt;
 }
 
@@ -136,7 +144,9 @@ std::optional<Notice> collectSolid(CamOutputs& outputs, const CamAnalysis& analy
 const CamKindFiles& barrelFiles()
 {
     static const CamKindFiles barrel = {
-        nullptr, nullptr, {collectTable, collectDevelopment, nullptr, collectToolpath, nullptr, nullptr, collectSolid}};
+        nullptr,
+        nullptr,
+        {collectTable, collectDevelopment, collectPlot, collectToolpath, nullptr, nullptr, collectSolid}};
     return barrel;
 }
 

@@ -16,7 +16,7 @@ std::vector<double> diskColumns(const CamDesign&, const CamPoint& point, double 
 // The pressure angle atan(|s'| / t) at the top, pitch and bottom, from the lift's derivatives the point holds.
 std::vector<double> barrelColumns(const CamDesign& cam, const CamPoint& point, double theta)
 {
-    const auto pressure = [&point](double t) { return std::atan(std::fabs(point.ds) / t) * 180 / PI; };
+    const auto pressure = [&point](double t) { return barrelPressureAngleDeg(t, point.ds); };
     return {theta,      point.s, point.ds, point.dds, point.ddds, pressure(barrelTop(cam)),
             pressure(barrelPitch(cam)), pressure(barrelBottom(cam))};
 }

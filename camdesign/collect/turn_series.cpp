@@ -17,6 +17,8 @@ constexpr int PLOT_PER_DEGREE = 4;
 constexpr double RADIUS_CLIP_FACTOR = 1.5;
 // Just past a break: the later segment's values.
 constexpr double PAST_BREAK_DEG = 1e-9;
+// A barrel's radius chart shows 0..CLIP of this many times the barrel's radius: its dwells are straight.
+constexpr double BARREL_RADIUS_CLIP_FACTOR = 1.5;
 
 std::vector<SeriesSegment> seriesSegments(const MotionProgram& program)
 {
@@ -96,6 +98,34 @@ TurnSeries turnSeries(const CamAnalysis& analysis)
         series.finite = series.finite && allFinite(*values);
     if (series.forces)
         series.finite = series.finite && allFinite(series.force) && allFinite(series.torque);
+    return series;
+}
+
+TurnSeries barrelTurnSeries(const CamAnalysis& analysis)
+{
+    const CamDesign& cam = analysis.design();
+    TurnSeries series = turnSeries(analysis);
+    const BarrelCheck& check = *analysis.check.barrel;
+    BarrelSeries barrel{barrelTop(cam), barrelPitch(cam), barrelBottom(cam), check.halfWidth, {}, {}, {}};
+    series.radiusClip = BARREL_RADIUS_CLIP_FACTOR * barrel.top;
+    // rho(t) = 1 / |kappa(t)|, a straight stretch's at the clip's edge.
+    const auto radiusAt = [&series](double t, const CamPoint& p) {
+        return std::min(1 / std::fabs(developmentCurvature(t, p.ds, p.dds)), series.radiusClip);
+    };
+    for (size_t i = 0; i < series.angles.size(); i++) {
+        const CamPoint p = analysis.turn.at(series.angles[i]);
+        // The point's own pressure angle is the bottom's, signed as s' on the cam at rest.
+        barrel.topPressure.push_back(std::copysign(barrelPressureAngleDeg(barrel.top, p.ds), p.pressureAngleDeg));
+        barrel.pitchPressure.push_back(std::copysign(barrelPressureAngleDeg(barrel.pitch, p.ds), p.pressureAngleDeg));
+        barrel.topRadius.push_back(radiusAt(barrel.top, p));
+        series.radius[i] = radiusAt(barrel.bottom, p);
+    }
+    series.undercut = check.upperUndercut;
+    series.undercut.insert(series.undercut.end(), check.lowerUndercut.begin(), check.lowerUndercut.end());
+    for (const std::vector<double>* values : {&barrel.topPressure, &barrel.pitchPressure, &barrel.topRadius,
+                                              &series.radius})
+        series.finite = series.finite && allFinite(*values);
+    series.barrel = std::move(barrel);
     return series;
 }
 

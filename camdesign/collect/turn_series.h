@@ -4,6 +4,7 @@
 // Lengths in mm, angles in degrees, derivatives per radian of cam angle; at speed SI units (m/s, N, N·m).
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "camdesign/analysis/cam_analysis.h"
@@ -23,6 +24,16 @@ struct AccelerationJump {
     bool up;
 };
 
+// A barrel's groove over the turn on its development at the distances from its axis that the roller's axis spans.
+struct BarrelSeries {
+    double top, pitch, bottom;  // t = R, R - D / 2, R - D, mm
+    double halfWidth;           // h, mm: a wall folds where the radius of curvature falls below it
+    // The pressure angle at the top and the pitch (the bottom's is the plot's own), degrees, signed as the point's.
+    std::vector<double> topPressure, pitchPressure;
+    // The radius of curvature at the top (the bottom's is the plot's own), within 0..radiusClip.
+    std::vector<double> topRadius;
+};
+
 struct TurnSeries {
     std::vector<double> angles;  // ascending over 0..360, every break twice (before and just past it)
     std::vector<SeriesSegment> segments;
@@ -38,10 +49,16 @@ struct TurnSeries {
     std::vector<AccelerationJump> accelerationJumps;
     // The check's stretches behind the radius chart, and where the follower leaves the cam.
     std::vector<AngleStretch> concave, undercut, cusps, forceJumps, vibrationJumps;
+    // A barrel's: `pressure` and `radius` are then the pressure angle and the pitch curve's radius of curvature
+    // (t² + s'²)^(3/2) / (t |s''|) on the development at the groove's bottom, `undercut` where either wall folds.
+    std::optional<BarrelSeries> barrel;
     bool finite = true;              // every value drawn is finite
 };
 
 // The series at four points a degree and on both sides of every segment bound and law joint.
 TurnSeries turnSeries(const CamAnalysis& analysis);
+// A barrel's: the same, its pressure angles at the top, pitch and bottom and its radii of curvature at the top
+// and bottom on the development, the radii clipped at a multiple of the barrel's radius.
+TurnSeries barrelTurnSeries(const CamAnalysis& analysis);
 
 } // namespace camdesign

@@ -1,5 +1,8 @@
-// The one-law shorthand as a motion program: rise, dwell at full lift (unless 0), return; the rest is a dwell.
+// The one-law shorthand as a motion program: rise, dwell at full lift (unless 0), return; the rest is a dwell. And
+// a barrel's figures on its development at a distance from its axis.
 #include "camdesign/design/cam_design.h"
+
+#include <cmath>
 
 namespace camdesign {
 
@@ -17,5 +20,9 @@ CamDesign camDesignFor(const CamDimensions& dimensions)
     cam.offset = dimensions.offset;
     return cam;
 }
+
+double barrelPressureAngleDeg(double t, double ds) { return std::atan(std::fabs(ds) / t) * 180 / PI; }
+
+double developmentCurvature(double t, double ds, double dds) { return t * dds / std::pow(t * t + ds * ds, 1.5); }
 
 } // namespace camdesign

@@ -73,6 +73,11 @@ inline double barrelHalfWidth(const CamDesign& cam) { return cam.rollerRadius + 
 inline double barrelTop(const CamDesign& cam) { return cam.barrel.radius; }
 inline double barrelPitch(const CamDesign& cam) { return cam.barrel.radius - cam.barrel.grooveDepth / 2; }
 inline double barrelBottom(const CamDesign& cam) { return cam.barrel.radius - cam.barrel.grooveDepth; }
+// A barrel's pressure angle at distance t from its axis, degrees: atan(|s'| / t), s' per radian.
+double barrelPressureAngleDeg(double t, double ds);
+// The pitch curve's signed curvature on a barrel's development at distance t (u = t theta, z = s):
+// t s'' / (t² + s'²)^(3/2), positive where it bends towards +z; rho(t) is its inverse's size.
+double developmentCurvature(double t, double ds, double dds);
 
 // A barrel's length along the axis: as given, else the lift's range (the program starts at zero lift), both walls'
 // reach h beyond the pitch curve and a rim at either end.

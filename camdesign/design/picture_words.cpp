@@ -37,6 +37,9 @@ const PictureWords ENGLISH = {
     "A/h: residual amplitude over the lift", "Cam profile, millimetres", "Pitch curve, millimetres", "turns ",
     "Orange: the contour crosses itself here (undercut or cusp): no cutting.",
     ", inertia ", {"poly ", " degree"}, true,
+    "Barrel cam over one turn: ", "barrel radius ", ", groove depth ", ", clearance ",
+    {"top t = ", "pitch t = ", "bottom t = "},
+    "radius of curvature ρ on the development, mm (clipped)", "wall offset h ",
 };
 
 const PictureWords JAPANESE = {
@@ -59,6 +62,8 @@ const PictureWords JAPANESE = {
     {"A/h が ", " 未満は下端に描く。"}, "r = 上昇時間 / 固有周期", "A/h：揚程に対する残留振動振幅",
     "カムの輪郭（単位 mm）", "カムのピッチ曲線（単位 mm）", "回転方向：", "橙：輪郭が自身と交差する所（アンダーカットか尖点）。加工できません。",
     "、慣性モーメント ", {"", "次多項式"}, false,
+    "1回転の円筒カム線図：", "円筒半径 ", "、溝の深さ ", "、すきま ", {"上端 t = ", "ピッチ t = ", "底 t = "},
+    "展開図上の曲率半径 ρ [mm]（範囲外は切り詰め）", "溝幅の半分 h ",
 };
 
 const PictureWords* const TABLES[PICTURE_LANGUAGE_COUNT] = {&ENGLISH, &JAPANESE};

@@ -75,6 +75,16 @@ struct PictureWords {
     // A poly segment's name around its degree, the degree an ordinal ("5th") where ordinalDegree.
     const char* polyDegree[2];
     bool ordinalDegree;
+    // A barrel's turn plot: its title, its dimensions in the subtitle (each followed by its value), the distances
+    // from its axis its curves are taken at (top, pitch, bottom; each followed by its value), its radius chart and
+    // the walls' offset h (followed by its value).
+    const char* barrelTitle;
+    const char* barrelRadius;
+    const char* grooveDepth;
+    const char* grooveClearance;
+    const char* barrelDistances[3];
+    const char* developmentRadiusChart;
+    const char* wallOffset;
 };
 
 // The table of a language.

@@ -575,8 +575,8 @@ void addCamOptions(CLI::App& command, const std::function<void(const CamRequest&
     command.add_option("--cam", options->cam,
                        "the kind of cam: disk (a plate turning about its centre) or barrel (a groove round a "
                        "cylinder driving a roller along its axis; --barrel-radius, --groove-depth, --roller-radius, "
-                       "--groove-clearance, --rim, --barrel-length; its check, report, size and table, at speed "
-                       "rigid; no other file yet)")
+                       "--groove-clearance, --rim, --barrel-length; its check, report, size, table, turn plot, "
+                       "development (--profile), solid and four-axis cutter path; at speed rigid)")
         ->type_name("KIND")
         ->capture_default_str()
         ->check(CLI::IsMember(std::vector<std::string>(camKindWords(), camKindWords() + CAM_KIND_COUNT)));

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "camdesign/analysis/cam_analysis.h"
+#include "camdesign/cams/cam_kind.h"
 #include "camdesign/dynamics/cam_dynamics.h"
 #include "camdesign/design/vocabulary.h"
 #include "camdesign/followers/follower.h"
@@ -50,10 +51,11 @@ std::vector<double> camValues;
 // The series, each 360 K long (K the table's points a degree), in this order in camValues: the lift and its
 // derivatives per radian, the follower's move, then what the charts' read-out shows (the turn plot's derivatives,
 // at speed in m/s, m/s², m/s³ or the arm's rad/s..., the pressure angle, the contour's radius) and the contour's
-// points that the profile's read-out finds.
+// points that the profile's read-out finds; a barrel's roller on its development at the top and the bottom.
 enum CamSeries {
     LIFT, LIFT_1, LIFT_2, LIFT_3, FOLLOWER_DX, FOLLOWER_DY, FOLLOWER_TURN,
-    CHART_1, CHART_2, CHART_3, PRESSURE_ANGLE, CONTOUR_RADIUS, CONTOUR_X, CONTOUR_Y, SERIES_COUNT
+    CHART_1, CHART_2, CHART_3, PRESSURE_ANGLE, CONTOUR_RADIUS, CONTOUR_X, CONTOUR_Y, ROLLER_U_TOP, ROLLER_U_BOTTOM,
+    SERIES_COUNT
 };
 const char* const OUTLINE_KINDS[] = {"polygon", "line", "circle"};
 // The pictures' texts of the last designerCam() (designerCamPicture()), kept apart from its JSON: escaping and
@@ -84,6 +86,13 @@ double outlineReach(const FollowerOutline& outline, const FollowerPose& pose)
     return reach;
 }
 
+// A barrel's roller at cam angle theta stands over the development's point of the cam at rest psi = theta (a
+// counter-clockwise cam's 360° - theta): its centre there at distance t is u = t psi (radians), z = s.
+double developmentU(const CamDesign& cam, double t, double theta)
+{
+    return t * (cam.turn == CLOCKWISE ? theta : 360 - theta) * PI / 180;
+}
+
 // The page's view of one accepted run of `cam`: its series into camValues, the rest as JSON.
 Json viewOf(const CamAnalysis& analysis, const ProfileDrawing* drawing, const std::vector<OutputFile>& files)
 {
@@ -104,9 +113,15 @@ Json viewOf(const CamAnalysis& analysis, const ProfileDrawing* drawing, const st
         // The turn plot's derivatives: at speed the follower's (as the table's columns), else per radian.
         const FollowerAtSpeed speed = cam.running ? followerAtSpeed(*cam.running, cam, point)
                                                   : FollowerAtSpeed{point.ds, point.dds, point.ddds, 0, 0, 0};
+        // A barrel's radius is the turn plot's: the pitch curve's on the development at the groove's bottom.
+        const bool barrel = cam.kind == BARREL_CAM;
+        const double radius = barrel ? 1 / std::fabs(developmentCurvature(barrelBottom(cam), point.ds, point.dds))
+                                     : point.contourRadius;
         const double values[SERIES_COUNT] = {point.s, point.ds, point.dds, point.ddds, pose.dx, pose.dy, pose.turnDeg,
                                              speed.velocity, speed.acceleration, speed.jerk, point.pressureAngleDeg,
-                                             point.contourRadius, point.contourX, point.contourY};
+                                             radius, point.contourX, point.contourY,
+                                             barrel ? developmentU(cam, barrelTop(cam), theta) : 0,
+                                             barrel ? developmentU(cam, barrelBottom(cam), theta) : 0};
         for (int k = 0; k < SERIES_COUNT; k++)
             camValues[k * static_cast<size_t>(count) + j] = values[k];
         for (int k = LIFT; k <= LIFT_3; k++)
@@ -118,7 +133,8 @@ Json viewOf(const CamAnalysis& analysis, const ProfileDrawing* drawing, const st
     Json parts = Json::array();
     for (const OutlinePart& part : outline.parts)
         parts.push_back({{"kind", OUTLINE_KINDS[part.kind]}, {"xy", part.xy}, {"r", part.radius}});
-    Json view = {{"count", count}, {"perDegree", perDegree}, {"atSpeed", cam.running.has_value()},
+    Json view = {{"count", count}, {"perDegree", perDegree}, {"kind", camKindOf(cam).word},
+                 {"atSpeed", cam.running.has_value()},
                  {"reach", std::max(contourReach, drawing ? drawing->rimRadius : 0.0)},
                  {"followerReach", followerReach},
                  {"ranges", {{lows[0], highs[0]}, {lows[1], highs[1]}, {lows[2], highs[2]}, {lows[3], highs[3]}}},
@@ -155,6 +171,7 @@ std::string wordsJson()
 {
     using Json = nlohmann::ordered_json;
     Json laws = Json::array(), followers = Json::array(), kinds = Json::array(), turns = Json::array();
+    Json camKinds = Json::array();
     for (int law = 0; law < SEGMENT_LAW_COUNT; law++)
         laws.push_back({{"name", LAW_WORDS[law].name}, {"title", segmentLawName(law)},
                         {"takesPoints", LAW_WORDS[law].takesPoints}, {"takesShape", lawTakesShape(law)}});
@@ -177,7 +194,27 @@ std::string wordsJson()
         kinds.push_back({{"name", SEGMENT_WORDS[kind]}, {"moves", kind != DWELL_SEGMENT}});
     for (int turn = 0; turn < TURN_SENSE_COUNT; turn++)
         turns.push_back({{"name", TURN_WORDS[turn]}, {"counterClockwise", turn == COUNTER_CLOCKWISE}});
-    return Json({{"laws", laws}, {"followers", followers}, {"segmentKinds", kinds}, {"turns", turns}}).dump();
+    // Each kind of cam with the followers it drives (those its rules do not refuse as a follower) and, for each, the
+    // design keys it takes, a kind's own object ("barrel") among them.
+    for (int kind = 0; kind < CAM_KIND_COUNT; kind++) {
+        Json driven = Json::array();
+        for (int follower = 0; follower < FOLLOWER_KIND_COUNT; follower++) {
+            CamDesign cam;
+            cam.kind = static_cast<CamKindId>(kind), cam.follower = static_cast<FollowerKind>(follower);
+            const std::optional<Notice> fault = designFault(cam);
+            if (fault && fault->key == "follower")
+                continue;
+            const Json design = designJson(cam);
+            Json keys = Json::array();
+            for (const auto& [key, value] : design.items())
+                if (!value.is_null())
+                    keys.push_back(key);
+            driven.push_back({{"name", FOLLOWER_WORDS[follower]}, {"keys", keys}});
+        }
+        camKinds.push_back({{"name", camKindWords()[kind]}, {"followers", driven}});
+    }
+    return Json({{"laws", laws}, {"followers", followers}, {"segmentKinds", kinds}, {"turns", turns},
+                 {"camKinds", camKinds}}).dump();
 }
 
 } // namespace
@@ -226,8 +263,9 @@ EMSCRIPTEN_KEEPALIVE int designerRun(const char* args)
 }
 
 // The words of a design as JSON text, UTF-8: {"laws": [{name, title, takesPoints}], "followers": [{name, keys,
-// swings, roller, face}], "segmentKinds": [{name, moves}], "turns": [{name, counterClockwise}]}, each list
-// indexed as the design file's numbers and the library's enums are.
+// swings, roller, face}], "segmentKinds": [{name, moves}], "turns": [{name, counterClockwise}], "camKinds": [{name,
+// followers: [{name, keys}]}]}, each list indexed as the design file's numbers and the library's enums are; a kind
+// of cam lists only the followers it drives, each with the design keys it then takes.
 EMSCRIPTEN_KEEPALIVE const char* designerWords()
 {
     static const std::string words = wordsJson();
@@ -236,7 +274,8 @@ EMSCRIPTEN_KEEPALIVE const char* designerWords()
 
 // Runs `camprofile cam ARGS...` as designerRun() does (designerStdout() and designerStderr() then give what it wrote;
 // its files are not written: designerCamPicture() gives the pictures) and returns, as JSON text, {status} and for an
-// accepted cam, from that run's one analysis: count (360 K, the table's rows) and perDegree (K); atSpeed, whether the
+// accepted cam, from that run's one analysis: count (360 K, the table's rows) and perDegree (K); kind, the cam's kind
+// ("disk", "barrel"); atSpeed, whether the
 // charts' derivatives are the follower's at speed; reach, the contour's (or a grooved plate's rim's) largest distance
 // from the centre, mm; followerReach, the farthest the follower's outline reaches along x or y over the turn, mm; peaks
 // {velocity, acceleration, jerk}, the largest |ds/dθ|, |d²s/dθ²|, |d³s/dθ³| at the table's angles (per radian); ranges,
@@ -309,8 +348,10 @@ EMSCRIPTEN_KEEPALIVE const char* designerCamPicture(int picture)
 // lift (mm, or the arm's degrees) and its three derivatives per radian; the follower's move from θ = 0: dx, dy (mm;
 // a stem slides) and its turn about the pivot (degrees counter-clockwise; an arm swings); the turn plot's three
 // derivatives (at speed: m/s, m/s², m/s³, the arm's rad/s, rad/s², rad/s³; else the lift's per radian), the
-// pressure angle (degrees), the contour's signed radius of curvature (mm, infinite where straight) and the
-// contour's point x, y (mm, cam at rest), as the command's table gives them.
+// pressure angle (degrees), the contour's signed radius of curvature (mm, infinite where straight; a barrel's: the
+// pitch curve's on its development at the groove's bottom, unsigned) and the contour's point x, y (mm, cam at rest),
+// as the command's table gives them; a barrel's roller centre on its development at the top and at the bottom, u
+// (mm, the development's x; its z is the lift), 0 for a disk.
 EMSCRIPTEN_KEEPALIVE const double* designerCamValues() { return camValues.data(); }
 
 // What the last run wrote on standard output, UTF-8.

@@ -40,6 +40,7 @@ std::vector<PlotSegment> plotSegments(const CamDesign& cam, const TurnSeries& se
 
 std::string camTitle(const CamDesign& cam, const PictureWords& words)
 {
+    const bool barrel = cam.kind == BARREL_CAM;
     std::string laws;
     for (const MotionSegment& segment : cam.program.segments) {
         if (segment.kind == DWELL_SEGMENT)
@@ -50,12 +51,31 @@ std::string camTitle(const CamDesign& cam, const PictureWords& words)
         if (laws.find(name) == std::string::npos)
             laws += (laws.empty() ? "" : words.listSeparator) + name;
     }
-    return words.camTitle + laws + words.listSeparator + words.followerTitles[cam.follower] + words.followerSuffix;
+    return (barrel ? words.barrelTitle : words.camTitle) + laws + words.listSeparator + words.followerTitles[cam.follower] + words.followerSuffix;
+}
+
+// A barrel's cylinder and groove, its roller and turning sense.
+std::string barrelDimensions(const CamDesign& cam, const PictureWords& words)
+{
+    return words.barrelRadius + shortestText(cam.barrel.radius) + " mm" + words.grooveDepth +
+           shortestText(cam.barrel.grooveDepth) + " mm" + words.rollerRadius + shortestText(cam.rollerRadius) + " mm" +
+           words.grooveClearance + shortestText(cam.barrel.clearance) + " mm" + words.turning +
+           words.turnTitles[cam.turn];
 }
 
 std::string camSubtitle(const CamDesign& cam, const std::optional<CamRunning>& running, const PictureWords& words)
 {
     const Follower& follower = followerOf(cam);
+    if (cam.kind == BARREL_CAM) {
+        // Held both ways in its groove: no spring nor preload.
+        std::string text = barrelDimensions(cam, words);
+        if (running)
+            text += words.clauseSeparator + shortestText(running->speedRpm) + " rpm";
+        if (running && running->massKg > 0)
+            text += words.mass + shortestText(running->massKg) + " kg" + words.load + shortestText(running->load) +
+                    " N";
+        return text;
+    }
     std::string text = words.baseRadius + shortestText(cam.baseRadius) + " mm";
     if (follower.roller())
         text += words.rollerRadius + shortestText(cam.rollerRadius) + " mm";
@@ -94,6 +114,29 @@ std::vector<InfiniteMark> jerkMarks(const TurnSeries& series)
     for (const AccelerationJump& jump : series.accelerationJumps)
         marks.push_back({jump.angleDeg, jump.up});
     return marks;
+}
+
+std::string distanceLabel(const PictureWords& words, int which, double t)
+{
+    return words.barrelDistances[which] + shortestText(t) + " mm";
+}
+
+// A barrel's pressure angle at the pitch and the top over the bottom's, its radius of curvature at the top over
+// the bottom's on the development, against the walls' offset h: each curve named by its distance from the axis.
+// Its groove holds the roller both ways: where the force changes sign the roller crosses to the other wall, no jump.
+void barrelCharts(const TurnSeries& series, const PictureWords& words, TurnChart& pressure, TurnChart& radius,
+                  TurnChart& force)
+{
+    const BarrelSeries& barrel = *series.barrel;
+    pressure.overlays = {{barrel.topPressure, distanceLabel(words, 0, barrel.top)},
+                         {barrel.pitchPressure, distanceLabel(words, 1, barrel.pitch)}};
+    pressure.label = distanceLabel(words, 2, barrel.bottom);
+    radius.title = words.developmentRadiusChart;
+    radius.overlays = {{barrel.topRadius, distanceLabel(words, 0, barrel.top)}};
+    radius.label = distanceLabel(words, 2, barrel.bottom);
+    radius.lines = {{barrel.halfWidth, words.wallOffset + shortestText(barrel.halfWidth) + " mm", "#007000"}};
+    radius.shaded = {{words.undercut, "#e03030", plotStretches(series.undercut)}};
+    force.shaded.clear();
 }
 
 } // namespace
@@ -136,12 +179,12 @@ std::string camTurnPlotSvg(const TurnSeries& series, const CamDesign& cam, const
     // The elastic train: the mass's motion over the lift, its contact force (along the normal) over the rigid one,
     // and where it leaves the cam.
     if (series.vibration) {
-        lift.overlayLabel = words.massOverlay;
-        lift.overlay = series.massLift;
-        force.overlayLabel = words.forceOverlay;
-        force.overlay = series.massForce;
+        lift.overlays = {{series.massLift, words.massOverlay}};
+        force.overlays = {{series.massForce, words.forceOverlay}};
         force.shaded.push_back({words.vibrationJump, "#f0a000", plotStretches(series.vibrationJumps)});
     }
+    if (series.barrel)
+        barrelCharts(series, words, pressure, radius, force);
     plot.charts = {lift, first, second, third, pressure, radius};
     if (series.forces) {
         plot.charts.push_back(force);

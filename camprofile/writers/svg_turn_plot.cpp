@@ -29,8 +29,8 @@ constexpr double ANGLE_GRID_DEG = 30;
 constexpr double LABEL_CHAR_WIDTH = 6.2;
 const char* const CURVE_COLOUR = "#1f4e9c";
 const char* const INFINITY_COLOUR = "#c00000";
-// The second curve of a chart: the elastic follower over the rigid one.
-const char* const OVERLAY_COLOUR = "#e07000";
+// The curves over a chart's own, in their order: the elastic follower over the rigid one, a barrel's pitch and top.
+const char* const OVERLAY_COLOURS[] = {"#e07000", "#2a9d3a", "#9030c0"};
 
 double angleX(double deg) { return PLOT_LEFT + deg / 360 * (PLOT_RIGHT - PLOT_LEFT); }
 
@@ -57,7 +57,10 @@ double clipped(const TurnChart& chart, double value)
 Scale chartScale(const TurnChart& chart)
 {
     double low = 0, high = 0;
-    for (const std::vector<double>* series : {&chart.values, &chart.overlay})
+    std::vector<const std::vector<double>*> curves = {&chart.values};
+    for (const ChartOverlay& overlay : chart.overlays)
+        curves.push_back(&overlay.values);
+    for (const std::vector<double>* series : curves)
         for (double v : *series) {
             low = std::min(low, clipped(chart, v));
             high = std::max(high, clipped(chart, v));
@@ -113,23 +116,35 @@ std::string polyline(const std::vector<double>& x, const std::vector<double>& y,
            svgPolylinePoints(x, y) + "\"/>\n";
 }
 
-// The overlay's curve and its name at the left of the legend's line.
-std::string overlayCurve(const Area& area, const TurnChart& chart, const std::vector<double>& angles,
-                         double legendRight)
+// A curve's name at the right end of the legend's line so far, a swatch of its colour before it; the legend's
+// right end moved past it.
+std::string legendEntry(const Area& area, const std::string& label, const char* colour, double& legendRight)
 {
-    if (chart.overlay.empty())
-        return "";
-    std::vector<double> x, y;
-    for (size_t i = 0; i < angles.size(); i++) {
-        x.push_back(angleX(angles[i]));
-        y.push_back(area.y(clipped(chart, chart.overlay[i])));
+    const double width = LABEL_CHAR_WIDTH * label.size() + 4;
+    const std::string svg =
+        svgElement("text", {{"x", legendRight}, {"y", area.top - 7}}, "text-anchor=\"end\" font-size=\"11\"", 2,
+                   svgEscaped(label)) +
+        svgLine(legendRight - width - 20, area.top - 11, legendRight - width - 4, area.top - 11,
+                std::string("stroke=\"") + colour + "\" stroke-width=\"2\"");
+    legendRight -= width + 30;
+    return svg;
+}
+
+// The overlays' curves, each with its name in the legend.
+std::string overlayCurves(const Area& area, const TurnChart& chart, const std::vector<double>& angles,
+                          double& legendRight)
+{
+    std::string svg;
+    for (size_t k = 0; k < chart.overlays.size(); k++) {
+        std::vector<double> x, y;
+        for (size_t i = 0; i < angles.size(); i++) {
+            x.push_back(angleX(angles[i]));
+            y.push_back(area.y(clipped(chart, chart.overlays[k].values[i])));
+        }
+        svg += polyline(x, y, OVERLAY_COLOURS[k]) + legendEntry(area, chart.overlays[k].label, OVERLAY_COLOURS[k],
+                                                                legendRight);
     }
-    const double width = LABEL_CHAR_WIDTH * chart.overlayLabel.size() + 4;
-    return polyline(x, y, OVERLAY_COLOUR) +
-           svgElement("text", {{"x", legendRight}, {"y", area.top - 7}}, "text-anchor=\"end\" font-size=\"11\"", 2,
-                      svgEscaped(chart.overlayLabel)) +
-           svgLine(legendRight - width - 20, area.top - 11, legendRight - width - 4, area.top - 11,
-                   std::string("stroke=\"") + OVERLAY_COLOUR + "\" stroke-width=\"2\"");
+    return svg;
 }
 
 // The curve as polylines: a new one begins where the clipped value leaves one edge for the other (a radius of
@@ -207,7 +222,9 @@ std::string chart(size_t index, const TurnChart& chart, const std::vector<double
     svg += gridAndScale(area);
     svg += referenceLines(area, chart);
     svg += curve(area, chart, angles);
-    svg += overlayCurve(area, chart, angles, legendRight);
+    svg += overlayCurves(area, chart, angles, legendRight);
+    if (!chart.label.empty())
+        svg += legendEntry(area, chart.label, CURVE_COLOUR, legendRight);
     svg += infiniteMarks(area, chart);
     return svg + "</g>\n";
 }

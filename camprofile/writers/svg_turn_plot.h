@@ -32,6 +32,13 @@ struct InfiniteMark {
     bool up;
 };
 
+// A curve drawn over a chart's own (the elastic model over the rigid one, a barrel's top over its bottom), named
+// in the legend.
+struct ChartOverlay {
+    std::vector<double> values;   // one a TurnPlot angle
+    std::string label;
+};
+
 struct TurnChart {
     std::string title;   // what is drawn, with its unit
     std::vector<double> values;   // one a TurnPlot angle
@@ -40,9 +47,10 @@ struct TurnChart {
     std::vector<InfiniteMark> infinite;
     // Above 0: values drawn within -clip..clip, the curve cut where it leaves one edge for the other.
     double clip = 0;
-    // A second curve over the first (the elastic model over the rigid one), named in the legend; empty for none.
-    std::vector<double> overlay;
-    std::string overlayLabel;
+    // Curves over the chart's own, each in a colour of its own (at most three).
+    std::vector<ChartOverlay> overlays;
+    // The chart's own curve's name in the legend, after the overlays'; empty: not named.
+    std::string label;
 };
 
 // A segment of the motion program, named above the charts and bounded by dashed lines through all of them.

@@ -308,8 +308,8 @@ TEST(Barrel, TheDevelopmentsWallsMeetTheirClosedFormWithinTheTolerance)
     // The walls' sections at the top and the bottom and the pitch curves, read back by ezdxf and compared both ways
     // with the envelope P±(theta, t') that check_development.py computes on its own from the table's s and s' (its
     // t' by bisection). A wall drawn flat and wrapped stands 0.0123 mm off at R = 50, D = 10, h = 8 and 0.10 mm at
-    // R = 40, D = 12, h = 10.2 (the bottom; the checker's own figure, docs/barrel.md's table), so a tolerance of
-    // 0.001 mm tells it from the exact one.
+    // R = 40, D = 12, h = 10.2 (the bottom; the checker's own figure, within 7 % of its leading term
+    // h³ sin⁴φ / (6 t²), docs/barrel.md's table), so a tolerance of 0.001 mm tells it from the exact one.
     struct Case {
         const char* arguments;
         const char* sizes;  // R D h sense tolerance, as the checker takes them

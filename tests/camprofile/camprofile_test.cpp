@@ -326,11 +326,12 @@ TEST(CommandLine, RefusesBadArgumentsWithStatusAndMessage)
 
 // A picture's curve read back through its own axis: the outermost numeric labels give the value axis (a label's
 // text stands 4 units below its tick), the T or r labels (or, lacking them, the frame's ends as 0° and 360°) the
-// other; the outermost value labels must stand at the frame's ends, the extent of its vertical grid lines.
+// other; the outermost value labels must stand at the frame's ends, the extent of its vertical grid lines. The
+// curve is the block's first polyline, or its first of the colour `stroke`.
 struct ReadChart { double x0, x1, xFrom, xTo, y0, y1, yFrom, yTo, top, bottom;
                    int xLabels; std::vector<double> px, py, yLabels; };
 
-ReadChart readChart(const std::string& block, double rightEnd, bool logarithmic)
+ReadChart readChart(const std::string& block, double rightEnd, bool logarithmic, const std::string& stroke = "")
 {
     ReadChart c{1e9, -1e9, 0, 0, 0, 0, 1e9, -1e9, 1e9, -1e9, 0, {}, {}, {}};
     const std::regex label(R"re(<text x="([-\d.]+)" y="([-\d.]+)" text-anchor="(end|middle)">([-\d.e]+)</text>)re");
@@ -354,7 +355,8 @@ ReadChart readChart(const std::string& block, double rightEnd, bool logarithmic)
             c.x0 = std::min(c.x0, std::stod((*m)[1])), c.x1 = std::max(c.x1, std::stod((*m)[1])), c.xTo = rightEnd;
     }
     std::sort(c.yLabels.begin(), c.yLabels.end());
-    std::istringstream points(block.substr(block.find("points=\"") + 8));
+    const std::string curve = stroke.empty() ? "points=\"" : "stroke=\"" + stroke + "\" stroke-width=\"1.5\" points=\"";
+    std::istringstream points(block.substr(block.find(curve) + curve.size()));
     for (double x, y; points >> x && points.get() == ',' && points >> y;)
         c.px.push_back(c.xFrom + (x - c.x0) / (c.x1 - c.x0) * (c.xTo - c.xFrom)),
         c.py.push_back(c.yFrom + (y - c.y0) / (c.y1 - c.y0) * (c.yTo - c.yFrom));
@@ -566,4 +568,51 @@ TEST(Pictures, PutTheirPointsWhereTheValuesAre)
     const std::string poly = readFile(scratch("poly.svg"));
     EXPECT_LT(poly.find(">poly 6th degree<"), poly.find(">rise 10 mm cycloid<"));
     EXPECT_NE(poly.find(">rise 10 mm cycloid<"), std::string::npos);
+}
+
+// A barrel's turn plot: each curve found by its legend's name (the swatch before the name is the curve's colour) and
+// read back through its chart's axis against the development's closed forms at distance t from the axis, for the
+// cycloid rise of 30 mm over 90° (s' = (h / beta)(1 - cos 2 pi T), s'' = (2 pi h / beta²) sin 2 pi T, T = theta /
+// beta) and its mirrored return: the pressure angle atan(s' / t) signed as s' and rho(t) = (t² + s'²)^(3/2) /
+// (t |s''|) up to the chart's clip, 1.5 R = 75 mm. Tolerance: half a percent of the labelled span, as above.
+TEST(Pictures, ABarrelsTurnPlotDrawsItsPressureAnglesAndRadiiAtTheirDistances)
+{
+    ASSERT_EQ(runCamprofile("cam cycloid --cam barrel --lift 30 --rise 90 --dwell 90 --return 90 --roller-radius 8 "
+                            "--barrel-radius 50 --groove-depth 10 --plot " + scratch("barrel.svg")).status, 0);
+    const std::string svg = readFile(scratch("barrel.svg"));
+    EXPECT_GT(expectDrawnOnThePage(svg, "the barrel's turn plot"), 100);
+    const auto derivatives = [](double deg, double& ds, double& dds) {
+        const double beta = M_PI / 2, T = std::fmod(deg, 180) / 90, sign = deg < 180 ? 1 : -1;
+        const bool moving = T <= 1;
+        ds = moving ? sign * 30 / beta * (1 - std::cos(2 * M_PI * T)) : 0;
+        dds = moving ? sign * 30 / (beta * beta) * 2 * M_PI * std::sin(2 * M_PI * T) : 0;
+    };
+    const auto pressure = [&derivatives](double deg, double t) {
+        double ds, dds;
+        derivatives(deg, ds, dds);
+        return std::atan(ds / t) * 180 / M_PI;
+    };
+    const auto radius = [&derivatives](double deg, double t) {
+        double ds, dds;
+        derivatives(deg, ds, dds);
+        return std::min(std::pow(t * t + ds * ds, 1.5) / (t * std::fabs(dds)), 75.0);
+    };
+    // The chart (its <g> among the picture's), the legend's name and the truth at that distance.
+    const struct { int block; const char* name; double t; std::function<double(double, double)> truth; } cases[] = {
+        {4, "bottom t = 40 mm", 40, pressure}, {4, "pitch t = 45 mm", 45, pressure}, {4, "top t = 50 mm", 50, pressure},
+        {5, "bottom t = 40 mm", 40, radius},   {5, "top t = 50 mm", 50, radius}};
+    for (const auto& c : cases) {
+        std::string block = svg;
+        for (int n = 0; n <= c.block; n++)
+            block = block.substr(block.find("<g>") + 3);
+        block = block.substr(0, block.find("</g>"));
+        std::smatch legend;
+        const std::regex named(std::string(">") + c.name + R"re(</text>\s*<line [^>]*stroke="(#[0-9a-f]{6})")re");
+        ASSERT_TRUE(std::regex_search(block, legend, named)) << c.name;
+        const ReadChart chart = readChart(block, 360, false, legend[1]);
+        ASSERT_GT(chart.px.size(), 300u) << c.name;
+        for (size_t i = 0; i < chart.px.size(); i++)
+            EXPECT_NEAR(chart.py[i], c.truth(chart.px[i], c.t), 0.005 * (chart.yTo - chart.yFrom))
+                << c.block << " " << c.name << " at " << chart.px[i];
+    }
 }

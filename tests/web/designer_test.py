@@ -36,10 +36,11 @@ PAGE, CAMPROFILE = sys.argv[1], sys.argv[2]
 TIME_CHANGES = '--time-changes' in sys.argv[3:]
 TOLERANCE = 1e-12
 
-# Four cams that reach every kind of follower field and view. The roller program's base circle is too small for
-# its roller in the second rise (undercut: the page must refuse its DXF as the command does); the oscillating arm
-# runs with its moment of inertia and its spring and preload as torques; the grooved cam takes no spring, and its
-# track, walls' crossovers and stresses are in its report and files.
+# Five cams that reach every kind of cam, follower field and view. The roller program's base circle is too small
+# for its roller in the second rise (undercut: the page must refuse its DXF as the command does); the oscillating
+# arm runs with its moment of inertia and its spring and preload as torques; the grooved cam takes no spring, and
+# its track, walls' crossovers and stresses are in its report and files; the barrel turns the other way, its
+# groove wider than its roller, its files its development, turn plot, solid and four-axis path.
 DESIGNS = {
     'roller program with an undercut': {
         'segments': [
@@ -80,6 +81,14 @@ DESIGNS = {
         'base_radius': 50, 'follower': 'roller', 'roller_radius': 8, 'offset': 3,
         'groove': {'clearance_mm': 0.4, 'rim_mm': 6, 'depth_mm': 4},
         'running': {'speed_rpm': 600, 'mass_kg': 0.5, 'cam_width_mm': 10},
+    },
+    'barrel at speed': {
+        'cam': 'barrel',
+        'segments': [{'kind': 'rise', 'angle_deg': 90, 'lift': 30, 'law': 2}, {'kind': 'dwell', 'angle_deg': 90},
+                     {'kind': 'return', 'angle_deg': 90, 'lift': 30, 'law': 4}],
+        'follower': 'roller', 'roller_radius': 8, 'turn': 'ccw',
+        'barrel': {'radius_mm': 50, 'groove_depth_mm': 10, 'clearance_mm': 0.4, 'rim_mm': 6},
+        'running': {'speed_rpm': 300, 'mass_kg': 0.5},
     },
 }
 
@@ -179,14 +188,20 @@ class Designer:
         self.changed(lambda: (element.send_keys(Keys.CONTROL, 'a'), element.send_keys(text, Keys.TAB)))
 
     def field(self, key):
-        return self.browser.find_element(By.CSS_SELECTOR, f'#design-form :is([data-key="{key}"], [data-arm-key="{key}"])')
+        """The form's field of a design key, within its object where named so ("groove.rim_mm", "barrel.rim_mm")."""
+        within, _, key = key.rpartition('.')
+        place = f'[data-in="{within}"]' if within else ''
+        return self.browser.find_element(
+            By.CSS_SELECTOR, f'#design-form :is([data-key="{key}"], [data-arm-key="{key}"]){place}')
 
     def choose(self, element, value):
         if element.get_attribute('value') != value:
             self.changed(lambda: Select(element).select_by_value(value))
 
     def set_design(self, design):
-        """Types a design into the form as a user would: follower first, then the segments' rows, then the rest."""
+        """Types a design into the form as a user would: kind of cam and follower first, then the segments' rows, then
+        the rest."""
+        self.choose(self.field('cam'), design.get('cam', 'disk'))
         self.choose(self.field('follower'), design['follower'])
         rows = lambda: self.browser.find_elements(By.CSS_SELECTOR, '#segments tbody tr')
         while len(rows()) < len(design['segments']):
@@ -211,10 +226,9 @@ class Designer:
             self.choose(self.field('turn'), design['turn'])
         if 'groove' in design:
             self.changed(self.browser.find_element(By.ID, 'groove').click)
-        for key, value in design.get('groove', {}).items():
-            self.type_into(self.field(key), str(value))
-        for key, value in design['running'].items():
-            self.type_into(self.field(key), str(value))
+        for within in ('groove', 'barrel', 'running'):
+            for key, value in design.get(within, {}).items():
+                self.type_into(self.field(f'{within}.{key}'), str(value))
 
     def download(self, what, button='data-download', message_id='files-message'):
         """Clicks a download button: the file's bytes, or None and the page's message when it refuses."""
@@ -253,6 +267,17 @@ FILES = {
     'toolpath': ['--toolpath', '.nc', '--cutter-radius', '5', '--tolerance', '0.001', '--feed', '100'],
     'solid': ['--solid', '.stl', '--tolerance', '0.001', '--thickness', '10'],
 }
+
+
+def files_of(design):
+    """The downloads of a design's kind: a barrel has no pitch curve nor polar table, no plate's thickness, and its
+    groove is cut by an end mill of exactly its width, h = RF + clearance / 2."""
+    if design.get('cam') != 'barrel':
+        return FILES
+    h = design['roller_radius'] + design['barrel']['clearance_mm'] / 2
+    return dict({k: v for k, v in FILES.items() if k not in ('pitch', 'polar')},
+                toolpath=['--toolpath', '.nc', '--cutter-radius', repr(h), '--tolerance', '0.001', '--feed', '100'],
+                solid=['--solid', '.stl', '--tolerance', '0.001'])
 
 
 def command_file(design_path, file_args, work):
@@ -294,7 +319,7 @@ def check_design(page, name, design, how, work, failures):
     checked = 1
     if problem:
         failures.append(f'{name} ({how}): {problem}')
-    for what, file_args in FILES.items():
+    for what, file_args in files_of(design).items():
         expected, expected_message = command_file(design_path, file_args, work)
         got, message = page.download(what)
         checked += 1
@@ -302,6 +327,8 @@ def check_design(page, name, design, how, work, failures):
             if (got is None) != (expected is None) or message != expected_message:
                 failures.append(f'{name} ({how}): {what}: page {message or "wrote it"!r} / command '
                                 f'{expected_message or "wrote it"!r}')
+        elif what == 'solid' and got != expected:
+            failures.append(f'{name} ({how}): the STL differs from the command\'s ({len(got)} / {len(expected)} bytes)')
         elif what == 'design':
             problem = json_differences(json.loads(got), json.loads(expected), 'design download')
             if problem or got.count(b'\n') != expected.count(b'\n'):
@@ -318,6 +345,7 @@ REFUSALS = [
     ('roller program with an undercut', 'base_radius', '-5', -5, 'en'),
     ('oscillating roller', 'running.preload_Nm', '-1', -1, 'ja'),
     ('grooved roller at speed', 'groove.clearance_mm', '9', 9, 'ja'),
+    ('barrel at speed', 'barrel.groove_depth_mm', '45', 45, 'en'),
 ]
 
 
@@ -328,7 +356,7 @@ def check_refusal(page, failures, work):
         report_before = page.report_json()
         profile_before = page.browser.find_element(By.ID, 'profile').get_attribute('innerHTML')
         sub = key.split('.')
-        field = page.field(sub[-1])
+        field = page.field(key.removeprefix('running.'))
         page.type_into(field, typed)
         design = json.loads(report_before)['design']
         if len(sub) > 1:
@@ -422,6 +450,86 @@ def check_follower(page, name, design, work, failures):
             if not error <= STAND_TOLERANCE:
                 failures.append(f'{name}: the follower\'s {what} at {theta}°: {error:.3g} mm off')
     print(f'{name}: the follower stands where the command puts it at {len(STAND_ANGLES)} angles')
+
+
+# A barrel's roller on its development: at cam angle theta it stands over the point of the cam at rest psi = theta
+# (360° - theta turning counter-clockwise), its centre at u = t psi (radians) at the top t = R and the bottom
+# t = R - D, at the height z = s of the command's table; and the page's pixels: the development (its walls red at the
+# top, blue at the bottom) and the barrel in 3-D (steel blue) drawn, the roller (orange) moving along the development
+# and up the screen in 3-D as the lift rises from 0° to 90°. Read from screenshots of the views, decoded by the
+# browser.
+PIXELS = """const done = arguments[arguments.length - 1], image = new Image();
+image.onload = () => {
+  const canvas = document.createElement('canvas');
+  canvas.width = image.width, canvas.height = image.height;
+  const pen = canvas.getContext('2d');
+  pen.drawImage(image, 0, 0);
+  const data = pen.getImageData(0, 0, image.width, image.height).data, kinds = {};
+  for (let i = 0; i < data.length; i += 4) {
+    const [r, g, b] = [data[i], data[i + 1], data[i + 2]];
+    // Anti-aliased lines are paler: red and blue by their one strong channel over the two others alike.
+    const kind = r - g > 60 && Math.abs(g - b) < 30 ? 'red' : b - r > 60 && Math.abs(r - g) < 30 ? 'blue'
+      : r > 150 && g > 60 && g < r - 40 && b < g - 30 ? 'orange' : b > r + 15 && g > r + 4 && g < b ? 'steel' : null;
+    if (!kind) continue;
+    const k = kinds[kind] = kinds[kind] || [0, 0, 0];
+    k[0]++, k[1] += (i / 4) % image.width, k[2] += Math.floor(i / 4 / image.width);
+  }
+  done(Object.fromEntries(Object.entries(kinds).map(([k, [n, x, y]]) => [k, [n, x / n, y / n]])));
+};
+image.src = 'data:image/png;base64,' + arguments[0];"""
+
+
+def check_barrel(page, name, design, work, failures):
+    path = os.path.join(work, 'barrel.json')
+    with open(path, 'w') as f:
+        json.dump({k: v for k, v in design.items() if k != 'running'}, f)
+    table_path = os.path.join(work, 'barrel.csv')
+    run('cam', '--design', path, '--per-degree', '10', '--table', table_path)
+    with open(table_path) as f:
+        lifts = [float(line.split(',')[1]) for line in f.read().split('\n')[1:] if line]
+    top, depth = design['barrel']['radius_mm'], design['barrel']['groove_depth_mm']
+    views = {}
+    for theta in (0, 37.3, 90, 283.9):
+        page.browser.execute_script(
+            "const a = document.getElementById('angle'); a.value = arguments[0];"
+            "a.dispatchEvent(new Event('input', {bubbles: true}));", str(theta))
+        psi = math.radians(theta if design.get('turn', 'cw') == 'cw' else 360 - theta)
+        centres = page.browser.execute_script("return Array.from(document.querySelectorAll('#development-rollers"
+                                              " circle'), (c) => [+c.getAttribute('cx'), +c.getAttribute('cy')])")
+        for (u, z), t in zip(centres, (top, top - depth)):
+            if math.dist((u, z), (t * psi, lifts[round(theta * 10)])) > STAND_TOLERANCE * 1000:
+                failures.append(f'{name}: the roller at {theta}° stands at {u, z} on the development at {t} mm')
+        if theta in (0, 90):
+            page.browser.execute_script('return new Promise((done) => requestAnimationFrame(() => setTimeout(done)))')
+            views[theta] = [page.browser.execute_async_script(PIXELS, page.browser.find_element(By.ID, view)
+                                                              .screenshot_as_base64) for view in ('profile', 'solid')]
+    if len(centres) != 2:
+        failures.append(f'{name}: {len(centres)} rollers drawn on the development')
+    (flat, solid), (flat_later, solid_later) = views[0], views[90]
+    drawn = [f'{kind} {view.get(kind, [0])[0]}' for view, kinds in ((flat, ('red', 'blue', 'orange')),
+                                                                    (solid, ('steel', 'orange')))
+             for kind in kinds if view.get(kind, [0])[0] < 200]
+    if drawn:
+        failures.append(f'{name}: too few pixels drawn: {drawn}')
+    elif not (abs(flat_later['orange'][1] - flat['orange'][1]) > 20 and
+              solid_later['orange'][2] < solid['orange'][2] - 10):
+        failures.append(f'{name}: from 0° to 90° the development\'s roller {flat["orange"]} -> '
+                        f'{flat_later["orange"]}, the 3-D roller {solid["orange"]} -> {solid_later["orange"]} '
+                        '(count, x, y)')
+    # The report the form gave is the command's from the same options on its command line.
+    options = ['--cam', 'barrel', '--follower', 'roller', '--roller-radius', str(design['roller_radius']),
+               '--turn', design['turn'], *[a for k, v in (('--barrel-radius', top), ('--groove-depth', depth),
+                                                          ('--groove-clearance', design['barrel']['clearance_mm']),
+                                                          ('--rim', design['barrel']['rim_mm'])) for a in (k, str(v))],
+               '--speed', str(design['running']['speed_rpm']), '--mass', str(design['running']['mass_kg'])]
+    for segment in design['segments']:
+        words = (str(segment[k]) for k in ('kind', 'angle_deg', 'lift', 'law') if k in segment)
+        options += ['--segment', ','.join(words)]
+    problem = json_differences(json.loads(page.report_json()), json.loads(run('cam', *options, '--json').stdout))
+    if problem:
+        failures.append(f'{name}: the page\'s report against the command line\'s: {problem}')
+    print(f'{name}: the roller on the development at 4 angles, both views drawn and turning, the report as the '
+          f'command line\'s')
 
 
 # The charts' read-out against the command's own table (10 points a degree, as the page runs) at the angle the
@@ -833,6 +941,9 @@ def main():
             check_design(page, name, design, 'form', work, failures)
             page.open('#design=' + address_of(design).rstrip('='))
             check_design(page, name, design, 'address', work, failures)
+            if design.get('cam') == 'barrel':
+                check_barrel(page, name, design, work, failures)
+                continue
             check_follower(page, name, design, work, failures)
             # Kept for comparison, its contour (a grooved cam's walls) is drawn in its colour.
             page.browser.find_element(By.ID, 'keep').click()

@@ -2,9 +2,9 @@
 a roller cam of four segments and its running inputs, the cam turned to 75°, on a 1280 x 800 laptop and a
 1920 x 1080 projector; the page in Japanese at 1280 x 800 comparing three designs (other laws and base circles), and
 its printed lab sheet (headless Chromium's PDF on A4, each page turned into PNG by pdftoppm); the charts enlarged
-at 1280 x 800 with the pointer's read-out, in English and Japanese.
+at 1280 x 800 with the pointer's read-out, in English and Japanese; a barrel cam at 1280 x 800 turned to 60°.
 Usage: designer_screenshot.py BUILD_WEB_FOLDER OUT_PREFIX (writes OUT_PREFIX-1280.png, OUT_PREFIX-en-readout.png,
-OUT_PREFIX-ja-readout.png, OUT_PREFIX-ja-compare.png, OUT_PREFIX-sheet-1.png, ...)"""
+OUT_PREFIX-ja-readout.png, OUT_PREFIX-ja-compare.png, OUT_PREFIX-sheet-1.png, ..., OUT_PREFIX-barrel.png)"""
 import base64
 import json
 import os
@@ -26,6 +26,30 @@ DESIGN = {
     'base_radius': 45, 'follower': 'roller', 'roller_radius': 12, 'offset': -6,
 }
 RUNNING = {'speed_rpm': 400, 'mass_kg': 0.6, 'spring_rate_N_mm': 3, 'preload_N': 60, 'cam_width_mm': 10}
+# The barrel of the manual's page (docs/barrel.md).
+BARREL = {
+    'cam': 'barrel',
+    'segments': [{'kind': 'rise', 'angle_deg': 90, 'lift': 30, 'law': 2}, {'kind': 'dwell', 'angle_deg': 90},
+                 {'kind': 'return', 'angle_deg': 90, 'lift': 30, 'law': 2}],
+    'follower': 'roller', 'roller_radius': 8, 'barrel': {'radius_mm': 50, 'groove_depth_mm': 10},
+}
+
+
+def barrel_shot(browser, page, prefix):
+    """The barrel at 1280 x 800 turned to 60°: its development with the roller, the barrel in 3-D, its charts."""
+    browser.get('about:blank')
+    browser.set_window_size(1280, 800)
+    inner = browser.execute_script('return [window.innerWidth, window.innerHeight]')
+    browser.set_window_size(2 * 1280 - inner[0], 2 * 800 - inner[1])
+    browser.get(file_url(page) + '#design=' + base64.urlsafe_b64encode(json.dumps(BARREL).encode()).decode())
+    wait_until(lambda: browser.find_element('tag name', 'body').get_attribute('data-state') == 'ready', 30)
+    browser.execute_script("const a = document.getElementById('angle'); a.value = '60';"
+                           "a.dispatchEvent(new Event('input'));")
+    browser.execute_script('return new Promise((done) => setTimeout(() => requestAnimationFrame(() => done())))')
+    out = f'{prefix}-barrel.png'
+    if not browser.save_screenshot(out):
+        sys.exit(f'could not write {out}')
+    print(f'wrote {out}')
 
 
 def main():
@@ -103,6 +127,7 @@ def main():
                 f.write(pdf)
             subprocess.run(['pdftoppm', '-png', '-r', '60', path, f'{prefix}-sheet'], check=True)
         print(f'wrote {prefix}-sheet-*.png')
+        barrel_shot(browser, page, prefix)
 
 
 if __name__ == '__main__':

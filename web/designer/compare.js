@@ -44,9 +44,10 @@
   function find(letter) { return pins.find((p) => p.letter === letter) || null; }
   function kept() { return pins.slice(); }
 
-  // The largest distance from the centre of the current cam and the kept ones, for one scale in the profile.
+  // The largest distance from the centre of the current cam and the kept ones of its kind, for one scale in the
+  // profile (a barrel's development is not drawn over a disk).
   function reach(good) {
-    return Math.max(good.view.reach, ...pins.map((p) => p.view.reach));
+    return Math.max(good.view.reach, ...pins.filter((p) => p.view.kind === good.view.kind).map((p) => p.view.reach));
   }
 
   // The kept contours in the turning cam's group, each in its colour, under the current contour.

@@ -14,7 +14,7 @@
   let module = null;         // the camprofile module
   let outputOptions = '';    // camprofile cam --help, to tell which outputs this build has
   let camRuns = 0;           // runCam's calls into the engine, each result numbered by its own
-  const SERIES = 14;         // the series designerCamValues() gives, in its order
+  const SERIES = 16;         // the series designerCamValues() gives, in its order
 
   // Runs `camprofile ARGS...`; {status, out, err}.
   function run(args) {
@@ -44,8 +44,9 @@
   // pictures in the page's language, once: {status, err, out, designText, files: {profile, plot}, turn: {lifts,
   // derivatives (ds/dθ, d²s/dθ², d³s/dθ³ per radian), moves (the follower's dx, dy, turn in degrees), chart (the
   // turn plot's three derivatives, at speed in its units), pressure (degrees), radius (the contour's, mm), contour
-  // (its x and y, mm)}, view}, the series at the table's angles and `view` the engine's figures of that run
-  // (designerCam in designer_web.cpp).
+  // (its x and y, mm), rollers (a barrel's roller centre on its development at the top and the bottom, u in mm)},
+  // view}, the series at the table's angles and `view` the engine's figures of that run (designerCam in
+  // designer_web.cpp).
   function runCam(designText, perDegree, commandLine) {
     if (!commandLine)
       module.FS.writeFile(DESIGN_FILE, designText);
@@ -71,7 +72,7 @@
     result.turn = { lifts: series(0), derivatives: [series(1), series(2), series(3)],
                     moves: [series(4), series(5), series(6)],
                     chart: [series(7), series(8), series(9)], pressure: series(10), radius: series(11),
-                    contour: [series(12), series(13)] };
+                    contour: [series(12), series(13)], rollers: [series(14), series(15)] };
     result.view = view;
     result.run = camRuns;
     return result;

@@ -18,15 +18,29 @@
     solid: { name: 'cam-solid.stl', option: '--solid', extra: ['--tolerance', '--thickness', '--bore'] },
   };
 
-  // Hides the buttons of the files, and the fields of the options, that this camprofile does not have.
+  // Hides the buttons of the files, and the fields of the options, that this camprofile does not have (marked
+  // absent: the form shows a kind's files and fields only where they are there).
   function start() {
     const has = designer.engine.has;
+    const absent = (element) => {
+      element.dataset.absent = '';
+      (element.closest('.field') || element).hidden = true;
+    };
     for (const [what, file] of Object.entries(DOWNLOADS))
       if (file.option && !has(file.option))
-        document.querySelector(`[data-download="${what}"]`).hidden = true;
+        absent(document.querySelector(`[data-download="${what}"]`));
     for (const option of ['--cutter-radius', '--tolerance', '--feed', '--thickness', '--bore'])
       if (!has(option))
-        document.querySelector(`[data-option="${option}"]`).closest('.field').hidden = true;
+        absent(document.querySelector(`[data-option="${option}"]`));
+  }
+
+  // An option's value for a download: its field's, where the form shows it; a barrel's groove is cut by an end mill
+  // of exactly its width, 2 h (the report's h). Empty: the option is not given, the command's default holds.
+  function optionValue(option, good) {
+    const field = document.querySelector(`[data-option="${option}"]`);
+    if (designer.form.visible(field))
+      return field.value.trim();
+    return option === '--cutter-radius' && good.report.barrel ? String(good.report.barrel.half_width) : '';
   }
 
   // Saves the file the command writes for the good cam; a refusal shows the command's message below the buttons.
@@ -45,7 +59,7 @@
       const extra = [];
       // An empty field is an option not given: the command's default holds.
       for (const option of (file.extra || []).filter(designer.engine.has)) {
-        const value = document.querySelector(`[data-option="${option}"]`).value.trim();
+        const value = optionValue(option, good);
         if (value !== '')
           extra.push(option, value);
       }

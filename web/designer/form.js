@@ -18,12 +18,18 @@
   // A row's kind that is typed in the command line's segment grammar (poly, cv and what comes later).
   const TYPED = 'typed';
 
-  let words = null;          // the engine's words: {laws, followers, segmentKinds, turns}
+  let words = null;          // the engine's words: {laws, followers, segmentKinds, turns, camKinds}
 
   // The word of the list named `name`; the list's first for a name it does not hold.
   function named(list, name) { return list.find((word) => word.name === name) || list[0]; }
   // The follower chosen in the form, as the engine describes it.
   function follower() { return named(words.followers, $('follower').value); }
+  // The kind of cam chosen in the form: its name and the followers it drives, each with the design keys it takes.
+  function camKind() { return named(words.camKinds, $('cam').value); }
+  // The design keys of the chosen kind and follower.
+  function designKeys() { return named(camKind().followers, $('follower').value).keys; }
+  // Whether an element belongs to another kind of cam than the chosen one (its data-kind names the one it is of).
+  function ofOtherKind(element) { return Boolean(element.dataset.kind) && element.dataset.kind !== $('cam').value; }
   function moves(kind) { return named(words.segmentKinds, kind).moves; }
   function takes(law, numbers) { return Boolean(words.laws[law] && words.laws[law][numbers.takes]); }
   // The law that takes these numbers, for their labels.
@@ -40,11 +46,18 @@
       select.value = value;
   }
 
-  // The form's choices from the engine's words.
+  // The form's choices from the engine's words: the followers those the chosen kind of cam drives.
   function start(engineWords) {
     words = engineWords;
-    options($('follower'), words.followers, designer.text.followers);
+    options($('cam'), words.camKinds, designer.text.camKinds);
+    followerChoices();
     options($('turn'), words.turns, designer.text.turns);
+  }
+  // A follower the kind does not drive gives way to its first.
+  function followerChoices() {
+    options($('follower'), camKind().followers, designer.text.followers);
+    if ($('follower').selectedIndex < 0)
+      $('follower').selectedIndex = 0;
   }
 
   // The choices' and rows' texts again, in the language now shown; the values stay.
@@ -82,7 +95,7 @@
   function visible(element) { return !element.closest('[hidden]'); }
   // Whether the form's cam is grooved: the switch is on and shown (its follower is a roller).
   function grooved() { return visible($('groove')) && $('groove').checked; }
-  // The form's value fields (the groove's switch is not one).
+  // The form's value fields (the groove's switch is not one); the kind of cam among them.
   function valueFields() { return document.querySelectorAll('#design-form [data-key]:not([type="checkbox"])'); }
   // A field's design key for the chosen follower: the oscillating arm's spring, preload and load are torques.
   function keyOf(field) { return (follower().swings && field.dataset.armKey) || field.dataset.key; }
@@ -116,13 +129,14 @@
     spring_rate_N_mm: '--spring-rate', preload_N: '--preload', load_N: '--load', cam_width_mm: '--cam-width',
     youngs_modulus_GPa: '--youngs-modulus', poisson: '--poisson', stiffness_N_mm: '--stiffness',
     damping_ratio: '--damping', arm_inertia_kg_m2: '--arm-inertia', clearance_mm: '--groove-clearance',
-    rim_mm: '--rim', depth_mm: '--groove-depth',
+    rim_mm: '--rim', depth_mm: '--groove-depth', cam: '--cam', radius_mm: '--barrel-radius',
+    groove_depth_mm: '--groove-depth', length_mm: '--barrel-length',
   };
 
   // The form's field that the command-line option stands for (the groove's switch for --groove), or null.
   function fieldOfOption(option) {
     return option === '--groove' ? $('groove')
-      : Array.from(valueFields()).find((f) => KEY_OPTIONS[f.dataset.key] === option) || null;
+      : Array.from(valueFields()).find((f) => KEY_OPTIONS[f.dataset.key] === option && visible(f)) || null;
   }
 
   // The cam as command-line arguments when a row is typed (every row a --segment, every field its option), else
@@ -138,9 +152,10 @@
     return grooved() ? [...args, '--groove'] : args;
   }
 
-  // The design object of the form, in the command's key order, the running inputs and a grooved cam's track in
-  // their own objects; hidden fields and empty running and groove fields are left out (the command's defaults
-  // hold). Typed rows are left out: the page runs those as the command line (typedSegments).
+  // The design object of the form, in the command's key order, the running inputs, a grooved cam's track and a
+  // barrel's cylinder in their own objects; hidden fields and empty running, groove and barrel fields are left out
+  // (the command's defaults hold), and the kind of cam where the kind's design has that key (a disk's has none).
+  // Typed rows are left out: the page runs those as the command line (typedSegments).
   function design() {
     const result = { segments: [] };
     for (const row of $('segments').tBodies[0].rows) {
@@ -157,9 +172,9 @@
       }
       result.segments.push(segment);
     }
-    const within = { running: {}, groove: {} };
+    const within = { running: {}, groove: {}, barrel: {} };
     for (const input of valueFields()) {
-      if (!visible(input))
+      if (!visible(input) || (input.id === 'cam' && !designKeys().includes('cam')))
         continue;
       const value = input.tagName === 'SELECT' ? input.value : jsonValue(input.value);
       if (value !== null)
@@ -169,6 +184,8 @@
       result.running = within.running;
     if (grooved())
       result.groove = within.groove;
+    if (designKeys().includes('barrel'))
+      result.barrel = within.barrel;
     return result;
   }
 
@@ -180,6 +197,8 @@
       tbody.append(segmentRow(segment));
     numberRows();
     $('groove').checked = Boolean(given.groove);
+    $('cam').value = given.cam || words.camKinds[0].name;
+    followerChoices();
     for (const input of valueFields()) {
       const value = (input.dataset.in ? given[input.dataset.in] || {} : given)[keyOf(input)];
       input.value = value === null || value === undefined ? (input.tagName === 'SELECT' ? input.options[0].value : '')
@@ -295,16 +314,27 @@
   // running inputs are the translating follower's or the arm's (its inertia; spring, preload and load as
   // torques, labelled so), each where this camprofile has it.
   function showFollowerFields() {
-    const { keys, roller, swings } = follower();
-    for (const field of document.querySelectorAll('#design-form [data-key]:not([data-in]):not([type="checkbox"])'))
+    followerChoices();
+    const { roller, swings } = follower(), keys = designKeys();
+    const camFields = '#design-form [data-key]:not([data-in]):not([type="checkbox"]):not(#cam)';
+    for (const field of document.querySelectorAll(camFields))
       field.closest('.field').hidden = !keys.includes(field.dataset.key);
-    $('groove-fields').hidden = !roller || !designer.engine.has('--groove');
+    $('groove-fields').hidden = !roller || !designer.engine.has('--groove') || ofOtherKind($('groove-fields'));
+    $('barrel-fields').hidden = ofOtherKind($('barrel-fields'));
+    // The files and fields of one kind of cam, and the names a barrel gives the profile's files (its development).
+    for (const element of document.querySelectorAll('#files [data-kind], #solid'))
+      (element.closest('.field') || element).hidden = ofOtherKind(element) || 'absent' in element.dataset;
+    for (const element of document.querySelectorAll('[data-barrel-text]')) {
+      element.dataset.diskText = element.dataset.diskText || element.dataset.text;
+      element.dataset.text = $('cam').value === 'barrel' ? element.dataset.barrelText : element.dataset.diskText;
+      element.textContent = designer.text.markup[element.dataset.text];
+    }
     const noSpring = grooved();
     for (const field of document.querySelectorAll('[data-in="groove"]'))
       field.closest('.field').hidden = !noSpring;
     for (const field of document.querySelectorAll('[data-in="running"]')) {
       const { needs, follower: only } = field.dataset;
-      field.closest('.field').hidden = (needs && !designer.engine.has(needs)) ||
+      field.closest('.field').hidden = (needs && !designer.engine.has(needs)) || ofOtherKind(field) ||
         (only && (only === 'arm') !== swings) || (noSpring && field.hasAttribute('data-spring'));
       const label = field.labels[0];
       label.dataset.text = keyOf(field);
@@ -322,5 +352,5 @@
   }
 
   designer.form = { start, relabel, design, commandLine, fieldOfOption, fill, numberRows, showFollowerFields, addRow,
-                    named, visible, jsonValue };
+                    named, visible, jsonValue, ofOtherKind };
 })(window.camDesigner = window.camDesigner || {});

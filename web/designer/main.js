@@ -334,7 +334,7 @@
     designForm.addEventListener('change', (event) => {
       if (!ofTheCam(event.target))
         return;
-      if (['follower', 'groove'].includes(event.target.id) || ['kind', 'law'].includes(event.target.dataset.field))
+      if (['cam', 'follower', 'groove'].includes(event.target.id) || ['kind', 'law'].includes(event.target.dataset.field))
         form.showFollowerFields();
       update();
     });

@@ -265,6 +265,49 @@
     profile: 'この輪郭点のカム回転角 θ', chartsSmall: 'グラフを元の大きさに',
   };
 
+  // The kind of cam and a barrel's own: its fields, its files' names (its profile is its development), its 3-D view
+  // and its report's figures, the distances from its axis given as values.
+  Object.assign(en.markup, {
+    cam: 'Kind of cam', barrelLegend: 'Barrel and groove', radius_mm: 'Barrel radius R (mm)',
+    groove_depth_mm: 'Groove depth D (mm)', barrel_clearance_mm: 'Groove clearance (mm)',
+    barrel_rim_mm: 'Rim beyond the walls (mm)', length_mm: 'Barrel length (mm; empty: lift, groove and rims)',
+    dlDevelopmentDxf: 'Development (DXF)', dlDevelopmentSvg: 'Development (SVG)',
+    solidImage: 'The barrel turning with its roller, from its solid',
+  });
+  en.camKinds = { disk: 'disk cam', barrel: 'barrel cam' };
+  en.report.groups.barrel = 'The groove on the development';
+  en.report.barrel = {
+    barrel_radius: 'Barrel radius', groove_depth: 'Groove depth', clearance: 'Groove clearance', rim: 'Rim',
+    length: 'Barrel length', halfWidth: 'Half the groove\'s width h',
+    pressure: (where, t) => `Largest pressure angle at the ${where} (${t} from the axis)`,
+    radius: (where, t) => `Smallest radius of curvature at the ${where} (${t})`,
+    depthRadius: (t) => `Smallest radius of curvature over the depth (${t} from the axis)`,
+    upperUndercut: 'Undercut of the wall towards +z', lowerUndercut: 'Undercut of the wall towards −z',
+    lowerStress: 'Largest contact stress on the wall towards −z',
+    upperStress: 'Largest contact stress on the wall towards +z',
+    minAxial: 'Smallest axial force', maxAxial: 'Largest axial force',
+  };
+  Object.assign(ja.markup, {
+    cam: 'カムの種類', barrelLegend: '円筒と溝', radius_mm: '円筒半径 R（mm）', groove_depth_mm: '溝の深さ D（mm）',
+    barrel_clearance_mm: '溝のすきま（mm）', barrel_rim_mm: '溝壁の外側の縁の幅（mm）',
+    length_mm: '円筒の長さ（mm。空欄は揚程・溝幅・縁から）',
+    dlDevelopmentDxf: '展開図（DXF）', dlDevelopmentSvg: '展開図（SVG）',
+    solidImage: 'ローラとともに回転する円筒カム（立体から）',
+  });
+  ja.camKinds = { disk: '板カム', barrel: '円筒カム' };
+  ja.report.groups.barrel = '展開図上の溝';
+  const jaWhere = { top: '上端', pitch: 'ピッチ', bottom: '底' };
+  ja.report.barrel = {
+    barrel_radius: '円筒半径', groove_depth: '溝の深さ', clearance: '溝のすきま', rim: '縁', length: '円筒の長さ',
+    halfWidth: '溝幅の半分 h',
+    pressure: (where, t) => `${jaWhere[where]}（軸から ${t}）の最大圧力角`,
+    radius: (where, t) => `${jaWhere[where]}（軸から ${t}）の最小曲率半径`,
+    depthRadius: (t) => `溝の深さ全体の最小曲率半径（軸から ${t}）`,
+    upperUndercut: '+z 側の溝壁のアンダーカット', lowerUndercut: '−z 側の溝壁のアンダーカット',
+    lowerStress: '−z 側の溝壁の最大接触応力', upperStress: '+z 側の溝壁の最大接触応力',
+    minAxial: '最小の軸方向の力', maxAxial: '最大の軸方向の力',
+  };
+
   // The machine view: several designs on one shaft, the rules between their followers, the shaft's torque.
   Object.assign(en.markup, {
     machineView: 'Machine', machineHeading: 'A machine: several cams on one shaft',

@@ -1,6 +1,7 @@
 // The designer's views of the last good cam: the command's profile picture turning with the engine's follower
-// where the engine says it stands, the command's turn plot with a cursor at the angle, and the report as a table.
-// Lengths in mm, angles in degrees; the profile is drawn with y upwards, the cam turning about the origin.
+// where the engine says it stands (a barrel's development with its roller where it stands, and the barrel in 3-D),
+// the command's turn plot with a cursor at the angle, and the report as a table. Lengths in mm, angles in degrees;
+// the profile is drawn with y upwards, the cam turning about the origin; a development with z upwards.
 (function (designer) {
   'use strict';
 
@@ -79,10 +80,41 @@
     return group;
   }
 
+  // A barrel's development as the command draws it (both walls and the pitch curve at the top and at the bottom,
+  // unrolled, and the barrel's ends), in its own units, with the roller drawn at both distances where it stands at
+  // θ (turnTo); the barrel turning in 3-D below it.
+  function drawDevelopment(good) {
+    const svg = $('profile');
+    const source = parsedSvg(good.files.profile);
+    // The picture's box widened by the roller's radius at each end, where the roller stands at 0° and 360°.
+    const rf = good.report.design.roller_radius;
+    const [x, y, width, height] = source.getAttribute('viewBox').split(' ').map(Number);
+    svg.setAttribute('viewBox', `${x - rf} ${y} ${width + 2 * rf} ${height}`);
+    svg.style.aspectRatio = `${width + 2 * rf} / ${height}`;
+    svg.classList.add('development');
+    const world = source.querySelector(':scope > g');
+    const rollers = svgElement('g', { id: 'development-rollers', fill: '#e08a1e', 'fill-opacity': 0.6,
+                                      stroke: '#222', 'stroke-width': 0.3 });
+    for (const at of ['top', 'bottom'])
+      rollers.append(svgElement('circle', { class: `roller-${at}`, r: rf }));
+    world.append(rollers);
+    if (svg.firstElementChild)
+      patch(svg.firstElementChild, world);
+    else
+      svg.replaceChildren(document.importNode(world, true));
+    designer.solid.show(good);
+    turnTo(good, Number($('angle').value));
+  }
+
   // The command's profile picture (contour, pitch curve, base circle, marks, crossing stretches), turned by θ,
   // with the follower drawn where it stands at θ.
   function drawProfile(good) {
+    if (good.view.kind === 'barrel')
+      return drawDevelopment(good);
+    designer.solid.show(good);
     const svg = $('profile');
+    svg.style.aspectRatio = '';
+    svg.classList.remove('development');
     const source = parsedSvg(good.files.profile);
     // Room for the cam turned any way and for the follower wherever it stands.
     const extent = 1.05 * Math.max(designer.compare.reach(good), good.view.followerReach);
@@ -119,15 +151,25 @@
   }
 
   // The cam turned by θ, the follower moved where it stands then (slid along its stem, or its arm turned about the
-  // pivot), the plot's cursor at θ.
+  // pivot; a barrel's roller on its development, the barrel turned in 3-D), the plot's cursor at θ.
   function turnTo(good, theta) {
-    const sign = good.turning.counterClockwise ? 1 : -1;
-    $('turning-cam').setAttribute('transform', `rotate(${sign * theta})`);
     $('angle-value').textContent = designer.text.angleValue(theta);
     const cursor = $('plot-cursor');
     if (cursor)
       cursor.setAttribute('transform', `translate(${theta * good.view.plotAxis.perDegree},0)`);
     const j = Math.min(Math.round(theta * good.perDegree), good.view.count - 1);
+    if (good.view.kind === 'barrel') {
+      good.turn.rollers.forEach((u, k) => {
+        const roller = $('development-rollers').children[k];
+        roller.setAttribute('cx', u[j]);
+        roller.setAttribute('cy', good.turn.lifts[j]);
+      });
+      designer.solid.turnTo(good, theta, good.turn.lifts[j]);
+      designer.readout.update(good);
+      return;
+    }
+    const sign = good.turning.counterClockwise ? 1 : -1;
+    $('turning-cam').setAttribute('transform', `rotate(${sign * theta})`);
     const [dx, dy, turn] = good.turn.moves.map((series) => series[j]);
     const { swings, pivot } = good.view.follower;
     $('follower-drawing').setAttribute('transform', swings ? `rotate(${turn},${pivot[0]},${pivot[1]})`
@@ -250,11 +292,25 @@
       [r.contact, given(report.contact_min) ? `${number(report.contact_min)} … ${number(report.contact_max)} mm`
         : null, null],
       [r.faceWidth, unit(report.face_width, 'mm'), null]]);
+    // A barrel's groove on its development: the pressure angle at the top, pitch and bottom, the pitch curve's
+    // smallest radius of curvature at the top, the bottom and over the depth, and where its walls fold.
+    const b = report.barrel || {}, rb = r.barrel, at = (t) => (given(t) ? `${number(t)} mm` : '');
+    group('barrel', [[rb.halfWidth, unit(b.half_width, 'mm'), null],
+                     ...['top', 'pitch', 'bottom'].map((where) => [rb.pressure(where, at(b[`${where}_distance`])),
+                       unit(b[`${where}_max_pressure_angle_deg`], '°'), b.max_pressure_angle_at_deg]),
+                     [rb.radius('top', at(b.top_distance)), unit(b.top_min_radius, 'mm'), b.top_min_radius_at_deg],
+                     [rb.radius('bottom', at(b.bottom_distance)), unit(b.bottom_min_radius, 'mm'),
+                      b.bottom_min_radius_at_deg],
+                     [rb.depthRadius(at(b.min_radius_distance)), unit(b.min_radius, 'mm'), b.min_radius_at_deg],
+                     [rb.upperUndercut, b.upper_wall_undercut && (stretches(b.upper_wall_undercut) || t.none), null],
+                     [rb.lowerUndercut, b.lower_wall_undercut && (stretches(b.lower_wall_undercut) || t.none), null]]);
     const d = report.dynamics;
-    // A grooved cam's: where the roller crosses the track to the other wall, each wall's largest stress.
+    // A grooved cam's or a barrel's: where the roller crosses to the other wall, each wall's largest stress.
     const walls = (w) => [[r.crossovers, angles(w.wall_crossovers_deg), null],
                           [r.innerStress, unit(w.inner_wall_max_stress_MPa, 'MPa'), w.inner_wall_max_stress_at_deg],
-                          [r.outerStress, unit(w.outer_wall_max_stress_MPa, 'MPa'), w.outer_wall_max_stress_at_deg]];
+                          [r.outerStress, unit(w.outer_wall_max_stress_MPa, 'MPa'), w.outer_wall_max_stress_at_deg],
+                          [rb.lowerStress, unit(w.lower_wall_max_stress_MPa, 'MPa'), w.lower_wall_max_stress_at_deg],
+                          [rb.upperStress, unit(w.upper_wall_max_stress_MPa, 'MPa'), w.upper_wall_max_stress_at_deg]];
     // The follower's motion in m/s, m/s², m/s³, or the arm's in rad/s, rad/s², rad/s³.
     const motion = (name, power) => {
       const [key, shown] = [['', ''], ['2', '²'], ['3', '³']][power - 1];
@@ -269,6 +325,8 @@
                       [r.maxJerk, d.jerk_infinite ? t.infinite : motion('max_jerk', 3), null]]);
       group('forces', [[r.minArmTorque, unit(d.min_arm_torque_Nm, 'N·m'), d.min_arm_torque_at_deg],
                        [r.maxArmTorque, unit(d.max_arm_torque_Nm, 'N·m'), d.max_arm_torque_at_deg],
+                       [rb.minAxial, unit(d.min_axial_force_N, 'N'), d.min_axial_force_at_deg],
+                       [rb.maxAxial, unit(d.max_axial_force_N, 'N'), d.max_axial_force_at_deg],
                        [r.minForce, unit(d.min_contact_force_N, 'N'), d.min_contact_force_at_deg],
                        [r.maxForce, unit(d.max_contact_force_N, 'N'), d.max_contact_force_at_deg],
                        [r.jump, given(d.jump) ? (d.jump ? stretches(d.jump_stretches) || t.yes : t.no) : null, null],
@@ -328,10 +386,16 @@
       parts[parts.length - 1].append(...warnings.map((w) => element('li', w)));
     const design = report.design;
     const swings = good.follower.swings;
-    const cam = [[r.follower, t.followers[design.follower] || design.follower],
-                 [r.base_radius, `${number(design.base_radius)} mm`]];
+    const cam = [[r.follower, t.followers[design.follower] || design.follower]];
+    if (given(design.base_radius))
+      cam.push([r.base_radius, `${number(design.base_radius)} mm`]);
     if (given(design.roller_radius) && good.follower.roller)
       cam.push([r.roller_radius, `${number(design.roller_radius)} mm`]);
+    // A barrel's cylinder and groove as the command took them (its length given or the default's).
+    const b = report.barrel;
+    if (b)
+      cam.push(...[['barrel_radius', b.radius], ['groove_depth', b.groove_depth], ['clearance', b.clearance],
+                   ['rim', b.rim], ['length', b.length]].map(([key, value]) => [r.barrel[key], `${number(value)} mm`]));
     for (const key of ['offset', 'pivot_distance', 'arm_length'])
       if (given(design[key]) && good.follower.keys.includes(key))
         cam.push([r[key], `${number(design[key])} mm`]);
