@@ -98,7 +98,8 @@ std::vector<InfiniteMark> jerkMarks(const TurnSeries& series)
 
 } // namespace
 
-std::string camTurnPlotSvg(const TurnSeries& series, const CamDesign& cam, const PictureWords& words)
+std::string camTurnPlotSvg(const TurnSeries& series, const CamDesign& cam, const PictureWords& words,
+                           ChartPlacement* liftPlacement)
 {
     const std::optional<CamRunning>& running = cam.running;
     TurnPlot plot;
@@ -147,6 +148,8 @@ std::string camTurnPlotSvg(const TurnSeries& series, const CamDesign& cam, const
         plot.charts.push_back(force);
         plot.charts.push_back(torque);
     }
+    if (liftPlacement)
+        *liftPlacement = turnPlotChartPlacement(plot, 0);
     return turnPlotSvg(plot);
 }
 

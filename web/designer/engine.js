@@ -6,6 +6,8 @@
   // Where camprofile reads the design and writes its files.
   const DESIGN_FILE = '/design.json';
   const OUT = '/out/';
+  // Where the command reads the inputs the page writes for it (a typed row's table).
+  const IN = '/in/';
   // Each live file in a folder of its own: the command writes a file through a temporary named from the clock
   // beside it, and two made within one tick of the browser's coarse clock in one folder would take the same name.
   const LIVE_FILES = { profile: 'profile/profile.svg', plot: 'plot/plot.svg' };
@@ -99,6 +101,7 @@
   function start(loaded) {
     module = loaded;
     module.FS.mkdir(OUT.slice(0, -1));
+    module.FS.mkdir(IN.slice(0, -1));
     for (const name of Object.values(LIVE_FILES))
       module.FS.mkdir(OUT + name.slice(0, name.indexOf('/')));
     outputOptions = run(['cam', '--help']).out;
@@ -120,8 +123,14 @@
     return module.ccall('designerNoticeText', 'string', ['string', 'string'], [JSON.stringify(error), language]);
   }
 
+  // Writes `text` to the engine's files as the command's input `name`; its path there.
+  function inputFile(name, text) {
+    module.FS.writeFile(IN + name, text);
+    return IN + name;
+  }
+
   // Whether this camprofile has the command.
   function hasCommand(name) { return run([name, '--help']).status === 0; }
 
-  designer.engine = { start, run, runCam, contourOf, runFile, runSpectrum, has, hasCommand, noticeText };
+  designer.engine = { start, run, runCam, contourOf, runFile, runSpectrum, has, hasCommand, noticeText, inputFile };
 })(window.camDesigner = window.camDesigner || {});
