@@ -63,7 +63,7 @@
     if (result.status !== 0)
       return result;
     // The design as the command read it, for the files and the address.
-    result.designText = commandLine ? JSON.stringify(JSON.parse(view.out).design, null, 2) + '\n' : designText;
+    result.designText = commandLine ? JSON.stringify(JSON.parse(result.out).design, null, 2) + '\n' : designText;
     const picture = (k) => module.UTF8ToString(module._designerCamPicture(k)) || undefined;
     result.files = { profile: picture(0), plot: picture(1) };
     // One copy out of the engine's memory (which may move at its next run), the series as views of it.

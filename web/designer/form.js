@@ -410,8 +410,8 @@
     return tr ? pointCell(tr, 's') : null;
   }
 
-  // A number as a new point shows it: six significant digits.
-  const rounded = (value) => Number(value.toPrecision(6));
+  // A number as a new point shows it: four significant digits, a starting value to move.
+  const rounded = (value) => Number(value.toPrecision(4));
 
   // A point added (in the largest gap between the places given, on the shown cam's curve) or removed.
   function pointAction(button) {
