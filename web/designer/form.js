@@ -104,7 +104,8 @@
 
   // The points of a row's box as typed (trimmed texts in the columns' order), blank rows left out.
   function typedPoints(row, points) {
-    return pointRows(pointBox(row, points)).map((tr) => POINT_PARTS[points].map((part) => pointCell(tr, part).value.trim()))
+    return pointRows(pointBox(row, points))
+      .map((tr) => POINT_PARTS[points].map((part) => pointCell(tr, part).value.trim()))
       .filter((values) => values.some((v) => v !== ''));
   }
 
@@ -190,7 +191,7 @@
         segment.order = Number(cell('order').value);
         // v and a only where given.
         segment.constraints = typedPoints(row, 'constraints').map(([at, s, v, a]) => Object.assign(
-          { at: jsonValue(at), s: jsonValue(s) }, v.trim() ? { v: jsonValue(v) } : {}, a.trim() ? { a: jsonValue(a) } : {}));
+          { at: jsonValue(at), s: jsonValue(s) }, v ? { v: jsonValue(v) } : {}, a ? { a: jsonValue(a) } : {}));
         if (row.dataset.knots)
           segment.knots = JSON.parse(row.dataset.knots);
       } else if (pointsOf(kind) === 'table') {
