@@ -183,7 +183,7 @@ web:
 	rm -rf $(WEB_DIR)
 	mkdir -p $(WEB_DIR)
 	cp web/index.html web/page.js web/page_texts.js web/page.css $(WEB_BUILD_DIR)/camcurves.js $(WEB_DIR)/
-	cp web/designer.html web/designer.css $(WEB_BUILD_DIR)/camprofile.js $(WEB_DIR)/
+	cp web/designer.html web/designer.css $(WEB_BUILD_DIR)/camprofile.js $(WEB_BUILD_DIR)/camprofile_wasm.js $(WEB_DIR)/
 	mkdir -p $(WEB_DIR)/designer
 	cp web/designer/*.js $(WEB_DIR)/designer/
 	cp node_modules/@xterm/xterm/lib/xterm.js node_modules/@xterm/xterm/css/xterm.css $(WEB_DIR)/

@@ -71,7 +71,7 @@ int main(int argc, char** argv)
                "meets --ecam-tolerance), 4 the memory ran out or camprofile met a fault of\n"
                "its own. With --json, the faults of 1, 2 and 4 are printed on standard error as\n"
                "{\"error\": {\"code\", \"option\", \"key\", \"segment\", \"values\", \"message\"}}.\n");
-    // The designer page's engine runs cam and spectrum only; the other commands are the command line's.
+    // The designer page's engine runs cam, spectrum and machine only; the other commands are the command line's.
 #ifndef CAMPROFILE_PAGE_ENGINE
     addLawsCommand(app);
     addTableCommand(app);
@@ -82,9 +82,7 @@ int main(int argc, char** argv)
     addSizeCommand(app);
 #endif
     addSpectrumCommand(app);
-#ifndef CAMPROFILE_PAGE_ENGINE
     addMachineCommand(app);
-#endif
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -199,7 +199,7 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
     {NoticeCode::ARM_OPTION_NEEDED, "arm_option_needed",
      FIXED("is needed by --follower oscillating-roller (with --pivot-distance D and --arm-length L)")},
     {NoticeCode::SEGMENT_KIND_UNKNOWN, "segment_kind_unknown",
-     [](const Notice& n) { return "must start with rise, dwell, return, poly or cv, got " + typed(n); }},
+     [](const Notice& n) { return "must start with rise, dwell, return, poly, cv, spline or table, got " + typed(n); }},
     {NoticeCode::DWELL_SYNTAX, "dwell_syntax", [](const Notice& n) { return "a dwell is dwell,ANGLE, got " + typed(n); }},
     {NoticeCode::MOVE_SYNTAX, "move_syntax",
      [](const Notice& n) {

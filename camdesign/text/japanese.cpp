@@ -258,8 +258,8 @@ constexpr JapaneseEntry JAPANESE_TABLE[] = {
      FIXED("--follower oscillating-roller（揺動ローラ従動節）に必要です（--pivot-distance D と --arm-length L）。")},
     {NoticeCode::SEGMENT_KIND_UNKNOWN,
      [](const Notice& v) {
-         return "区間は rise（上昇）、dwell（停留）、return（下降）、poly（多項式区間）、cv（等速度区間）のいずれかで"
-                "始めてください" + got(v) + "。";
+         return "区間は rise（上昇）、dwell（停留）、return（下降）、poly（多項式区間）、cv（等速度区間）、"
+                "spline（スプライン区間）、table（運動表）のいずれかで始めてください" + got(v) + "。";
      }},
     {NoticeCode::DWELL_SYNTAX, [](const Notice& v) { return "停留区間は dwell,角度 と書きます" + got(v) + "。"; }},
     {NoticeCode::MOVE_SYNTAX,

@@ -128,6 +128,7 @@ std::string refusalJson(const Notice& notice, PictureLanguage language)
     error["key"] = textOrNull(notice.key);
     error["segment"] = notice.segment < 0 ? Json() : Json(notice.segment);
     error["values"] = notice.values;
+    error["words"] = notice.words;
     error["message"] = refusalLine(notice, language);
     // A key or path as a file held it may be no UTF-8: its bad bytes are written as U+FFFD.
     return Json{{"error", error}}.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';

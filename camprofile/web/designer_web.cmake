@@ -1,5 +1,5 @@
 # The designer page's engine (`make web`, emcmake): camprofile itself, every source of its folder, with the cam
-# library, as one classic script with the WebAssembly inside (build/camprofile.js). Its main is renamed
+# library, as one classic script (build/camprofile.js) and its WebAssembly packed in another (camprofile_wasm.js). Its main is renamed
 # camprofileMain and run by designer_web.cpp as often as the page asks; files go to an in-memory file system.
 
 # camprofile reports bad input by exceptions, thrown as deep as the cam library: WebAssembly's own (JavaScript's
@@ -39,10 +39,9 @@ foreach(library CLI nlohmann)
 endforeach()
 
 file(GLOB_RECURSE DESIGNER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/camprofile/*.cpp)
-# The page's engine holds the commands the page runs, cam and spectrum: the others (laws, table, plot, size and the
-# machine, which the page has no view for) stay out of it, and their bytes out of the page.
-list(FILTER DESIGNER_SOURCES EXCLUDE REGEX
-     "/((laws|table|plot|size|machine)_command|machine_[a-z]+|timing_files)\\.cpp$")
+# The page's engine holds the commands the page runs, cam, spectrum and machine: the others (laws, table, plot and
+# size) stay out of it, and their bytes out of the page.
+list(FILTER DESIGNER_SOURCES EXCLUDE REGEX "/(laws|table|plot|size)_command\\.cpp$")
 add_executable(designer ${DESIGNER_SOURCES})
 target_compile_definitions(designer PRIVATE CAMPROFILE_PAGE_ENGINE)
 target_include_directories(designer SYSTEM PRIVATE ${HOST_HEADERS})
@@ -75,8 +74,15 @@ list(JOIN DESIGNER_CALLS "," DESIGNER_CALLS)
 # command's parsing and report overflow into the C++ library's globals ("memory access out of bounds").
 # TOTAL_STACK is the name both releases read.
 target_link_options(designer PRIVATE -sTOTAL_STACK=5242880)
-target_link_options(designer PRIVATE -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=createDesigner
+target_link_options(designer PRIVATE -sMODULARIZE=1 -sEXPORT_NAME=createDesigner
                     -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -sALLOW_MEMORY_GROWTH=1
                     -sEXPORTED_FUNCTIONS=${DESIGNER_CALLS}
                     -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS,HEAPF64)
 set_target_properties(designer PROPERTIES SUFFIX ".js" OUTPUT_NAME camprofile RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# The WebAssembly beside the script, gzip-compressed into one of its own (camprofile_wasm.js, two fifths of the bytes of
+# Emscripten's base64 inside camprofile.js): the page unpacks it with the browser's DecompressionStream.
+add_custom_command(TARGET designer POST_BUILD
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/web/embed_gz.py ${CMAKE_BINARY_DIR}/camprofile.wasm
+          ${CMAKE_BINARY_DIR}/camprofile_wasm.js CAMPROFILE_WASM
+  VERBATIM)

@@ -311,6 +311,8 @@ EMSCRIPTEN_KEEPALIVE const char* designerNoticeText(const char* errorJson, const
     Notice notice{*code, "", "", -1, {}, {}};
     for (const nlohmann::json& value : error.value("values", nlohmann::json::array()))
         notice.values.push_back(value.is_number() ? value.get<double>() : NAN);
+    for (const nlohmann::json& word : error.value("words", nlohmann::json::array()))
+        notice.words.push_back(word.is_string() ? word.get<std::string>() : "");
     sentence = noticeText(notice, *chosen);
     return sentence.c_str();
 }

@@ -307,7 +307,7 @@ TEST(HostileInput, SizeAcceptsWhatItNeverUsesAndReadsItsOwnReport)
 }
 
 // The JSON error names what the refusal concerns: the option, the design key and the segment, null where none,
-// and the numbers its sentence quotes.
+// and the numbers and texts its sentence quotes.
 TEST(HostileInput, JsonErrorNamesOptionKeyAndSegment)
 {
     using nlohmann::json;
@@ -320,16 +320,16 @@ TEST(HostileInput, JsonErrorNamesOptionKeyAndSegment)
           {"values", {-10.0}}}},
         {"cam --segment rise,90,20,2 --segment fall,90",
          {{"code", "segment_kind_unknown"}, {"option", "--segment 2"}, {"key", nullptr}, {"segment", 1},
-          {"values", json::array()}}},
+          {"values", json::array()}, {"words", {"fall,90"}}}},
         {"cam 2 --offset 50",
          {{"code", "offset_off_base_circle"}, {"option", "--offset"}, {"key", "offset"}, {"segment", nullptr},
           {"values", {50.0, 50.0}}}},
         {"cam 2 --rise 0",
          {{"code", "not_positive"}, {"option", "--rise"}, {"key", nullptr}, {"segment", nullptr},
-          {"values", json::array()}}},
+          {"values", json::array()}, {"words", {"0"}}}},
         {"cam --design @mass.json",
          {{"code", "running_out_of_range"}, {"option", "--design"}, {"key", "running.mass_kg"},
-          {"segment", nullptr}, {"values", {1e-6, 1e4, 1.0, 1.0}}}},
+          {"segment", nullptr}, {"values", {1e-6, 1e4, 1.0, 1.0}}, {"words", {"1e-300"}}}},
         {"cam --segment poly,90,20 --segment poly,90,0,a0=1",
          {{"code", "poly_start_after_poly"}, {"option", "--segment 2"}, {"key", "segments[1].a0"}, {"segment", 1},
           {"values", json::array()}}},
@@ -338,10 +338,10 @@ TEST(HostileInput, JsonErrorNamesOptionKeyAndSegment)
           {"values", {1e308}}}},
         {"cam --design @tiny.json",
          {{"code", "underflows"}, {"option", "--design"}, {"key", "base_radius"}, {"segment", nullptr},
-          {"values", json::array()}}},
+          {"values", json::array()}, {"words", {"1e-400"}}}},
         {"cam 2 --frob",
          {{"code", "unexpected_argument"}, {"option", "--frob"}, {"key", nullptr}, {"segment", nullptr},
-          {"values", json::array()}}},
+          {"values", json::array()}, {"words", {"The following argument was not expected: --frob"}}}},
         {"laws --points 0.3 -1e308 0.30000000000000004 1e308",
          {{"code", "law_7_overflows"}, {"option", "--points"}, {"key", nullptr}, {"segment", nullptr},
           {"values", json::array()}}},
@@ -353,13 +353,17 @@ TEST(HostileInput, JsonErrorNamesOptionKeyAndSegment)
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << c.args;
         json error = json::parse(result.err)["error"];
         ASSERT_TRUE(error.is_object()) << result.err;
-        EXPECT_EQ(error.size(), 6u) << result.err;
+        EXPECT_EQ(error.size(), 7u) << result.err;
         // The message is the line the command prints without --json.
         EXPECT_EQ("camprofile: " + error["message"].get<std::string>() + "\n",
                   runIn(c.args).outcome.err.substr(0, error["message"].get<std::string>().size() + 13))
             << c.args;
         error.erase("message");
-        EXPECT_EQ(error, c.expected) << c.args;
+        // The texts quoted: none unless the case lists them.
+        json expected = c.expected;
+        if (!expected.contains("words"))
+            expected["words"] = json::array();
+        EXPECT_EQ(error, expected) << c.args;
     }
 }
 

@@ -2,8 +2,8 @@
 // reader's refusals by line; a table of 100,000 points read and fitted in well under a second.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <random>
 
 #include "camdesign/analysis/cam_check.h"
@@ -128,16 +128,17 @@ TEST(MotionTable, RefusesBadTablesNamingTheLine)
 }
 
 // 100,000 points of a cycloid with noise, read and fitted to fit=0.002 (one banded solve a trial weight): about
-// 0.7 s on the 2-core machine, bounded at 3 s here so that a loaded machine does not fail it.
+// 0.7 s on the 2-core machine, bounded at 3 s here. Timed by the processor time this process spent, not the clock's:
+// ctest runs tests side by side, and other builds may share the machine.
 TEST(MotionTable, ReadsAndFitsAHundredThousandPointsQuickly)
 {
     const std::string text = cycloidTable(20, 100, 100.0 / 99999, 0.002);
-    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t start = std::clock();
     MotionTable table;
     ASSERT_FALSE(readMotionTable(text, table));
     TableFit fit;
     ASSERT_FALSE(fitMotionTable(table, {100, 0, 0, 0, 0, 0, 0.002}, fit));
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
     EXPECT_EQ(table.points.size(), 100000u);
     EXPECT_LE(fit.residualRms, 0.002);
     EXPECT_LT(seconds, 3.0);

@@ -4,11 +4,12 @@ design, set through the form and through the address, the page's report JSON and
 the command's message and leaves the cam as it was; the follower stands where the command's table and help put it.
 In both languages (Japanese and English): every text key in both tables, no Latin word in the Japanese page's
 visible text outside units, symbols and file names, the switch, three kept designs surviving the address, the
-printed sheet on at most two pages, no serious or critical axe-core violation; in Firefox ESR (where it is
-installed) the default cam computed and drawn. With --time-changes (make bench), also the time from a change to
+printed sheet on at most two pages, no serious or critical axe-core violation; two kept designs on one shaft giving
+what `camprofile machine` gives; in Firefox ESR (where it is installed) the default cam computed and drawn. With --time-changes (make bench), also the time from a change to
 the redrawn views over 100 changes, in two browsers, and with three designs kept.
 Usage: designer_test.py BUILD_WEB/designer.html CAMPROFILE [--time-changes]"""
 import base64
+import io
 import json
 import math
 import os
@@ -21,6 +22,7 @@ import sys
 import tempfile
 import time
 import urllib.parse
+import zipfile
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
@@ -246,20 +248,27 @@ class Designer:
         for key, value in design.get('running', {}).items():
             self.type_into(self.field(key), str(value))
 
-    def download(self, what):
+    def download(self, what, button='data-download', message_id='files-message'):
         """Clicks a download button: the file's bytes, or None and the page's message when it refuses."""
         for name in os.listdir(self.downloads):
             os.remove(os.path.join(self.downloads, name))
-        self.browser.find_element(By.CSS_SELECTOR, f'[data-download="{what}"]').click()
-        message = self.browser.find_element(By.ID, 'files-message')
+        self.browser.find_element(By.CSS_SELECTOR, f'[{button}="{what}"]').click()
+        message = self.browser.find_element(By.ID, message_id)
         end = time.monotonic() + 20
+        # Chromium may put an empty placeholder under the final name before the bytes arrive in a .crdownload
+        # beside it: the file counts once nothing is in progress and its size held over one poll.
+        last = None
         while time.monotonic() < end:
             if message.get_attribute('hidden') is None:
                 return None, message.text
-            done = [n for n in os.listdir(self.downloads) if not n.endswith('.crdownload')]
-            if done:
-                with open(os.path.join(self.downloads, done[0]), 'rb') as f:
-                    return f.read(), ''
+            names = os.listdir(self.downloads)
+            done = [n for n in names if not n.endswith('.crdownload')]
+            if done and len(done) == len(names):
+                size = os.path.getsize(os.path.join(self.downloads, done[0]))
+                if size > 0 and size == last:
+                    with open(os.path.join(self.downloads, done[0]), 'rb') as f:
+                        return f.read(), ''
+                last = size
             time.sleep(0.05)
         raise AssertionError(f'no download of {what}')
 
@@ -609,6 +618,97 @@ def check_readout(page, work, failures):
     print('read-out: the turn plot, the keyboard cursor and the profile against the table, in both languages')
 
 
+# The machine view: the two designs kept for comparison put on the shaft at 300 rpm with a rule of each kind between
+# them, the second cam in antiphase and then moved. At each phase the page's margins and findings, its warnings and
+# its shaft figures are those of `camprofile machine` on the machine file the page downloads (the page shows six
+# significant digits); some rule is broken at each, and the page shows it broken. The phase's change redraws the
+# timing diagram and the margins; the e-cam tables in the page's archive are --ecam-folder's files (as the cam's
+# files are: numbers within TOLERANCE); the address brings the machine back.
+MACHINE_RULES = [('clearance', {'max_sum_mm': '50'}), ('keep_out', {'above_a_mm': '5', 'above_b_mm': '5'}),
+                 ('before', {})]
+MACHINE_PHASES = ['180', '150']
+MACHINE_OPTIONS = ['--json', '--per-degree', '10', '--speed-fluctuation', '0.05']
+SHOWN_TOLERANCE = 5e-6
+FIRST_NUMBERS = re.compile(r'-?\d+(?:\.\d+)?(?:e[-+]?\d+)?')
+
+
+def check_machine(page, work, failures):
+    browser = page.browser
+    kept = [address_of(DESIGNS[name]) for name in ('roller program with an undercut', 'flat face')]
+    page.open(f'#lang=en&design={kept[1]}&a={kept[0]}&b={kept[1]}')
+    view = browser.find_element(By.ID, 'machine-view')
+
+    def machine_changed(action):
+        before = view.get_attribute('data-runs')
+        action()
+        wait_until(lambda: view.get_attribute('data-runs') != before, 10, 'the machine to run')
+
+    def type_into(element, text):
+        machine_changed(lambda: (element.send_keys(Keys.CONTROL, 'a'), element.send_keys(text, Keys.TAB)))
+    machine_changed(browser.find_element(By.ID, 'machine-add-kept').click)
+    type_into(browser.find_element(By.ID, 'machine-speed'), '300')
+    type_into(browser.find_element(By.ID, 'machine-fluctuation'), '0.05')
+    for kind, levels in MACHINE_RULES:
+        machine_changed(browser.find_element(By.ID, 'machine-add-rule').click)
+        row = browser.find_elements(By.CSS_SELECTOR, '#machine-rules tbody tr')[-1]
+        choice = row.find_element(By.CSS_SELECTOR, '[data-field="kind"]')
+        if choice.get_attribute('value') != kind:
+            machine_changed(lambda: Select(choice).select_by_value(kind))
+        for key, value in levels.items():
+            type_into(row.find_element(By.CSS_SELECTOR, f'[data-field="{key}"]'), value)
+    shown = []
+    for phase in MACHINE_PHASES:
+        type_into(browser.find_elements(By.CSS_SELECTOR, '#machine-cams [data-field="phase_deg"]')[1], phase)
+        machine, message = page.download('machine', 'data-machine-download', 'machine-message')
+        if machine is None:
+            failures.append(f'machine at phase {phase}: its file refused: {message}')
+            return
+        path = os.path.join(work, 'machine.json')
+        with open(path, 'wb') as f:
+            f.write(machine)
+        native = json.loads(run('machine', path, *MACHINE_OPTIONS).stdout)
+        rows = browser.execute_script(
+            "return [Array.from(document.querySelectorAll('#machine-rules tbody tr'), (r) => [r.dataset.holds,"
+            " r.querySelector('.machine-margin').textContent, r.querySelector('.machine-holds').textContent]),"
+            " Array.from(document.querySelectorAll('#machine-shaft td'), (d) => d.textContent),"
+            " Array.from(document.querySelectorAll('#machine-warnings li'), (l) => l.textContent)]")
+        shaft = native['shaft']
+        expected = [[r['smallest_margin'], r['at_deg']] for r in native['rules']] + [
+            [shaft['peak_torque_Nm'], shaft['peak_at_deg']], [shaft['mean_torque_Nm']], [shaft['rms_torque_Nm']],
+            [shaft['energy_fluctuation_J']], [shaft['flywheel_inertia_kg_m2']]]
+        texts = [margin for _, margin, _ in rows[0]] + rows[1]
+        for text, numbers in zip(texts, expected):
+            got = [float(x) for x in FIRST_NUMBERS.findall(text)[:len(numbers)]]
+            if len(got) != len(numbers) or any(abs(x - y) > SHOWN_TOLERANCE * max(abs(y), 1)
+                                               for x, y in zip(got, numbers)):
+                failures.append(f'machine at phase {phase}: the page shows {text!r}, the command {numbers}')
+        findings = [[str(r['holds']).lower(), True] for r in native['rules']]
+        if ([[holds, text.startswith('holds' if holds == 'true' else 'broken over ')] for holds, _, text in rows[0]]
+                != findings or rows[2] != native['warnings'] or len(texts) != len(expected)):
+            failures.append(f'machine at phase {phase}: the page finds {rows[0]}, {rows[2]}; the command {findings}')
+        if all(r['holds'] for r in native['rules']):
+            failures.append(f'machine at phase {phase}: no rule broken, nothing shown failing')
+        shown.append((browser.find_element(By.ID, 'timing').screenshot_as_png, texts[:len(MACHINE_RULES)]))
+    if shown[0][0] == shown[1][0] or shown[0][1] == shown[1][1]:
+        failures.append('a phase changed: the timing diagram or the margins stayed as they were')
+    tables, _ = page.download('ecam', 'data-machine-download', 'machine-message')
+    folder = os.path.join(work, 'ecam')
+    os.mkdir(folder)
+    run('machine', path, '--ecam-folder', folder, '--ecam-points', '360')
+    with zipfile.ZipFile(io.BytesIO(tables or b'')) as archive:
+        got = {name: archive.read(name) for name in archive.namelist()}
+    native_tables = {f'ecam/{name}': open(os.path.join(folder, name), 'rb').read() for name in os.listdir(folder)}
+    if sorted(got) != sorted(native_tables) or any(differences(got[n], native_tables[n]) for n in got):
+        failures.append(f'the e-cam archive holds {sorted(got)}, --ecam-folder writes {sorted(native_tables)}: '
+                        + ' '.join(differences(got[n], native_tables.get(n, b'')) for n in got))
+    machine = browser.execute_script('return window.camDesigner.machine.file()')
+    page.open(browser.execute_async_script(ADDRESS_WRITTEN))
+    if browser.execute_script('return window.camDesigner.machine.file()') != machine:
+        failures.append('the address does not bring the machine back')
+    print(f'machine: {len(MACHINE_RULES)} rules and the shaft at {len(MACHINE_PHASES)} phases, the e-cam tables, '
+          'the address')
+
+
 def address_of(design):
     return base64.urlsafe_b64encode(json.dumps(design).encode()).decode()
 
@@ -820,6 +920,7 @@ def main():
         if not browser.find_element(By.ID, 'form-message').text:
             failures.append('a bad address shows no message')
         check_handles(page, work, failures)
+        check_machine(page, work, failures)
         check_refusal(page, failures, work)
         check_readout(page, work, failures)
         check_languages(page, work, failures)

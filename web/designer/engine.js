@@ -5,6 +5,7 @@
 
   // Where camprofile reads the design and writes its files.
   const DESIGN_FILE = '/design.json';
+  const MACHINE_FILE = '/machine.json';
   const OUT = '/out/';
   // Where the command reads the inputs the page writes for it (a typed row's table).
   const IN = '/in/';
@@ -129,8 +130,57 @@
     return IN + name;
   }
 
+  // Runs `camprofile machine FILE ARGS...` on the machine file's text in the page's language, `outputs` the options
+  // that write files with their paths in the output folder ({'--timing': 'timing.svg'}; a folder's ends in '/');
+  // {status, out, err, files: {path: bytes}}, every file the run wrote by its path there.
+  function runMachine(machineText, args, outputs) {
+    module.FS.writeFile(MACHINE_FILE, machineText);
+    clearOutputs();
+    const paths = [];
+    for (const [option, path] of Object.entries(outputs)) {
+      if (path.endsWith('/'))
+        module.FS.mkdirTree(OUT + path);
+      paths.push(option, OUT + path.replace(/\/$/, ''));
+    }
+    const result = run(['machine', MACHINE_FILE, ...args, ...paths, ...language()]);
+    result.files = {};
+    const gather = (folder) => {
+      for (const name of module.FS.readdir(OUT + folder))
+        if (name !== '.' && name !== '..') {
+          if (module.FS.isDir(module.FS.stat(OUT + folder + name).mode))
+            gather(folder + name + '/');
+          else
+            result.files[folder + name] = readOutput(folder + name, true);
+        }
+    };
+    if (result.status === 0)
+      gather('');
+    return result;
+  }
+
   // Whether this camprofile has the command.
   function hasCommand(name) { return run([name, '--help']).status === 0; }
 
-  designer.engine = { start, run, runCam, contourOf, runFile, runSpectrum, has, hasCommand, noticeText, inputFile };
+  // The bytes of a gzip-compressed, base64-encoded string (as tools/web/embed_gz.py writes it), unpacked by the
+  // browser's own decompressor; a promise.
+  function unpackGz(packed) {
+    const bytes = Uint8Array.from(atob(packed), (c) => c.charCodeAt(0));
+    const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+    return new Response(stream).arrayBuffer();
+  }
+
+  // Loads camprofile: its WebAssembly comes out of CAMPROFILE_WASM (camprofile_wasm.js), unpacked and instantiated
+  // here rather than fetched, so that the page works from file://; a promise of the module.
+  function load() {
+    return createDesigner({
+      instantiateWasm(imports, receive) {
+        unpackGz(CAMPROFILE_WASM).then((bytes) => WebAssembly.instantiate(bytes, imports))
+          .then((made) => receive(made.instance, made.module));
+        return {};
+      },
+    });
+  }
+
+  designer.engine = { load, start, run, runCam, contourOf, runFile, runSpectrum, runMachine, has, hasCommand,
+                      noticeText, unpackGz, inputFile };
 })(window.camDesigner = window.camDesigner || {});

@@ -551,5 +551,5 @@
   }
 
   designer.form = { start, relabel, design, commandLine, fieldOfOption, fill, numberRows, showFollowerFields, addRow,
-                    named, visible, pointField, pointAction, kindChosen, pastePoints };
+                    named, visible, jsonValue, pointField, pointAction, kindChosen, pastePoints };
 })(window.camDesigner = window.camDesigner || {});

@@ -149,6 +149,7 @@
       return;
     designer.readout.relabel();
     form.relabel();
+    designer.machine.relabel();
     spectrumChoices();
     if (good) {
       update();
@@ -235,6 +236,7 @@
     const parts = [`lang=${designer.language}`, `design=${base64url(JSON.stringify(design))}`];
     for (const pin of compare.kept())
       parts.push(`${pin.letter.toLowerCase()}=${base64url(JSON.stringify(JSON.parse(pin.designText)))}`);
+    parts.push(...designer.machine.addressParts());
     return '#' + parts.join('&');
   }
   function addressParts() {
@@ -280,6 +282,7 @@
       if (good && !parts.design)
         drawAll();
     }
+    designer.machine.openAddress(parts.machine);
     if (!parts.design || (good && parts.design === base64url(JSON.stringify(good.report.design)))) {
       if (good)
         drawAll();
@@ -424,13 +427,15 @@
     spectrumChoices();
     wire();
     designer.readout.start();
+    designer.machine.start({ good: () => good, changed: () => good && writeAddress(addressOf(good.report.design)),
+                             encode: base64url, decode: fromBase64url });
     // The default cam is the command's: `camprofile cam cycloid`. A design in the address replaces it; a bad one
     // leaves the default cam, and the address then names it, with the command's message above the form.
     const address = location.hash;
     defaultDesign = JSON.parse(engine.run(['cam', 'cycloid', '--json']).out).design;
     form.fill(defaultDesign);
     update();
-    if (/(^#|&)(design|lang|a|b|c)=/.test(address)) {
+    if (/(^#|&)(design|lang|a|b|c|machine)=/.test(address)) {
       history.replaceState(null, '', address);
       openAddress();
     }
@@ -456,5 +461,5 @@
 
   setLanguage(/(^#|&)lang=ja(&|$)/.test(location.hash) ? 'ja'
               : /(^#|&)lang=en(&|$)/.test(location.hash) ? 'en' : designer.language);
-  createDesigner().then(start);
+  engine.load().then(start);
 })(window.camDesigner);

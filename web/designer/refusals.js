@@ -14,7 +14,7 @@
     return designer.engine.noticeText(error, designer.language) || line;
   }
 
-  // The refusal the command printed: with --json one object {"error": {code, option, key, segment, values,
+  // The refusal the command printed: with --json one object {"error": {code, option, key, segment, values, words,
   // message}}; a command that prints plain text gives its first line as the message, without the program's name,
   // and nothing to place it by.
   function refusalOf(err) {
@@ -22,9 +22,10 @@
       const error = JSON.parse(err).error;
       if (error && typeof error.message === 'string') {
         const values = Array.isArray(error.values) ? error.values : [];
+        const words = Array.isArray(error.words) ? error.words : [];
         return { code: error.code ?? null, option: error.option ?? null, key: error.key ?? null,
                  segment: Number.isInteger(error.segment) ? error.segment : null,
-                 message: worded({ code: error.code ?? null, values }, error.message) };
+                 message: worded({ code: error.code ?? null, values, words }, error.message) };
       }
     } catch (e) {
       // Not JSON: the plain message below.

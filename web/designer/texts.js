@@ -304,6 +304,60 @@
     profile: 'この輪郭点のカム回転角 θ', chartsSmall: 'グラフを元の大きさに',
   };
 
+  // The machine view: several designs on one shaft, the rules between their followers, the shaft's torque.
+  Object.assign(en.markup, {
+    machineView: 'Machine', machineHeading: 'A machine: several cams on one shaft',
+    machineAddCurrent: 'Put the current design on the shaft', machineAddKept: 'Put the kept designs on the shaft',
+    machineName: 'Machine name', machineSpeed: 'Shaft speed (rev/min; empty: each cam\'s own)',
+    machineFluctuation: 'Coefficient of speed fluctuation for the flywheel',
+    machineEmpty: 'No cam on the shaft yet: put the current design or the kept ones on it.',
+    machineColCam: 'Cam', machineColPhase: 'Phase (°)', machineColDesign: 'Design', machineRules: 'Rules between followers',
+    machineColRule: 'Rule', machineColA: 'Cam a', machineColB: 'Cam b', machineColLevels: 'Levels (mm, or ° of swing)',
+    machineColMargin: 'Smallest margin', machineColResult: 'Result', machineAddRule: 'Add a rule',
+    machineShaft: 'The shaft', machineNoSpeed: 'Give the shaft\'s speed for its torque and flywheel.',
+    machineNoFluctuation: 'Give a coefficient of speed fluctuation for the flywheel.',
+    dlMachine: 'Machine file (JSON)', machineEcamPoints: 'E-cam table points',
+    machineEcamTolerance: 'or its tolerance (mm)', dlEcam: 'E-cam tables (one CSV a cam, in a zip archive)',
+  });
+  en.machine = {
+    number: n, camName: 'cam', defaultName: 'machine', current: 'the form\'s design', timing: 'Timing diagram',
+    nameLabel: (i) => `cam ${i} name`, phaseLabel: (i) => `cam ${i} phase, degrees`, removeCam: (i) => `remove cam ${i}`,
+    replaceCam: (i) => `give cam ${i} the form's design`,
+    ruleKinds: { clearance: 'clearance', keep_out: 'keep out', before: 'before' },
+    ruleFields: { kind: 'kind', a: 'cam a', b: 'cam b' },
+    levels: { max_sum_mm: 'lift a + lift b at most', above_a_mm: 'a above', above_b_mm: 'b above' },
+    ruleLabel: (i, what) => `rule ${i} ${what}`, removeRule: (i) => `remove rule ${i}`,
+    holds: 'holds', broken: (stretches) => `broken over ${stretches}`,
+    shaft: { peak: 'Peak torque', mean: 'Mean torque', rms: 'RMS torque', energy: 'Fluctuation of energy ΔE',
+             flywheel: 'Flywheel\'s moment of inertia' },
+  };
+  Object.assign(ja.markup, {
+    machineView: '機械', machineHeading: '機械：1 本の軸に複数のカム',
+    machineAddCurrent: '現在の設計を軸に追加', machineAddKept: '比較用に保存した設計を軸に追加',
+    machineName: '機械の名前', machineSpeed: '軸の回転数（rpm、空欄はカムごとの回転数）',
+    machineFluctuation: 'はずみ車の速度変動率',
+    machineEmpty: '軸にカムがありません。現在の設計か、比較用に保存した設計を追加してください。',
+    machineColCam: 'カム', machineColPhase: '位相（°）', machineColDesign: '設計', machineRules: '従動節間の条件',
+    machineColRule: '条件', machineColA: 'カム a', machineColB: 'カム b', machineColLevels: '高さ（mm、揺動角は °）',
+    machineColMargin: '最小余裕', machineColResult: '判定', machineAddRule: '条件を追加',
+    machineShaft: '軸', machineNoSpeed: '軸トルクとはずみ車は、軸の回転数を入れると求まります。',
+    machineNoFluctuation: 'はずみ車は、速度変動率を入れると求まります。',
+    dlMachine: '機械ファイル（JSON）', machineEcamPoints: '電子カム表の点数',
+    machineEcamTolerance: 'または許容差（mm）', dlEcam: '電子カム表（カムごとの CSV を一つの圧縮ファイルに）',
+  });
+  ja.machine = {
+    number: n, camName: 'カム', defaultName: '機械', current: 'フォームの設計', timing: 'タイミング線図',
+    nameLabel: (i) => `カム ${i} の名前`, phaseLabel: (i) => `カム ${i} の位相（°）`, removeCam: (i) => `カム ${i} を削除`,
+    replaceCam: (i) => `カム ${i} をフォームの設計に置き換える`,
+    ruleKinds: { clearance: 'すきま', keep_out: '同時進入禁止', before: '順序' },
+    ruleFields: { kind: '種類', a: 'カム a', b: 'カム b' },
+    levels: { max_sum_mm: '揚程の和の上限', above_a_mm: 'a の高さ', above_b_mm: 'b の高さ' },
+    ruleLabel: (i, what) => `条件 ${i} の${what}`, removeRule: (i) => `条件 ${i} を削除`,
+    holds: '満たす', broken: (stretches) => `違反 ${stretches}`,
+    shaft: { peak: '最大軸トルク', mean: '平均軸トルク', rms: '軸トルクの実効値', energy: 'エネルギー変動 ΔE',
+             flywheel: 'はずみ車の慣性モーメント' },
+  };
+
   designer.texts = { en, ja };
   // The language shown: Japanese for a browser in Japanese, else English, until the address or the switch says.
   designer.language = /^ja\b/i.test(navigator.language || '') ? 'ja' : 'en';
