@@ -376,8 +376,6 @@ def check_refusal(page, failures, work):
             # The command's line names the design key before its sentence; the page marks the field instead.
             error = command_refusal(run('cam', '--design', path, '--json', '--lang', language, check=False))
         expected = error['message'].removeprefix(f"--design: key '{error['key']}' " if language != 'en' else '')
-        # The page marks the field that holds the typed text; the engine's error carries the numbers, not the text.
-        expected = re.sub(r'（入力値「[^」]*」）', '', expected)
         message = field.find_element(By.XPATH, '..').find_element(By.CLASS_NAME, 'refusal').text
         if result.returncode != 2 or message != expected:
             failures.append(f'refusal of {key}: page {message!r} / command {expected!r} (status {result.returncode})')
