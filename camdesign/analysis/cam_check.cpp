@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "camdesign/geometry/turn_points.h"
 
@@ -255,6 +256,18 @@ CamCheck checkTurn(const TurnPoints& turn)
     KIND_CHECKS[cam.kind](turn, check);
     if (!check.infiniteJerkAngles.empty())
         check.warnings.push_back({NoticeCode::INFINITE_JERK, "", "", -1, check.infiniteJerkAngles, {}});
+    // A fitted table whose jerk changes sign more often than its moves need: noise made into motion.
+    for (size_t k = 0; k < cam.program.segments.size(); k++) {
+        if (cam.program.segments[k].kind != TABLE_SEGMENT)
+            continue;
+        const TableFit& fit = programTableFit(cam.program, static_cast<int>(k));
+        if (fit.jerkSignChanges > fit.jerkChangesAllowed())
+            check.warnings.push_back({NoticeCode::TABLE_JERK_WAVERS, "", "segments[" + std::to_string(k) + "].table",
+                                      static_cast<int>(k),
+                                      {double(k + 1), double(fit.jerkSignChanges), double(fit.jerkChangesAllowed()),
+                                       double(fit.moves)},
+                                      {}});
+    }
     return check;
 }
 

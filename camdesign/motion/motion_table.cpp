@@ -166,6 +166,63 @@ Smoothing smoothingFor(const std::vector<double>& knots, const std::vector<doubl
     return s;
 }
 
+// The sign changes of a quintic spline's jerk over 0..1, lobes below JERK_LOBE_SHARE of the largest left out. The
+// jerk is quadratic on each span: its value at the span's ends and at its vertex, where inside, bound every lobe.
+int jerkSignChanges(const SplineSegment& spline)
+{
+    const std::vector<double>& t = spline.knots;
+    std::vector<double> samples = {spline.at(0).ddds};
+    for (size_t span = ORDER - 1; span + ORDER < t.size(); span++) {
+        const double lo = t[span], hi = t[span + 1];
+        if (!(hi > lo))
+            continue;
+        // The jerk is continuous: the span's start is the last one's end.
+        const double j0 = samples.back(), jm = spline.at((lo + hi) / 2).ddds, j1 = spline.at(hi).ddds;
+        // j(u) = a u^2 + b u + j0 on u = 0..1 through the three values.
+        const double a = 2 * (j0 - 2 * jm + j1), b = j1 - j0 - a;
+        if (a != 0 && -b / (2 * a) > 0 && -b / (2 * a) < 1)
+            samples.push_back(j0 - b * b / (4 * a));
+        samples.push_back(j1);
+    }
+    // Each lobe's sign and largest |jerk|, then the large ones, merged where a small one stood between two alike.
+    std::vector<std::pair<int, double>> lobes;
+    double largest = 0;
+    for (double j : samples) {
+        const int sign = (j > 0) - (j < 0);
+        largest = std::max(largest, std::fabs(j));
+        if (sign == 0)
+            continue;
+        if (lobes.empty() || lobes.back().first != sign)
+            lobes.push_back({sign, 0});
+        lobes.back().second = std::max(lobes.back().second, std::fabs(j));
+    }
+    int changes = -1, last = 0;
+    for (const auto& [sign, peak] : lobes)
+        if (peak >= JERK_LOBE_SHARE * largest && sign != last)
+            changes++, last = sign;
+    return std::max(changes, 0);
+}
+
+// The table's rises and falls: the lift followed from its last turn, a new move begun where it comes back from
+// there by more than TABLE_MOVE_SHARE of its range.
+int tableMoves(const std::vector<double>& y)
+{
+    const auto [low, high] = std::minmax_element(y.begin(), y.end());
+    const double band = TABLE_MOVE_SHARE * (*high - *low);
+    double turn = y.front();
+    int moves = 0, direction = 0;
+    for (double s : y) {
+        if (direction != 0 && (s - turn) * direction > 0)
+            turn = s;
+        else if (std::fabs(s - turn) > band) {
+            direction = s > turn ? 1 : -1;
+            moves++;
+            turn = s;
+        }
+    }
+    return moves;
+}
+
 } // namespace
 
 std::optional<Notice> readMotionTable(const std::string& text, MotionTable& table)
@@ -275,6 +332,8 @@ std::optional<Notice> fitMotionTable(const MotionTable& table, const TableCondit
     for (double c : made.spline.coefficients)
         if (!std::isfinite(c))
             return refused(NoticeCode::TABLE_NOT_SOLVED, {});
+    made.jerkSignChanges = jerkSignChanges(made.spline);
+    made.moves = tableMoves(y);
     fit = made;
     return std::nullopt;
 }

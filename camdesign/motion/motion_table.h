@@ -3,6 +3,7 @@
 // 0..1 of it (t,s); lift in mm (or degrees of arm swing); derivatives per radian of cam angle.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -38,10 +39,24 @@ struct TableConditions {
     double fit;
 };
 
-// The fitted spline (order 6, in x = (theta - theta0) / beta) and how far it passes from the points.
+// A fitted jerk's sign changes over the segment are counted without its lobes (stretches of one sign) whose
+// largest |jerk| is below this share of the largest over the segment: ringing, not motion.
+constexpr double JERK_LOBE_SHARE = 0.25;
+// The lift rises or falls when it moves by more than this share of the table's range from its last turn.
+constexpr double TABLE_MOVE_SHARE = 0.02;
+// A rise or fall from rest to rest has a jerk that changes sign twice; this many a move leaves room for a motion
+// that slows down once between its ends. More, and the points are likely noisy.
+constexpr int JERK_CHANGES_PER_MOVE = 4;
+
+// The fitted spline (order 6, in x = (theta - theta0) / beta), how far it passes from the points, and how often its
+// jerk changes sign against how often the table's moves would have it change.
 struct TableFit {
     SplineSegment spline;
     double residualMax = 0, residualMaxAtX = 0, residualRms = 0;
+    int jerkSignChanges = 0;  // counted as JERK_LOBE_SHARE says
+    int moves = 0;            // the table's rises and falls, as TABLE_MOVE_SHARE says
+    // The most sign changes the moves allow: JERK_CHANGES_PER_MOVE a move (one move for a table that barely moves).
+    int jerkChangesAllowed() const { return JERK_CHANGES_PER_MOVE * std::max(moves, 1); }
 };
 
 // The quintic spline that passes through the table's first and last points exactly, meets the end conditions, and

@@ -759,6 +759,13 @@ constexpr NoticeEntry NOTICE_TABLE[] = {
      [](const Notice& n) { return "a table is table,ANGLE,FILE.csv followed by fit=MM or nothing, got " + typed(n); }},
     {NoticeCode::TABLE_NOT_PAIRS, "table_not_pairs",
      FIXED("must be an object {\"x\": \"deg\" or \"t\", \"points\": [[x, s], ...]} of numbers")},
+    {NoticeCode::TABLE_JERK_WAVERS, "table_jerk_wavers",
+     [](const Notice& n) {
+         return "The table of segment " + value(n, 0) + " is fitted with a jerk that changes sign " + value(n, 1) +
+                " times, more than the " + value(n, 2) + " that " + value(n, 3) +
+                (n.values.size() > 3 && n.values[3] == 1 ? " rise or fall needs" : " rises and falls need") +
+                ": its points look noisy; give fit=MM (about their noise) to smooth them.";
+     }},
 };
 static_assert(rowsInIdOrder(NOTICE_TABLE, &NoticeEntry::code, NoticeCode::COUNT),
               "one row a code, in the codes' order");

@@ -796,6 +796,12 @@ constexpr JapaneseEntry JAPANESE_TABLE[] = {
      [](const Notice& v) { return "運動表の区間は table,角度,FILE.csv の後に fit=MM を続けるか、何も書きません" + got(v) + "。"; }},
     {NoticeCode::TABLE_NOT_PAIRS,
      FIXED("運動表は項目 x（deg か t）と数値の組 [x, s] の配列 points を持つオブジェクトです。")},
+    {NoticeCode::TABLE_JERK_WAVERS,
+     [](const Notice& v) {
+         return "区間 " + num(v, 0) + " の運動表に合わせた躍度は符号が " + num(v, 1) + " 回変わり、" + num(v, 3) +
+                " 回の上昇・下降に要る " + num(v, 2) + " 回を超えています。点に誤差があるようです。誤差程度の "
+                "fit=MM を指定して滑らかにしてください。";
+     }},
 };
 static_assert(rowsInIdOrder(JAPANESE_TABLE, &JapaneseEntry::code, NoticeCode::COUNT),
               "one row a code, in the codes' order");

@@ -253,6 +253,7 @@ enum class NoticeCode : int {
     TABLE_NOT_SOLVED,              // {}: no spline through the points (a rounding of the x's too close together)
     TABLE_SYNTAX,                  // words {text}: not table,ANGLE,FILE.csv[,fit=MM]
     TABLE_NOT_PAIRS,               // {}: the design file's "table" not {"x": "deg" or "t", "points": [[x, s], ...]}
+    TABLE_JERK_WAVERS,             // a warning {segment (from 1), jerk's sign changes, most its moves allow, moves}
     COUNT
 };
 

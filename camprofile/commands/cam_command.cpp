@@ -24,7 +24,7 @@ using namespace camdesign;
 
 std::vector<OutputFile> camOutputFiles(const CamRequest& request, const ShopOptions& shop,
                                        const CamOutputsAsked& asked, const CamAnalysis& analysis,
-                                       std::optional<ProfileDrawing>* kept)
+                                       CamPictures* kept)
 {
     const CamOutputs outputs = collectCamOutputs(analysis, asked);
     if (outputs.refusal)
@@ -39,7 +39,7 @@ std::vector<OutputFile> camOutputFiles(const CamRequest& request, const ShopOpti
         drawing.words = &pictureWords(request.language);
         files.push_back({request.profile, profileFileText(*profileFormatFor(request.profile), drawing), "--profile"});
         if (kept)
-            *kept = std::move(drawing);
+            kept->drawing = std::move(drawing);
     }
     if (outputs.development)
         files.push_back({request.profile,
@@ -47,7 +47,10 @@ std::vector<OutputFile> camOutputFiles(const CamRequest& request, const ShopOpti
                                              svgDecimalsFor(shop.tolerance)),
                          "--profile"});
     if (outputs.plot)
-        files.push_back({request.plot, camTurnPlotSvg(*outputs.plot, cam, pictureWords(request.language)), "--plot"});
+        files.push_back({request.plot,
+                         camTurnPlotSvg(*outputs.plot, cam, pictureWords(request.language),
+                                        kept ? &kept->liftChart.emplace() : nullptr),
+                         "--plot"});
     if (outputs.toolpath)
         files.push_back({shop.toolpath, toolpathText(*outputs.toolpath, cam, shop.tolerance, shop.feed), "--toolpath"});
     if (outputs.fourAxis)
@@ -96,14 +99,14 @@ void runCam(const CamRequest& request, const ShopOptionTexts& shopTexts, const E
     const CamOutputsAsked asked = camOutputsAsked(request, shop);
     const std::optional<EcamRequest> ecam = ecamRequestFrom(ecamTexts, false);
     const CamAnalysis analysis = analyseCam(request.design, request.perDegree);
-    std::optional<ProfileDrawing> drawing;
-    std::vector<OutputFile> files = camOutputFiles(request, shop, asked, analysis, camObserver ? &drawing : nullptr);
+    CamPictures pictures;
+    std::vector<OutputFile> files = camOutputFiles(request, shop, asked, analysis, camObserver ? &pictures : nullptr);
     std::string report = request.json ? camReportJson(request, analysis) : camReportText(request, analysis);
     if (ecam)
         addCamTable(*ecam, request, files, report);
     writeFilesAndReport(camObserver && observerTakesFiles ? std::vector<OutputFile>{} : files, report);
     if (camObserver)
-        camObserver(analysis, drawing ? &*drawing : nullptr, files);
+        camObserver(analysis, pictures, files);
 }
 
 } // namespace

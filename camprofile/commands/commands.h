@@ -12,7 +12,7 @@ struct CamAnalysis;
 
 namespace camprofile {
 
-struct ProfileDrawing;
+struct CamPictures;
 struct OutputFile;
 
 void addLawsCommand(CLI::App& app);
@@ -23,11 +23,11 @@ void addSizeCommand(CLI::App& app);
 void addSpectrumCommand(CLI::App& app);
 void addMachineCommand(CLI::App& app);
 
-// What `cam` hands on after a run that wrote its report: its one analysis, the profile's drawing (null without
-// --profile) and the files' texts, for a caller that draws more from them (the designer page). None by default.
+// What `cam` hands on after a run that wrote its report: its one analysis, what the pictures kept of their making
+// (the profile's drawing with --profile, the lift chart's placement with --plot) and the files' texts, for a caller that draws more from them (the designer page). None by default.
 // With `takesFiles` the observer takes the files' texts instead of their being written.
 using CamObserver =
-    std::function<void(const camdesign::CamAnalysis&, const ProfileDrawing*, const std::vector<OutputFile>&)>;
+    std::function<void(const camdesign::CamAnalysis&, const CamPictures&, const std::vector<OutputFile>&)>;
 void observeCam(CamObserver observer, bool takesFiles = false);
 
 } // namespace camprofile

@@ -24,6 +24,7 @@
 #include "camdesign/geometry/follower_outline.h"
 #include "camdesign/text/notice_text.h"
 #include "camdesign/motion/segment_law.h"
+#include "camprofile/commands/cam_output_files.h"
 #include "camprofile/commands/commands.h"
 #include "camprofile/input/design_file.h"
 #include "camprofile/writers/cam_files.h"
@@ -94,8 +95,9 @@ double developmentU(const CamDesign& cam, double t, double theta)
 }
 
 // The page's view of one accepted run of `cam`: its series into camValues, the rest as JSON.
-Json viewOf(const CamAnalysis& analysis, const ProfileDrawing* drawing, const std::vector<OutputFile>& files)
+Json viewOf(const CamAnalysis& analysis, const CamPictures& pictures, const std::vector<OutputFile>& files)
 {
+    const ProfileDrawing* drawing = pictures.drawing ? &*pictures.drawing : nullptr;
     const CamDesign& cam = analysis.design();
     const int perDegree = analysis.perDegree, count = 360 * perDegree;
     const CamPoint zero = analysis.turn.at(0);
@@ -143,6 +145,11 @@ Json viewOf(const CamAnalysis& analysis, const ProfileDrawing* drawing, const st
                                {"pivot", {outline.pivotX, outline.pivotY}}}},
                  {"plotAxis", {{"x0", turnPlotAngleX(0)},
                                {"perDegree", (turnPlotAngleX(360) - turnPlotAngleX(0)) / 360}}}};
+    if (pictures.liftChart) {
+        const ChartPlacement& lift = *pictures.liftChart;
+        view["liftAxis"] = {{"top", lift.top}, {"height", lift.height}, {"low", lift.low}, {"high", lift.high},
+                            {"step", lift.step}};
+    }
     if (drawing)
         lastDrawing = *drawing;
     for (const OutputFile& file : files)
@@ -188,10 +195,15 @@ std::string wordsJson()
         followers.push_back({{"name", FOLLOWER_WORDS[kind]}, {"keys", keys}, {"swings", follower.swings()},
                              {"roller", follower.roller()}, {"face", follower.flatFace()}});
     }
-    // The kinds the form edits as KIND,ANGLE[,LIFT,LAW]: a poly's and a cv's own fields are not among its inputs, so
-    // the page runs them only from a design or arguments it is given.
-    for (int kind = 0; kind <= RETURN_SEGMENT; kind++)
-        kinds.push_back({{"name", SEGMENT_WORDS[kind]}, {"moves", kind != DWELL_SEGMENT}});
+    // The kinds the form edits: a rise, dwell or return as KIND,ANGLE[,LIFT,LAW], a spline with its END, order and
+    // constraints, a table with its points and fit. A poly's and a cv's own fields are not among its inputs, so the
+    // page runs them only from a design or arguments it is given.
+    for (int kind : {RISE_SEGMENT, DWELL_SEGMENT, RETURN_SEGMENT, SPLINE_SEGMENT, TABLE_SEGMENT})
+        kinds.push_back({{"name", SEGMENT_WORDS[kind]},
+                         {"moves", kind != DWELL_SEGMENT},
+                         {"law", kind == RISE_SEGMENT || kind == RETURN_SEGMENT},
+                         {"points", kind == SPLINE_SEGMENT ? Json("constraints")
+                                    : kind == TABLE_SEGMENT ? Json("table") : Json()}});
     for (int turn = 0; turn < TURN_SENSE_COUNT; turn++)
         turns.push_back({{"name", TURN_WORDS[turn]}, {"counterClockwise", turn == COUNTER_CLOCKWISE}});
     // Each kind of cam with the followers it drives (those its rules do not refuse as a follower) and, for each, the
@@ -213,8 +225,10 @@ std::string wordsJson()
         }
         camKinds.push_back({{"name", camKindWords()[kind]}, {"followers", driven}});
     }
+    const Json orders = {{"lowest", MIN_SPLINE_ORDER}, {"highest", MAX_SPLINE_ORDER}, {"given", DEFAULT_SPLINE_ORDER}};
     return Json({{"laws", laws}, {"followers", followers}, {"segmentKinds", kinds}, {"turns", turns},
-                 {"camKinds", camKinds}}).dump();
+                 {"camKinds", camKinds}, {"splineOrders", orders}})
+        .dump();
 }
 
 } // namespace
@@ -263,9 +277,11 @@ EMSCRIPTEN_KEEPALIVE int designerRun(const char* args)
 }
 
 // The words of a design as JSON text, UTF-8: {"laws": [{name, title, takesPoints}], "followers": [{name, keys,
-// swings, roller, face}], "segmentKinds": [{name, moves}], "turns": [{name, counterClockwise}], "camKinds": [{name,
-// followers: [{name, keys}]}]}, each list indexed as the design file's numbers and the library's enums are; a kind
-// of cam lists only the followers it drives, each with the design keys it then takes.
+// swings, roller, face}], "segmentKinds": [{name, moves, law, points}], "turns": [{name, counterClockwise}],
+// "camKinds": [{name, followers: [{name, keys}]}], "splineOrders": {lowest, highest, given}}, the laws, followers
+// and turns indexed as the design file's numbers and the library's enums are; a kind of cam lists only the followers
+// it drives, each with the design keys it then takes; a segment kind's `law` says it takes LIFT and LAW, its `points`
+// names the list it takes ("constraints" for a spline, "table" for a table, else null).
 EMSCRIPTEN_KEEPALIVE const char* designerWords()
 {
     static const std::string words = wordsJson();
@@ -281,7 +297,9 @@ EMSCRIPTEN_KEEPALIVE const char* designerWords()
 // {velocity, acceleration, jerk}, the largest |ds/dθ|, |d²s/dθ²|, |d³s/dθ³| at the table's angles (per radian); ranges,
 // [smallest, largest] of the lift and each of those there; follower {parts: [{kind (polygon, line, circle), xy, r}],
 // swings, pivot}, its outline at θ = 0 as the profile picture draws it (mm, fixed frame, y up); plotAxis {x0,
-// perDegree}, the turn plot's x of 0° and its units a degree. designerCamValues() then gives the series,
+// perDegree}, the turn plot's x of 0° and its units a degree; liftAxis {top, height, low, high, step}, with --plot,
+// where the plot's lift chart draws its values (page units, y down: low at top + height, high at top; its grid every
+// step). designerCamValues() then gives the series,
 // designerCamPicture() the pictures and designerCamContour() the contour.
 EMSCRIPTEN_KEEPALIVE const char* designerCam(const char* args)
 {
@@ -291,8 +309,8 @@ EMSCRIPTEN_KEEPALIVE const char* designerCam(const char* args)
     lastDrawing.reset();
     // The pictures' texts are taken here: written to the in-memory files too, they would only be copied again.
     observeCam(
-        [](const CamAnalysis& analysis, const ProfileDrawing* drawing, const std::vector<OutputFile>& files) {
-            lastView = viewOf(analysis, drawing, files);
+        [](const CamAnalysis& analysis, const CamPictures& pictures, const std::vector<OutputFile>& files) {
+            lastView = viewOf(analysis, pictures, files);
         },
         true);
     const int status = designerRun(args);

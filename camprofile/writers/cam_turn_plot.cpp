@@ -141,7 +141,8 @@ void barrelCharts(const TurnSeries& series, const PictureWords& words, TurnChart
 
 } // namespace
 
-std::string camTurnPlotSvg(const TurnSeries& series, const CamDesign& cam, const PictureWords& words)
+std::string camTurnPlotSvg(const TurnSeries& series, const CamDesign& cam, const PictureWords& words,
+                           ChartPlacement* liftPlacement)
 {
     const std::optional<CamRunning>& running = cam.running;
     TurnPlot plot;
@@ -190,6 +191,8 @@ std::string camTurnPlotSvg(const TurnSeries& series, const CamDesign& cam, const
         plot.charts.push_back(force);
         plot.charts.push_back(torque);
     }
+    if (liftPlacement)
+        *liftPlacement = turnPlotChartPlacement(plot, 0);
     return turnPlotSvg(plot);
 }
 

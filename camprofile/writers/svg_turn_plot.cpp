@@ -264,6 +264,12 @@ std::string angleAxis(double bottom, const std::string& name)
 
 double turnPlotAngleX(double deg) { return angleX(deg); }
 
+ChartPlacement turnPlotChartPlacement(const TurnPlot& plot, size_t index)
+{
+    const Area area = {chartTop(index), chartScale(plot.charts.at(index))};
+    return {area.top, CHART_HEIGHT, area.scale.low, area.scale.high, area.scale.step};
+}
+
 std::string turnPlotSvg(const TurnPlot& plot)
 {
     const double bottom = chartTop(plot.charts.size()) - CHART_TITLE - CHART_GAP;

@@ -71,6 +71,13 @@ struct TurnPlot {
 
 // Every value must be finite (clipped values included); the page grows with the number of charts.
 std::string turnPlotSvg(const TurnPlot& plot);
+
+// Where chart `index` of the picture draws its values: its plot area's top and height (page pixels, y down) and the
+// round scale it is drawn to, low at the bottom to high at the top, its grid every step.
+struct ChartPlacement {
+    double top, height, low, high, step;
+};
+ChartPlacement turnPlotChartPlacement(const TurnPlot& plot, size_t index);
 // The page's x of cam angle `deg` on the picture's shared angle axis, for a cursor drawn over it.
 double turnPlotAngleX(double deg);
 

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <random>
 
+#include "camdesign/analysis/cam_check.h"
 #include "camdesign/motion/motion_program.h"
 #include "camdesign/motion/motion_table.h"
 #include "curves/motion_laws.h"
@@ -36,32 +37,38 @@ std::string cycloidTable(double H, double angleDeg, double step, double noise)
 
 // Every 2 degrees over a 120-degree rise of 20 mm: through every point, within 1e-6 mm of the cycloid everywhere
 // and its acceleration within 1e-3 of the cycloid's peak 2 pi H / beta^2; with noise of +-0.002 mm and fit=0.002
-// the residual's root mean square at most 0.002 mm and the acceleration's peak within 2 % of the cycloid's.
+// the residual's root mean square at most 0.002 mm and the acceleration's peak within 2 % of the cycloid's. The
+// cycloid's jerk changes sign twice (cos 2 pi T); the noise interpolated makes it change dozens of times, which the
+// cam's check warns about as the table's segment (before a return of the cycloid), and fitted it does not.
 TEST(MotionTable, MeetsTheCycloidItWasSampledFrom)
 {
     const double H = 20, angle = 120, beta = angle * PI / 180, peak = 2 * PI * H / (beta * beta);
-    for (double noise : {0.0, 0.002}) {
+    const struct {
+        double noise, fit;
+        bool wavers;
+    } cases[] = {{0, 0, false}, {0.002, 0, true}, {0.002, 0.002, false}};
+    for (const auto& c : cases) {
         MotionTable table;
-        ASSERT_FALSE(readMotionTable(cycloidTable(H, angle, 2, noise), table));
+        ASSERT_FALSE(readMotionTable(cycloidTable(H, angle, 2, c.noise), table));
         ASSERT_EQ(table.points.size(), 61u);
         TableFit fit;
-        ASSERT_FALSE(fitMotionTable(table, {angle, 0, 0, 0, 0, 0, noise}, fit));
+        ASSERT_FALSE(fitMotionTable(table, {angle, 0, 0, 0, 0, 0, c.fit}, fit));
         double largest = 0;
         for (int i = 0; i <= 6000; i++) {
             const double T = i / 6000.0;
             const LawSample law = evaluateLaw(2, T, {});
             const SegmentLift got = fit.spline.at(T);
             largest = std::max(largest, std::fabs(got.dds));
-            if (noise == 0) {
+            if (c.noise == 0) {
                 ASSERT_NEAR(got.s, H * law.S, 1e-6) << T;
                 ASSERT_NEAR(got.dds, H * law.A / (beta * beta), 1e-3 * peak) << T;
             }
         }
-        if (noise == 0) {
+        if (c.fit == 0) {
             EXPECT_LT(fit.residualMax, 1e-9);
         } else {
-            EXPECT_LE(fit.residualRms, noise);
-            EXPECT_GT(fit.residualRms, noise / 4) << "smoothed, not interpolated";
+            EXPECT_LE(fit.residualRms, c.noise);
+            EXPECT_GT(fit.residualRms, c.noise / 4) << "smoothed, not interpolated";
             EXPECT_NEAR(largest, peak, 0.02 * peak);
         }
         // The first and last points exactly, at rest at both ends.
@@ -69,6 +76,22 @@ TEST(MotionTable, MeetsTheCycloidItWasSampledFrom)
         EXPECT_NEAR(fit.spline.at(1).s, H, 1e-9 * H);
         for (double x : {0.0, 1.0})
             EXPECT_NEAR(fit.spline.at(x).ds, 0, 1e-9 * H / beta);
+        EXPECT_EQ(fit.moves, 1);
+        if (!c.wavers) {
+            EXPECT_EQ(fit.jerkSignChanges, 2);
+        }
+        CamDesign cam;
+        MotionSegment segment = {TABLE_SEGMENT, angle, H, {}};
+        segment.table = {table, c.fit};
+        cam.program.segments = SegmentList({segment, {RETURN_SEGMENT, angle, H, {2, {}, 0, 0}}});
+        int warned = 0;
+        for (const Notice& warning : checkCam(cam, 1).warnings)
+            if (warning.code == NoticeCode::TABLE_JERK_WAVERS) {
+                warned++;
+                EXPECT_EQ(warning.key, "segments[0].table");
+                EXPECT_EQ(warning.values, (std::vector<double>{1, double(fit.jerkSignChanges), 4, 1}));
+            }
+        EXPECT_EQ(warned, c.wavers ? 1 : 0) << "noise " << c.noise << " fit " << c.fit;
     }
 }
 

@@ -183,6 +183,54 @@ TEST(SplineSegment, MeetsEveryConditionAndIsSmoothAtItsKnots)
         }
 }
 
+// A published example of spline motion through many constraints: Example 4 of the Cam Design Handbook (H. A.
+// Rothbart, ed., McGraw-Hill 2004, chapter 5, Table 5.4): a rise and return over 270 degrees with 20 conditions on
+// displacement (cm), velocity (cm/rad) and acceleration (cm/rad^2) at nine cam angles, an acceleration without a
+// velocity among them. Every condition is met to 1e-9 at orders 5 to 10 (8 to 10 add the jerks at the ends). At
+// order 4 the lift and acceleration without a velocity at 45 degrees (a lacunary pair) fall midway between two
+// averaged knots, where the two cubic basis functions left to meet them are mirror images with equal values and
+// equal second derivatives: the system is singular, and refused rather than solved into nonsense.
+TEST(SplineSegment, MeetsThePublishedTwentyConditionExample)
+{
+    const std::optional<double> none;
+    // Cam angle (degrees), S, V, A, as the table gives them; the ends (0 and 270 degrees, all 0) are the segment's.
+    const struct {
+        double deg, S;
+        std::optional<double> V, A;
+    } rows[] = {{45, 1.02, none, 0.0},  {90, 2.00, 0.0, 0.0},   {135, 1.81, none, -1.17}, {150, 1.61, none, none},
+                {180, 1.00, -1.2, 0.0}, {210, 0.39, none, none}, {225, 0.20, none, 1.20}};
+    for (int order = MIN_SPLINE_ORDER; order <= MAX_SPLINE_ORDER; order++) {
+        SplineConditions conditions = restToRest(270, order, 0, 0);
+        for (const auto& row : rows)
+            conditions.constraints.push_back({row.deg / 270, row.S, row.V, row.A});
+        ASSERT_EQ(splineConditionCount(order, conditions.constraints), order >= SPLINE_JERK_ORDER ? 22 : 20);
+        SplineSegment spline;
+        const std::optional<Notice> refused = solveSplineSegment(conditions, spline);
+        if (order == 4) {
+            ASSERT_TRUE(refused);
+            EXPECT_EQ(refused->code, NoticeCode::SPLINE_NOT_MET);
+            continue;
+        }
+        ASSERT_FALSE(refused) << order << ": " << englishText(*refused);
+        for (double x : {0.0, 1.0}) {
+            const SegmentLift end = spline.at(x);
+            EXPECT_NEAR(end.s, 0, 1e-9);
+            EXPECT_NEAR(end.ds, 0, 1e-9);
+            EXPECT_NEAR(end.dds, 0, 1e-9);
+        }
+        for (const auto& row : rows) {
+            const SegmentLift at = spline.at(row.deg / 270);
+            EXPECT_NEAR(at.s, row.S, 1e-9) << order << " at " << row.deg;
+            if (row.V) {
+                EXPECT_NEAR(at.ds, *row.V, 1e-9) << order << " at " << row.deg;
+            }
+            if (row.A) {
+                EXPECT_NEAR(at.dds, *row.A, 1e-9) << order << " at " << row.deg;
+            }
+        }
+    }
+}
+
 // The banded elimination against a dense one of the same rows, among them rows that need exchanges (a zero where
 // the pivot would stand), and the solve's time at 200 conditions against 100: about twice, far from four times.
 TEST(SplineSegment, BandedSolveMatchesDenseAndGrowsLinearly)

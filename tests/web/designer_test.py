@@ -24,6 +24,7 @@ import time
 import urllib.parse
 import zipfile
 
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -36,11 +37,13 @@ PAGE, CAMPROFILE = sys.argv[1], sys.argv[2]
 TIME_CHANGES = '--time-changes' in sys.argv[3:]
 TOLERANCE = 1e-12
 
-# Five cams that reach every kind of cam, follower field and view. The roller program's base circle is too small
+SPLINE = 'spline and table'
+# Six cams that reach every kind of cam, follower field and view. The roller program's base circle is too small
 # for its roller in the second rise (undercut: the page must refuse its DXF as the command does); the oscillating
 # arm runs with its moment of inertia and its spring and preload as torques; the grooved cam takes no spring, and
 # its track, walls' crossovers and stresses are in its report and files; the barrel turns the other way, its
-# groove wider than its roller, its files its development, turn plot, solid and four-axis path.
+# groove wider than its roller, its files its development, turn plot, solid and four-axis path; the last moves
+# through a spline's constraints and a table's points.
 DESIGNS = {
     'roller program with an undercut': {
         'segments': [
@@ -89,6 +92,18 @@ DESIGNS = {
         'follower': 'roller', 'roller_radius': 8, 'turn': 'ccw',
         'barrel': {'radius_mm': 50, 'groove_depth_mm': 10, 'clearance_mm': 0.4, 'rim_mm': 6},
         'running': {'speed_rpm': 300, 'mass_kg': 0.5},
+    },
+    # In the form the constraints and the table's points are pasted as a spreadsheet gives them (tab-separated, the
+    # table with its header); the table's points are a cycloid return's lifts to two decimals.
+    SPLINE: {
+        'segments': [
+            {'kind': 'spline', 'angle_deg': 150, 'lift': 20, 'order': 5,
+             'constraints': [{'at': 0.25, 's': 4}, {'at': 0.5, 's': 11, 'v': 8}, {'at': 0.75, 's': 18}]},
+            {'kind': 'dwell', 'angle_deg': 40},
+            {'kind': 'table', 'angle_deg': 120, 'fit': 0.01, 'table': {'x': 'deg', 'points': [
+                [0, 20], [20, 19.42], [40, 16.09], [60, 10], [80, 3.91], [100, 0.58], [120, 0]]}},
+        ],
+        'base_radius': 50, 'follower': 'roller', 'roller_radius': 10,
     },
 }
 
@@ -194,6 +209,12 @@ class Designer:
         return self.browser.find_element(
             By.CSS_SELECTOR, f'#design-form :is([data-key="{key}"], [data-arm-key="{key}"]){place}')
 
+    def paste(self, element, text):
+        """Pastes text into a field as the browser does: a paste event carrying it as its clipboard's data."""
+        self.changed(lambda: self.browser.execute_script(
+            "const data = new DataTransfer(); data.setData('text/plain', arguments[1]); arguments[0].dispatchEvent("
+            "new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true}))", element, text))
+
     def choose(self, element, value):
         if element.get_attribute('value') != value:
             self.changed(lambda: Select(element).select_by_value(value))
@@ -203,7 +224,7 @@ class Designer:
         the rest."""
         self.choose(self.field('cam'), design.get('cam', 'disk'))
         self.choose(self.field('follower'), design['follower'])
-        rows = lambda: self.browser.find_elements(By.CSS_SELECTOR, '#segments tbody tr')
+        rows = lambda: self.browser.find_elements(By.CSS_SELECTOR, '#segments > tbody > tr')
         while len(rows()) < len(design['segments']):
             self.changed(self.browser.find_element(By.ID, 'add-segment').click)
         while len(rows()) > len(design['segments']):
@@ -212,12 +233,24 @@ class Designer:
             cell = lambda name: row.find_element(By.CSS_SELECTOR, f'[data-field="{name}"]')
             self.choose(cell('kind'), segment['kind'])
             self.type_into(cell('angle_deg'), str(segment['angle_deg']))
-            if segment['kind'] != 'dwell':
+            if segment['kind'] in ('rise', 'return'):
                 self.type_into(cell('lift'), str(segment['lift']))
                 self.choose(cell('law'), str(segment['law']))
                 for box, value in zip(row.find_elements(By.CSS_SELECTOR, '[data-field="points"]'),
                                       segment.get('points', [])):
                     self.type_into(box, str(value))
+            elif segment['kind'] == 'spline':
+                self.type_into(cell('lift'), str(segment['lift']))
+                self.choose(cell('order'), str(segment['order']))
+                # A first point added, then every constraint pasted over it (V and A left empty where not given).
+                self.changed(row.find_element(By.CSS_SELECTOR, '[data-points="constraints"] [data-action]').click)
+                self.paste(row.find_element(By.CSS_SELECTOR, '[data-part="at"]'), '\n'.join(
+                    '\t'.join(str(c.get(k, '')) for k in ('at', 's', 'v', 'a')) for c in segment['constraints']))
+            elif segment['kind'] == 'table':
+                self.type_into(cell('fit'), str(segment['fit']))
+                # The points a new table row starts with, replaced by the rows pasted with their header.
+                self.paste(row.find_element(By.CSS_SELECTOR, '[data-points="table"] [data-part="x"]'), '\n'.join(
+                    ['deg\tlift'] + ['\t'.join(map(str, p)) for p in segment['table']['points']]))
         for key in ('base_radius', 'roller_radius', 'offset', 'pivot_distance', 'arm_length',
                     'max_pressure_angle_limit_deg'):
             if key in design:
@@ -381,6 +414,47 @@ def check_refusal(page, failures, work):
         if field.get_attribute('aria-invalid') != 'true':
             failures.append(f'refusal of {key}: the field is not marked')
         print(f'refused {key} = {typed}: {message}')
+
+
+def check_handles(page, work, failures):
+    """The lift chart's handles of the spline and table design, one a constraint and an inner table point, each a
+    named slider in the tab order. The spline's second constraint dragged up, then moved by Arrow Up three times (three
+    equal steps): its lift changes in the form, the report and the address, the report equal to the command's for
+    the design moved, and the address opened again gives the same report."""
+    design, browser = DESIGNS[SPLINE], page.browser
+    page.open('#design=' + address_of(design))
+    handles = browser.find_elements(By.CSS_SELECTOR, '#lift-handles .lift-handle')
+    named = [h for h in handles if h.get_attribute('role') == 'slider' and h.get_attribute('tabindex') == '0'
+             and h.get_attribute('aria-label')]
+    if len(handles) != 3 + 5 or len(named) != len(handles):
+        failures.append(f'handles: {len(handles)}, {len(named)} of them named sliders (3 constraints, 5 table points)')
+        return
+    handle = handles[1]
+    lift = lambda: json.loads(page.report_json())['design']['segments'][0]['constraints'][1]['s']
+    lifts, heights = [lift()], [float(handle.get_attribute('cy'))]
+    # The pointer over the chart first: the read-out above it takes its pointer's line, and the chart settles.
+    ActionChains(browser).move_to_element(handle).perform()
+    page.changed(lambda: ActionChains(browser).click_and_hold(handle).move_by_offset(0, -20).release().perform())
+    for _ in range(3):
+        page.changed(lambda: handle.send_keys(Keys.ARROW_UP))
+        lifts.append(lift())
+        heights.append(float(handle.get_attribute('cy')))
+    steps = [b - a for a, b in zip(lifts[1:], lifts[2:])]
+    field = browser.find_elements(By.CSS_SELECTOR, '[data-points="constraints"] [data-part="s"]')[1]
+    if not (lifts[1] > lifts[0] and min(steps) > 0 and max(steps) - min(steps) < 1e-9 and heights == sorted(heights,
+            reverse=True) and float(field.get_attribute('value')) == lifts[-1]):
+        failures.append(f'handle: lifts {lifts}, its heights {heights}, the field {field.get_attribute("value")}')
+    moved = json.loads(page.report_json())
+    path = os.path.join(work, 'moved.json')
+    with open(path, 'w') as f:
+        json.dump(moved['design'], f)
+    address = browser.execute_async_script(ADDRESS_WRITTEN)
+    problem = json_differences(moved, json.loads(run('cam', '--design', path, '--json').stdout))
+    page.open(address)
+    problem = problem or json_differences(json.loads(page.report_json()), moved, 'the address opened again')
+    if problem:
+        failures.append(f'handle moved: {problem}')
+    print(f'handles: dragged and keyed from {lifts[0]} to {lifts[-1]}, as the command and the address give it')
 
 
 # Where the follower stands, from the command's help: a translating follower's tip or roller centre at
@@ -955,6 +1029,7 @@ def main():
             failures.append('a bad address does not leave the default cam')
         if not browser.find_element(By.ID, 'form-message').text:
             failures.append('a bad address shows no message')
+        check_handles(page, work, failures)
         check_machine(page, work, failures)
         check_refusal(page, failures, work)
         check_readout(page, work, failures)

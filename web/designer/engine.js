@@ -7,6 +7,8 @@
   const DESIGN_FILE = '/design.json';
   const MACHINE_FILE = '/machine.json';
   const OUT = '/out/';
+  // Where the command reads the inputs the page writes for it (a typed row's table).
+  const IN = '/in/';
   // Each live file in a folder of its own: the command writes a file through a temporary named from the clock
   // beside it, and two made within one tick of the browser's coarse clock in one folder would take the same name.
   const LIVE_FILES = { profile: 'profile/profile.svg', plot: 'plot/plot.svg' };
@@ -63,7 +65,7 @@
     if (result.status !== 0)
       return result;
     // The design as the command read it, for the files and the address.
-    result.designText = commandLine ? JSON.stringify(JSON.parse(view.out).design, null, 2) + '\n' : designText;
+    result.designText = commandLine ? JSON.stringify(JSON.parse(result.out).design, null, 2) + '\n' : designText;
     const picture = (k) => module.UTF8ToString(module._designerCamPicture(k)) || undefined;
     result.files = { profile: picture(0), plot: picture(1) };
     // One copy out of the engine's memory (which may move at its next run), the series as views of it.
@@ -101,6 +103,7 @@
   function start(loaded) {
     module = loaded;
     module.FS.mkdir(OUT.slice(0, -1));
+    module.FS.mkdir(IN.slice(0, -1));
     for (const name of Object.values(LIVE_FILES))
       module.FS.mkdir(OUT + name.slice(0, name.indexOf('/')));
     outputOptions = run(['cam', '--help']).out;
@@ -120,6 +123,12 @@
   // engine's tables; '' where the engine has none.
   function noticeText(error, language) {
     return module.ccall('designerNoticeText', 'string', ['string', 'string'], [JSON.stringify(error), language]);
+  }
+
+  // Writes `text` to the engine's files as the command's input `name`; its path there.
+  function inputFile(name, text) {
+    module.FS.writeFile(IN + name, text);
+    return IN + name;
   }
 
   // Runs `camprofile machine FILE ARGS...` on the machine file's text in the page's language, `outputs` the options
@@ -174,5 +183,5 @@
   }
 
   designer.engine = { load, start, run, runCam, contourOf, runFile, runSpectrum, runMachine, has, hasCommand,
-                      noticeText, unpackGz };
+                      noticeText, unpackGz, inputFile };
 })(window.camDesigner = window.camDesigner || {});

@@ -1,4 +1,5 @@
-// The design form: its choices built from the engine's words, the program's rows, and the design object as
+// The design form: its choices built from the engine's words, the program's rows (a spline's constraints and a
+// table's points in small tables of their own, which take rows pasted from a spreadsheet), and the design object as
 // `camprofile cam --design` reads it, taken from the form and put back into it.
 (function (designer) {
   'use strict';
@@ -18,7 +19,11 @@
   // A row's kind that is typed in the command line's segment grammar (poly, cv and what comes later).
   const TYPED = 'typed';
 
-  let words = null;          // the engine's words: {laws, followers, segmentKinds, turns, camKinds}
+  let words = null;          // the engine's words: {laws, followers, segmentKinds, turns, camKinds, splineOrders}
+  let shownLift = () => null;  // the shown cam's lift at the fraction x of segment i (i, x), or null
+  // The points' columns of a spline's constraints and of a table, each by its design key; a new table's places.
+  const POINT_PARTS = { constraints: ['at', 's', 'v', 'a'], table: ['x', 's'] };
+  const NEW_TABLE_PLACES = [0, 0.25, 0.5, 0.75, 1];
 
   // The word of the list named `name`; the list's first for a name it does not hold.
   function named(list, name) { return list.find((word) => word.name === name) || list[0]; }
@@ -31,6 +36,14 @@
   // Whether an element belongs to another kind of cam than the chosen one (its data-kind names the one it is of).
   function ofOtherKind(element) { return Boolean(element.dataset.kind) && element.dataset.kind !== $('cam').value; }
   function moves(kind) { return named(words.segmentKinds, kind).moves; }
+  // What a kind's row takes besides its angle: a law with its lift, a spline's END, order and constraints, a
+  // table's points and fit ('constraints', 'table' or null), as the engine's words say.
+  function takesLaw(kind) { return Boolean(named(words.segmentKinds, kind).law); }
+  function pointsOf(kind) { return named(words.segmentKinds, kind).points || null; }
+  // A row's box of points of this kind ('constraints' or 'table'), the rows of its table and their cells.
+  function pointBox(row, points) { return row.querySelector(`.segment-points[data-points="${points}"]`); }
+  function pointRows(box) { return Array.from(box.querySelector('tbody').rows); }
+  function pointCell(tr, part) { return tr.querySelector(`[data-part="${part}"]`); }
   function takes(law, numbers) { return Boolean(words.laws[law] && words.laws[law][numbers.takes]); }
   // The law that takes these numbers, for their labels.
   function lawTaking(numbers) { return words.laws.findIndex((word) => word[numbers.takes]); }
@@ -46,9 +59,12 @@
       select.value = value;
   }
 
-  // The form's choices from the engine's words: the followers those the chosen kind of cam drives.
-  function start(engineWords) {
+  // The form's choices from the engine's words, the followers those the chosen kind of cam drives; `liftOf(i, x)`,
+  // the shown cam's lift at the fraction x of segment i (or null), for new points on the curve as it is.
+  function start(engineWords, liftOf) {
     words = engineWords;
+    if (liftOf)
+      shownLift = liftOf;
     options($('cam'), words.camKinds, designer.text.camKinds);
     followerChoices();
     options($('turn'), words.turns, designer.text.turns);
@@ -100,6 +116,13 @@
   // A field's design key for the chosen follower: the oscillating arm's spring, preload and load are torques.
   function keyOf(field) { return (follower().swings && field.dataset.armKey) || field.dataset.key; }
 
+  // The points of a row's box as typed (trimmed texts in the columns' order), blank rows left out.
+  function typedPoints(row, points) {
+    return pointRows(pointBox(row, points))
+      .map((tr) => POINT_PARTS[points].map((part) => pointCell(tr, part).value.trim()))
+      .filter((values) => values.some((v) => v !== ''));
+  }
+
   // The segments typed in the command line's grammar, one a row, or null when every row is a form row.
   function typedSegments() {
     const rows = Array.from($('segments').tBodies[0].rows);
@@ -111,11 +134,21 @@
       if (kind === TYPED)
         return cell('typed').value.trim();
       const words = [kind, cell('angle_deg').value.trim()];
-      if (moves(kind)) {
+      if (takesLaw(kind)) {
         const law = Number(cell('law').value);
         words.push(cell('lift').value.trim(), String(law));
         for (const numbers of LAW_NUMBERS.filter((n) => takes(law, n)))
           numberBoxes(row, numbers).forEach((p) => words.push(p.value.trim()));
+      } else if (pointsOf(kind) === 'constraints') {
+        words.push(cell('lift').value.trim(), `order=${cell('order').value}`,
+                   ...typedPoints(row, 'constraints').map((c) => `at=${c.join(':').replace(/:+$/, '')}`));
+      } else if (pointsOf(kind) === 'table') {
+        // The command line reads a table from a file: the rows as CSV in the engine's files.
+        const box = pointBox(row, 'table'), x = cell('x').value;
+        const csv = [x === 'deg' ? 'deg,lift' : 't,s', ...typedPoints(row, 'table').map((p) => p.join(','))];
+        words.push(designer.engine.inputFile(`table-${row.rowIndex}.csv`, csv.join('\n') + '\n'));
+        if (box.querySelector('[data-field="fit"]').value.trim() !== '')
+          words.push(`fit=${box.querySelector('[data-field="fit"]').value.trim()}`);
       }
       return words.join(',');
     });
@@ -164,11 +197,24 @@
       if (kind === TYPED)
         continue;
       const segment = { kind, angle_deg: jsonValue(cell('angle_deg').value) };
-      if (moves(kind)) {
+      if (takesLaw(kind)) {
         segment.lift = jsonValue(cell('lift').value);
         segment.law = Number(cell('law').value);
         for (const numbers of LAW_NUMBERS.filter((n) => takes(segment.law, n)))
           segment[numbers.key] = Array.from(numberBoxes(row, numbers), (p) => jsonValue(p.value));
+      } else if (pointsOf(kind) === 'constraints') {
+        segment.lift = jsonValue(cell('lift').value);
+        segment.order = Number(cell('order').value);
+        // v and a only where given.
+        segment.constraints = typedPoints(row, 'constraints').map(([at, s, v, a]) => Object.assign(
+          { at: jsonValue(at), s: jsonValue(s) }, v ? { v: jsonValue(v) } : {}, a ? { a: jsonValue(a) } : {}));
+        if (row.dataset.knots)
+          segment.knots = JSON.parse(row.dataset.knots);
+      } else if (pointsOf(kind) === 'table') {
+        segment.table = { x: cell('x').value, points: typedPoints(row, 'table').map((p) => p.map(jsonValue)) };
+        const fit = jsonValue(cell('fit').value);
+        if (fit !== null)
+          segment.fit = fit;
       }
       result.segments.push(segment);
     }
@@ -252,6 +298,8 @@
       });
       return box;
     });
+    if (segment.knots)
+      row.dataset.knots = JSON.stringify(segment.knots);
     const typed = input('typed', segment.typed, designer.text.segmentTextLabel(null));
     typed.inputMode = 'text';
     typed.className = 'typed';
@@ -259,7 +307,7 @@
                    input('lift', segment.lift, designer.text.liftLabel(null)), document.createElement('div'),
                    document.createElement('div')];
     cells[0].scope = 'row';
-    cells[4].append(law, ...boxes, typed);
+    cells[4].append(law, ...boxes, ...pointBoxes(segment), typed);
     for (const action of ['up', 'down', 'remove']) {
       const button = document.createElement('button');
       button.type = 'button';
@@ -281,6 +329,182 @@
     return row;
   }
 
+  // A control with its name before it (the name's text set by labelPoints, in the language shown).
+  function labelled(control) {
+    const label = document.createElement('label');
+    label.append('', control);
+    return label;
+  }
+
+  // One point of a spline's constraints (F, S, V, A) or of a table (x, lift), and its remove button. The F of a
+  // constraint is its field for a refusal keyed "constraints[j]".
+  function pointRow(points, values) {
+    const tr = document.createElement('tr');
+    POINT_PARTS[points].forEach((part, i) => {
+      const cell = input(points === 'constraints' && part === 'at' ? 'constraints' : 'point', values[i], '');
+      cell.dataset.part = part;
+      tr.insertCell().append(cell);
+    });
+    const remove = document.createElement('button');
+    remove.type = 'button';
+    remove.dataset.action = 'remove-point';
+    remove.textContent = '✕';
+    tr.insertCell().append(remove);
+    return tr;
+  }
+
+  // A row's boxes of points, shown for their kind: a spline's order and constraints, a table's x, fit and points,
+  // each list a table of fields with a button that adds a point.
+  function pointBoxes(segment) {
+    return Object.keys(POINT_PARTS).map((points) => {
+      const box = document.createElement('div');
+      box.className = 'segment-points';
+      box.dataset.points = points;
+      const choice = document.createElement('select');
+      if (points === 'constraints') {
+        choice.dataset.field = 'order';
+        for (let k = words.splineOrders.lowest; k <= words.splineOrders.highest; k++)
+          choice.add(new Option(String(k), String(k)));
+        choice.value = String(segment.order ?? words.splineOrders.given);
+        box.append(labelled(choice));
+      } else {
+        choice.dataset.field = 'x';
+        choice.add(new Option('', 'deg'));
+        choice.add(new Option('', 't'));
+        choice.value = (segment.table && segment.table.x) || 'deg';
+        box.append(labelled(choice), labelled(input('fit', segment.fit, '')));
+      }
+      const table = document.createElement('table');
+      table.className = 'point-rows';
+      if (points === 'table')
+        table.dataset.field = 'table';
+      table.createCaption();
+      const head = table.createTHead().insertRow();
+      POINT_PARTS[points].forEach(() => head.append(Object.assign(document.createElement('th'), { scope: 'col' })));
+      head.insertCell();
+      const body = table.createTBody();
+      const given = points === 'constraints' ? (segment.constraints || []).map((c) => [c.at, c.s, c.v, c.a])
+        : (segment.table && segment.table.points) || [];
+      for (const values of given)
+        body.append(pointRow(points, values));
+      const add = document.createElement('button');
+      add.type = 'button';
+      add.dataset.action = 'add-point';
+      const note = document.createElement('p');
+      note.className = 'note';
+      box.append(table, add, note);
+      return box;
+    });
+  }
+
+  // The texts of a box of points in the language shown, for segment n.
+  function labelPoints(box, n) {
+    const t = designer.text, points = box.dataset.points, table = box.querySelector('table');
+    const choice = box.querySelector('select');
+    choice.previousSibling.textContent = t.pointChoice[points];
+    choice.setAttribute('aria-label', t.pointChoiceLabel(points, n));
+    if (points === 'table') {
+      for (const option of choice.options)
+        option.text = t.tableAxes[option.value];
+      const fit = box.querySelector('[data-field="fit"]');
+      fit.previousSibling.textContent = t.fitName;
+      fit.setAttribute('aria-label', t.fitLabel(n));
+    }
+    table.caption.textContent = t.pointsCaption[points];
+    box.querySelector('.note').textContent = t.pointsNote[points];
+    POINT_PARTS[points].forEach((_, i) => { table.tHead.rows[0].cells[i].textContent = t.pointParts[points][i]; });
+    pointRows(box).forEach((tr, j) => {
+      POINT_PARTS[points].forEach((part, i) =>
+        pointCell(tr, part).setAttribute('aria-label', t.pointCellLabel(points, n, j + 1, t.pointParts[points][i])));
+      tr.querySelector('button').setAttribute('aria-label', t.removePointLabel(n, j + 1));
+    });
+    const add = box.querySelector('[data-action="add-point"]');
+    add.textContent = t.addPoint;
+    add.setAttribute('aria-label', t.addPointLabel(n));
+  }
+
+  // The lift field of point j of segment i's spline constraints or table (what a handle on the lift chart moves).
+  function pointField(i, j) {
+    const row = $('segments').tBodies[0].rows[i];
+    const box = row && (pointBox(row, 'constraints').hidden ? pointBox(row, 'table') : pointBox(row, 'constraints'));
+    const tr = box && box.querySelector('tbody').rows[j];
+    return tr ? pointCell(tr, 's') : null;
+  }
+
+  // A number as a new point shows it: four significant digits, a starting value to move.
+  const rounded = (value) => Number(value.toPrecision(4));
+
+  // A point added (in the largest gap between the places given, on the shown cam's curve) or removed.
+  function pointAction(button) {
+    if (button.dataset.action === 'remove-point') {
+      const box = button.closest('.segment-points');
+      button.closest('tr').remove();
+      box.querySelector('[data-action="add-point"]').focus();
+      return;
+    }
+    const box = button.closest('.segment-points'), row = box.closest('#segments > tbody > tr');
+    const points = box.dataset.points, place = points === 'constraints' ? 'at' : 'x';
+    // A table's x in degrees runs to the segment's angle, else to 1.
+    const end = points === 'table' && row.querySelector('[data-field="x"]').value === 'deg'
+      ? Number(row.querySelector('[data-field="angle_deg"]').value) || 1 : 1;
+    const places = [0, end, ...pointRows(box).map((tr) => Number(pointCell(tr, place).value))
+      .filter((v) => Number.isFinite(v) && v > 0 && v < end)].sort((a, b) => a - b);
+    let at = end / 2, widest = 0;
+    for (let k = 1; k < places.length; k++)
+      if (places[k] - places[k - 1] > widest)
+        widest = places[k] - places[k - 1], at = (places[k] + places[k - 1]) / 2;
+    const lift = shownLift(row.sectionRowIndex, at / end);
+    const tr = pointRow(points, [rounded(at), lift === null ? '' : rounded(lift)]);
+    const after = pointRows(box).find((r) => Number(pointCell(r, place).value) > at);
+    box.querySelector('tbody').insertBefore(tr, after || null);
+    numberRows();
+    pointCell(tr, 's').focus();
+  }
+
+  // A row whose kind was just chosen: a table without points starts as the shown cam's curve at five places.
+  function kindChosen(row) {
+    const box = pointBox(row, 'table');
+    if (pointsOf(row.querySelector('[data-field="kind"]').value) !== 'table' || pointRows(box).length)
+      return;
+    const angle = Number(row.querySelector('[data-field="angle_deg"]').value) || 1;
+    for (const x of NEW_TABLE_PLACES) {
+      const lift = shownLift(row.sectionRowIndex, x);
+      box.querySelector('tbody').append(pointRow('table', [rounded(x * angle), lift === null ? 0 : rounded(lift)]));
+    }
+  }
+
+  // Text pasted into a point's field holding several values (a spreadsheet's rows, tab-, comma- or
+  // semicolon-separated) fills the points from that field on, rows added as needed; pasted into a list's first
+  // field it replaces the list. A first row that is not numbers is a header (deg,lift or t,s sets a table's x).
+  function pastePoints(event) {
+    const cell = event.target, box = cell.closest && cell.closest('.segment-points');
+    if (!box || !cell.dataset.part || !event.clipboardData)
+      return;
+    const text = event.clipboardData.getData('text/plain').replace(/\r/g, '');
+    const separator = text.includes('\t') ? '\t' : /[,;]/.test(text) ? /[,;]/ : /[ ]+/;
+    let rows = text.split('\n').filter((line) => line.trim() !== '').map((line) => line.split(separator));
+    if (!rows.length || (rows.length === 1 && rows[0].length === 1))
+      return;
+    event.preventDefault();
+    if (rows[0].some((v) => v.trim() !== '' && typeof jsonValue(v) !== 'number')) {
+      const axis = rows[0][0].trim();
+      if (box.dataset.points === 'table' && (axis === 'deg' || axis === 't'))
+        box.querySelector('[data-field="x"]').value = axis;
+      rows = rows.slice(1);
+    }
+    const points = box.dataset.points, parts = POINT_PARTS[points], body = box.querySelector('tbody');
+    const first = pointRows(box).indexOf(cell.closest('tr')), column = parts.indexOf(cell.dataset.part);
+    rows.forEach((values, k) => {
+      const tr = body.rows[first + k] || body.appendChild(pointRow(points, []));
+      values.slice(0, parts.length - column).forEach((v, j) => { pointCell(tr, parts[column + j]).value = v.trim(); });
+    });
+    if (first === 0 && column === 0)
+      while (body.rows.length > rows.length)
+        body.lastElementChild.remove();
+    numberRows();
+    cell.dispatchEvent(new Event('change', { bubbles: true }));
+  }
+
   // Row numbers, the labels that name them, and which cells a row's kind and law use.
   function numberRows() {
     const swings = follower().swings;
@@ -290,21 +514,27 @@
       row.cells[0].textContent = String(n);
       const kind = row.querySelector('[data-field="kind"]');
       const isTyped = kind.value === TYPED;
-      const still = isTyped || !moves(kind.value);
+      const lawless = isTyped || !takesLaw(kind.value);
+      const points = isTyped ? null : pointsOf(kind.value);
       const law = row.querySelector('[data-field="law"]');
       kind.setAttribute('aria-label', designer.text.kindLabel(n));
       row.querySelector('[data-field="angle_deg"]').setAttribute('aria-label', designer.text.angleLabel(n));
       const lift = row.querySelector('[data-field="lift"]');
       lift.setAttribute('aria-label', designer.text.liftLabel(n, swings));
       law.setAttribute('aria-label', designer.text.lawLabel(n));
-      lift.hidden = law.hidden = still;
+      lift.hidden = lawless && points !== 'constraints';
+      law.hidden = lawless;
       for (const numbers of LAW_NUMBERS)
-        numberBoxes(row, numbers)[0].closest('div').hidden = still || !takes(Number(law.value), numbers);
+        numberBoxes(row, numbers)[0].closest('div').hidden = lawless || !takes(Number(law.value), numbers);
+      for (const box of row.querySelectorAll('.segment-points')) {
+        box.hidden = box.dataset.points !== points;
+        labelPoints(box, n);
+      }
       const typed = row.querySelector('[data-field="typed"]');
       typed.hidden = !isTyped;
       typed.setAttribute('aria-label', designer.text.segmentTextLabel(n));
       row.querySelector('[data-field="angle_deg"]').hidden = isTyped;
-      for (const button of row.querySelectorAll('button'))
+      for (const button of row.cells[5].querySelectorAll('button'))
         button.setAttribute('aria-label', designer.text.rowButtonLabel(button.dataset.action, n));
     });
   }
@@ -352,5 +582,5 @@
   }
 
   designer.form = { start, relabel, design, commandLine, fieldOfOption, fill, numberRows, showFollowerFields, addRow,
-                    named, visible, jsonValue, ofOtherKind };
+                    named, visible, jsonValue, ofOtherKind, pointField, pointAction, kindChosen, pastePoints };
 })(window.camDesigner = window.camDesigner || {});

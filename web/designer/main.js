@@ -6,7 +6,7 @@
   'use strict';
 
   const $ = (id) => document.getElementById(id);
-  const { engine, form, views, refusals, files, compare } = designer;
+  const { engine, form, views, refusals, files, compare, handles } = designer;
   const TYPING_PAUSE_MS = 250;
   const TURN_SECONDS = 12;   // one turn of the play button
   // The browser runs the WebAssembly and the drawing code unoptimised at first and compiles faster code once they
@@ -109,9 +109,21 @@
     writeAddress(addressOf(good.report.design));
     views.drawProfile(good);
     views.drawPlot(good);
+    handles.draw(good);
     compare.draw(good);
     views.showReport(good);
     $('status').textContent = designer.text.warnings((good.report.warning_codes || good.report.warnings || []).length);
+  }
+
+  // The shown cam's lift at the fraction x of segment `index` (at its ends the joints' own lifts), or null: where
+  // a point added in the form starts.
+  function shownLift(index, x) {
+    const place = good && good.report.segments[index];
+    if (!place)
+      return null;
+    const theta = place.from_deg + x * (place.to_deg - place.from_deg);
+    const joint = (good.report.joints || []).find((j) => Math.abs(j.at_deg - theta % 360) < 1e-9);
+    return joint ? joint.s : good.turn.lifts[Math.round(theta * good.perDegree) % good.view.count];
   }
 
   // ---- the language ----
@@ -334,6 +346,8 @@
     designForm.addEventListener('change', (event) => {
       if (!ofTheCam(event.target))
         return;
+      if (event.target.dataset.field === 'kind')
+        form.kindChosen(event.target.closest('tr'));
       if (['cam', 'follower', 'groove'].includes(event.target.id) || ['kind', 'law'].includes(event.target.dataset.field))
         form.showFollowerFields();
       update();
@@ -343,6 +357,12 @@
       const action = event.target.dataset && event.target.dataset.action;
       if (!action)
         return;
+      if (action === 'add-point' || action === 'remove-point') {
+        form.pointAction(event.target);
+        form.numberRows();
+        update();
+        return;
+      }
       const row = event.target.closest('tr');
       const tbody = row.parentNode;
       if (action === 'up' && row.previousElementSibling)
@@ -357,6 +377,7 @@
       if (again)
         again.focus();
     });
+    $('segments').addEventListener('paste', form.pastePoints);
     $('add-segment').addEventListener('click', () => {
       form.addRow();
       update();
@@ -397,7 +418,8 @@
 
   function start(module) {
     words = engine.start(module);
-    form.start(words);
+    form.start(words, shownLift);
+    handles.start(update);
     files.start();
     // The running inputs and the spectrum where this camprofile has them (the vibration's and the arm's: the form).
     $('running').hidden = !engine.has('--speed');

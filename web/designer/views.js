@@ -411,7 +411,9 @@
     programPart.append(element('h3', r.program), table('report-program', r.columns, segments.map((s, i) => {
       const moves = s.kind !== 'dwell';
       const law = given(s.law) ? t.law(s.law, t.lawNames[design.segments[i] && design.segments[i].law_name] ||
-                                                 s.law_name || '') : (moves ? s.law_name || '' : '');
+                                                 s.law_name || '')
+        : s.kind === 'spline' ? t.splineLaw(s.order)
+          : s.kind === 'table' ? t.tableLaw(s.table_points, s.residual_max_mm) : (moves ? s.law_name || '' : '');
       return [String(i + 1), t.kinds[s.kind] || s.kind, t.stretch(s.from_deg, s.to_deg),
               moves ? `${number(s.lift)}${liftUnit}` : '', law,
               moves && given(s.max_pressure_angle_deg) && !good.follower.face
