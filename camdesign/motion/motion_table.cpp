@@ -1,6 +1,7 @@
 // Motion tables: the CSV read line by line, and the quintic spline on the knots the averaging rule gives the points
 // and the end conditions. Through every point it is one banded solve; smoothed, the penalty on the jerk's square
-// is weighed against the residuals by a factor found by bisection on its logarithm, each trial one banded solve.
+// is weighed against the residuals by a factor found by bisection on its logarithm, each trial one banded solve,
+// a long table's on the knots of every k-th point.
 #include "camdesign/motion/motion_table.h"
 
 #include <algorithm>
@@ -22,6 +23,11 @@ constexpr double START_TOLERANCE = 1e-9;
 // to this width of a decade.
 constexpr double WEIGHT_DECADES = 14;
 constexpr double WEIGHT_WIDTH = 1e-3;
+// Smoothed, a table of more points than this is fitted on the knots of every k-th point, about this many: with a
+// knot at each of many thousands of points the penalty's normal equations lose their digits (the fitted
+// acceleration of a noisy cycloid of 100,000 points came out 13 times its peak), while a thousand spans hold any
+// motion a cam makes. A fit through every point (fit=0) keeps a knot at each.
+constexpr size_t SMOOTHING_SITES = 1000;
 
 Notice refused(NoticeCode code, std::vector<double> values, std::vector<std::string> words = {})
 {
@@ -223,6 +229,62 @@ int tableMoves(const std::vector<double>& y)
     return moves;
 }
 
+// The quintic spline on `knots`, its ends' lift, velocity and acceleration fixed: the points' least squares (through
+// every point on every point's knots) and, for a fit above 0, the largest weight on the jerk's square whose
+// residual's root mean square stays within it. False when the system is singular, or when the weight 0 already
+// leaves a residual above the fit.
+bool smoothedOn(const std::vector<double>& knots, const std::vector<double>& x, const std::vector<double>& y,
+                const double ends[2][3], double beta, double fitMm, TableFit& made)
+{
+    const Smoothing smoothing = smoothingFor(knots, x, y, ends);
+    made = TableFit{};
+    made.spline = SplineSegment{ORDER, knots, {}, beta};
+    const auto trial = [&](double lambda) {
+        if (!smoothing.solve(lambda, made.spline.coefficients))
+            return false;
+        smoothing.measure(x, y, made);
+        return true;
+    };
+    if (!trial(0))
+        return false;
+    if (fitMm > 0) {
+        if (!(made.residualRms <= fitMm))
+            return false;
+        // The weight that balances the two terms' sizes, then the largest whose residual stays within the fit.
+        double data = 0, penalty = 0;
+        for (int j = 0; j < smoothing.n; j++)
+            data += smoothing.data[j][ORDER - 1], penalty += smoothing.penalty[j][ORDER - 1];
+        const double balance = data / std::max(penalty, 1e-300);
+        double lo = -WEIGHT_DECADES, hi = WEIGHT_DECADES;
+        TableFit best = made;
+        if (trial(balance * std::pow(10, hi)) && made.residualRms <= fitMm)
+            best = made;
+        else
+            while (hi - lo > WEIGHT_WIDTH) {
+                const double mid = (lo + hi) / 2;
+                if (trial(balance * std::pow(10, mid)) && made.residualRms <= fitMm)
+                    lo = mid, best = made;
+                else
+                    hi = mid;
+            }
+        made = best;
+    }
+    return true;
+}
+
+// The fit taken up with its jerk's sign changes and the table's moves counted; refused where a coefficient is not
+// finite.
+std::optional<Notice> finished(TableFit& made, const std::vector<double>& y, TableFit& fit)
+{
+    for (double c : made.spline.coefficients)
+        if (!std::isfinite(c))
+            return refused(NoticeCode::TABLE_NOT_SOLVED, {});
+    made.jerkSignChanges = jerkSignChanges(made.spline);
+    made.moves = tableMoves(y);
+    fit = made;
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<Notice> readMotionTable(const std::string& text, MotionTable& table)
@@ -294,48 +356,23 @@ std::optional<Notice> fitMotionTable(const MotionTable& table, const TableCondit
     if (!(given.fit >= 0))
         return refused(NoticeCode::TABLE_FIT_NEGATIVE, {given.fit});
 
-    const std::vector<double> knots = averagedKnots(sitesOf(x), ORDER);
     const double ends[2][3] = {{y.front(), given.v0 * beta, given.a0 * beta * beta},
                                {y.back(), given.v1 * beta, given.a1 * beta * beta}};
-    const Smoothing smoothing = smoothingFor(knots, x, y, ends);
     TableFit made;
-    made.spline = SplineSegment{ORDER, knots, {}, beta};
-    // Through every point: the data's normal equations alone, as many points inside as free coefficients.
-    const auto trial = [&](double lambda) {
-        if (!smoothing.solve(lambda, made.spline.coefficients))
-            return false;
-        smoothing.measure(x, y, made);
-        return true;
-    };
-    if (!trial(0))
-        return refused(NoticeCode::TABLE_NOT_SOLVED, {});
-    if (given.fit > 0) {
-        // The weight that balances the two terms' sizes, then the largest whose residual stays within the fit.
-        double data = 0, penalty = 0;
-        for (int j = 0; j < smoothing.n; j++)
-            data += smoothing.data[j][ORDER - 1], penalty += smoothing.penalty[j][ORDER - 1];
-        const double balance = data / std::max(penalty, 1e-300);
-        double lo = -WEIGHT_DECADES, hi = WEIGHT_DECADES;
-        TableFit best = made;
-        if (trial(balance * std::pow(10, hi)) && made.residualRms <= given.fit)
-            best = made;
-        else
-            while (hi - lo > WEIGHT_WIDTH) {
-                const double mid = (lo + hi) / 2;
-                if (trial(balance * std::pow(10, mid)) && made.residualRms <= given.fit)
-                    lo = mid, best = made;
-                else
-                    hi = mid;
-            }
-        made = best;
+    // Smoothed on the knots of every k-th point where the table is long and those knots alone (the penalty's weight
+    // 0) come within the fit; otherwise on the knots of every point.
+    if (given.fit > 0 && x.size() > SMOOTHING_SITES) {
+        const size_t step = (x.size() + SMOOTHING_SITES - 1) / SMOOTHING_SITES;
+        std::vector<double> fewer;
+        for (size_t i = 0; i + 1 < x.size(); i += step)
+            fewer.push_back(x[i]);
+        fewer.push_back(x.back());
+        if (smoothedOn(averagedKnots(sitesOf(fewer), ORDER), x, y, ends, beta, given.fit, made))
+            return finished(made, y, fit);
     }
-    for (double c : made.spline.coefficients)
-        if (!std::isfinite(c))
-            return refused(NoticeCode::TABLE_NOT_SOLVED, {});
-    made.jerkSignChanges = jerkSignChanges(made.spline);
-    made.moves = tableMoves(y);
-    fit = made;
-    return std::nullopt;
+    if (!smoothedOn(averagedKnots(sitesOf(x), ORDER), x, y, ends, beta, given.fit, made))
+        return refused(NoticeCode::TABLE_NOT_SOLVED, {});
+    return finished(made, y, fit);
 }
 
 } // namespace camdesign

@@ -127,21 +127,29 @@ TEST(MotionTable, RefusesBadTablesNamingTheLine)
     }
 }
 
-// 100,000 points of a cycloid with noise, read and fitted to fit=0.002 (one banded solve a trial weight): about
-// 0.7 s on the 2-core machine, bounded at 3 s here. Timed by the processor time this process spent, not the clock's:
-// ctest runs tests side by side, and other builds may share the machine.
+// 100,000 points of a cycloid with noise, read and fitted to fit=0.002: about 0.7 s on the 2-core machine, bounded at
+// 3 s here. Timed by the processor time this process spent, not the clock's: ctest runs tests side by side, and
+// other builds may share the machine. Fitted on the knots of every 100th point, the acceleration's peak is the
+// cycloid's 2 pi H / beta^2 within 2 % and its jerk changes sign twice, as for the table of every 2 degrees (with a
+// knot at every point the normal equations lost their digits: a peak 13 times the cycloid's).
 TEST(MotionTable, ReadsAndFitsAHundredThousandPointsQuickly)
 {
-    const std::string text = cycloidTable(20, 100, 100.0 / 99999, 0.002);
+    const double H = 20, angle = 100, beta = angle * PI / 180, peak = 2 * PI * H / (beta * beta);
+    const std::string text = cycloidTable(H, angle, angle / 99999, 0.002);
     const std::clock_t start = std::clock();
     MotionTable table;
     ASSERT_FALSE(readMotionTable(text, table));
     TableFit fit;
-    ASSERT_FALSE(fitMotionTable(table, {100, 0, 0, 0, 0, 0, 0.002}, fit));
+    ASSERT_FALSE(fitMotionTable(table, {angle, 0, 0, 0, 0, 0, 0.002}, fit));
     const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
     EXPECT_EQ(table.points.size(), 100000u);
     EXPECT_LE(fit.residualRms, 0.002);
     EXPECT_LT(seconds, 3.0);
+    double largest = 0;
+    for (int i = 0; i <= 6000; i++)
+        largest = std::max(largest, std::fabs(fit.spline.at(i / 6000.0).dds));
+    EXPECT_NEAR(largest, peak, 0.02 * peak);
+    EXPECT_EQ(fit.jerkSignChanges, 2);
     std::printf("100,000 points read and fitted in %.3f s\n", seconds);
 }
 
