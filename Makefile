@@ -141,6 +141,12 @@ plots: build
 	./$(BUILD_DIR)/camprofile cam --segment dwell,30 --segment poly,50,10 --segment cv,90,30 --segment poly,50,50 \
 	  --segment dwell,40 --segment poly,100,0 --follower roller --roller-radius 10 --base-radius 70 \
 	  --plot docs/cam-feed-plot.svg > /dev/null
+	@# A pick-and-place through eight positions: one spline, and nine rest-to-rest polys (docs/end-conditions.md).
+	./$(BUILD_DIR)/camprofile cam --segment spline,270,0,at=0.1:8,at=0.2:20,at=0.3:30,at=0.45:34,at=0.55:34,at=0.7:30,at=0.8:20,at=0.9:8 \
+	  --segment dwell,90 --follower roller --roller-radius 10 --base-radius 60 --plot docs/pick-place-spline.svg > /dev/null
+	./$(BUILD_DIR)/camprofile cam --segment poly,27,8 --segment poly,27,20 --segment poly,27,30 --segment poly,40.5,34 \
+	  --segment poly,27,34 --segment poly,40.5,30 --segment poly,27,20 --segment poly,27,8 --segment poly,27,0 \
+	  --segment dwell,90 --follower roller --roller-radius 10 --base-radius 60 --plot docs/pick-place-polys.svg > /dev/null
 	@# The PNG for pages that show no SVG; rsvg-convert comes with the test packages.
 	rsvg-convert -o docs/cam-turn-plot.png $(BUILD_DIR)/cam-turn-plot.svg
 	@# The grooved cam to print, drawn from its STL (numpy and PIL from Debian's python3-numpy, python3-pil).
