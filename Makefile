@@ -65,11 +65,6 @@ build:
 run: build
 	./$(BUILD_DIR)/camcurves
 
-SANITIZE_OPTIONS := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-# The end-to-end test without the leak check: ESC ends the program by exit(0) with the window open, and
-# Mesa's software driver still holds its buffers then; the program itself allocates nothing.
-WINDOW_SANITIZE_OPTIONS := ASAN_OPTIONS=halt_on_error=1:detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-
 # Every test (the browser test on the page that `make web` builds), then the unit, console, camprofile and
 # end-to-end tests (with the programs they run) again under AddressSanitizer and UndefinedBehaviorSanitizer.
 test:
@@ -83,14 +78,8 @@ test:
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DCAMCURVES_SANITIZE=address,undefined \
 	  -DCAMCURVES_TESTS=ON -DCAMCURVES_TOOLS=OFF > /dev/null
 	cmake --build $(SANITIZE_DIR) -j$(JOBS) --target curves_test console_test camprofile_test cam_test dynamics_test shop_test machine_test e2e_test
-	$(SANITIZE_OPTIONS) ./$(SANITIZE_DIR)/tests/curves/curves_test
-	$(SANITIZE_OPTIONS) ./$(SANITIZE_DIR)/tests/console/console_test
-	$(SANITIZE_OPTIONS) ./$(SANITIZE_DIR)/tests/camprofile/camprofile_test
-	$(SANITIZE_OPTIONS) ./$(SANITIZE_DIR)/tests/camprofile/cam_test
-	$(SANITIZE_OPTIONS) ./$(SANITIZE_DIR)/tests/camprofile/dynamics_test
-	$(SANITIZE_OPTIONS) ./$(SANITIZE_DIR)/tests/camprofile/shop_test
-	$(SANITIZE_OPTIONS) ./$(SANITIZE_DIR)/tests/camprofile/machine_test
-	$(WINDOW_SANITIZE_OPTIONS) ./$(SANITIZE_DIR)/tests/e2e/e2e_test
+	@# Two at a time: each makes its own X display, pty and scratch files.
+	bash tests/run_sanitized.sh $(SANITIZE_DIR)
 
 # The benchmark and screenshot programs share the tests' Xvfb support, so they need the test packages too.
 # Medians of table building, frames and key-to-frame latency on Mesa's llvmpipe in a private Xvfb; then the
