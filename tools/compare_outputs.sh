@@ -67,6 +67,7 @@ narrow-features * *           narrow features: concave at both ends of the dwell
 *-speed json stdout           a material written only beside a cam width: youngs_modulus_GPa and poisson null without one
 *-speed size stdout           a material written only beside a cam width: youngs_modulus_GPa and poisson null without one
 osc-* size stderr             with --json a refusal is one JSON object on standard error
+groove-osc size stderr        a JSON refusal carries the texts its sentence quotes, `words` (none here)
 * pitchsvg pitch.svg          the pitch curve's SVG is titled as the pitch curve, not as the contour
 flat-* svg profile.svg        a flat face spans the contact's travel either side of its stem, with a margin
 flat-* ja profile.svg         a flat face spans the contact's travel either side of its stem, with a margin
