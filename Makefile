@@ -168,8 +168,9 @@ WEB_SIZE_LIMIT := 2000000
 WEB_ENV := NODE_PATH=/usr/share/nodejs
 
 # $(WEB_DIR)/: index.html and everything it loads (the program as one script with its WebAssembly inside, the
-# terminal library and its licence), and the students' guide the designer links to, beside the page wherever the
-# folder is copied or installed; to open from disk or copy to any web server.
+# terminal library and its licence), the designer and everything it loads (its engine, three.js packed with its
+# licence), and the students' guide the designer links to, beside the page wherever the folder is copied or
+# installed; to open from disk or copy to any web server.
 web:
 	$(call need_packages,$(WEB_PACKAGES))
 	npm ci --no-audit --no-fund --loglevel=error
@@ -183,6 +184,9 @@ web:
 	cp web/designer/*.js $(WEB_DIR)/designer/
 	cp node_modules/@xterm/xterm/lib/xterm.js node_modules/@xterm/xterm/css/xterm.css $(WEB_DIR)/
 	cp node_modules/@xterm/xterm/LICENSE $(WEB_DIR)/xterm-LICENSE.txt
+	@# three.js's classic build (its last, r159), gzip-compressed: the designer unpacks it for a barrel's 3-D view.
+	python3 tools/web/embed_gz.py node_modules/three/build/three.min.js $(WEB_DIR)/three_gz.js THREE_GZ
+	cp node_modules/three/LICENSE $(WEB_DIR)/three-LICENSE.txt
 	@# The pages' own files; the manual's pages put beside them after are documents, not counted.
 	@size=$$(find $(WEB_DIR) -type f -exec cat {} + | wc -c); echo "$(WEB_DIR)/: $$size bytes"; \
 	  if [ $$size -gt $(WEB_SIZE_LIMIT) ]; then echo "$(WEB_DIR)/ is over $(WEB_SIZE_LIMIT) bytes"; exit 1; fi
