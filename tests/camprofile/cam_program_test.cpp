@@ -375,6 +375,34 @@ TEST(CamCheck, FlatFaceContactTravelFollowsThePeakVelocities)
     EXPECT_LT(small.minContourRadius.value, 0);
 }
 
+// A poly's pressure angles count with the rises where its lift climbs (s' > 0) and with the returns elsewhere: each
+// phase's largest against a scan of the turn every 0.001°, split by the sign of s' there. A gentle poly (s' below
+// 0.4 mm/rad) rises and falls; an offset knife's poly through a via point has its largest angles where s' is
+// about 0, at its ends and its top.
+TEST(CamCheck, APolysPressureAnglesCountWithThePhaseItsLiftMovesIn)
+{
+    const MotionSegment via = {POLY_SEGMENT, 180, 0, {}, {{}, {}, {}, {}, {}, {}, {{0.5, 20}}}};
+    const struct { const char* name; double offset; MotionProgram program; } cases[] = {
+        {"gentle", 0, {{{POLY_SEGMENT, 150, 0.5, {}}, {POLY_SEGMENT, 210, 0, {}}}}},
+        {"offset", 15, {{via, {DWELL_SEGMENT, 180, 0, {}}}}},
+    };
+    for (const auto& c : cases) {
+        CamDesign cam;
+        cam.baseRadius = 40, cam.offset = c.offset, cam.program = c.program;
+        double rise = 0, back = 0;
+        for (int i = 0; i <= 360000; i++) {
+            const double theta = i / 1000.0, ds = programLiftAt(cam.program, theta).ds;
+            const double angle = std::fabs(camPointAt(cam, theta).pressureAngleDeg);
+            double& phase = ds > 0 ? rise : back;
+            if (ds != 0)
+                phase = std::max(phase, angle);
+        }
+        const CamCheck check = checkCam(cam, 10);
+        EXPECT_NEAR(check.riseMaxPressureAngleDeg, rise, 1e-4) << c.name;
+        EXPECT_NEAR(check.returnMaxPressureAngleDeg, back, 1e-4) << c.name;
+    }
+}
+
 // Law 7 is accepted in a cam exactly when it never runs backwards: the closed-form rule against V sampled at
 // 20,001 points, on points either side of the boundary (8 SA (TB - TA) = 3 TA (SB - SA) at SA = 0.72 / 4.1).
 TEST(CamDesignRules, LawSevenIsAcceptedExactlyWhenItKeepsRising)

@@ -369,36 +369,6 @@ ReadChart readChart(const std::string& block, double rightEnd, bool logarithmic,
 // compared on log10 away from its zeros; the lift column of the same cam's --table, a second output.
 // Horizontal labels: T every 0.2 over 0 to 1; r over 0 to the default 20 at the smallest 1-2-5 step giving at most
 // 10 intervals, 2, so 11 labels. Tolerance: half a percent of the labelled span, so a point a few percent off fails.
-// Every point a picture places (x, y, x1 ... cy, a polyline's points) stands inside its view box: nothing is drawn
-// off its page. Returns the count of points read.
-int expectDrawnOnThePage(const std::string& svg, const std::string& what)
-{
-    std::smatch m;
-    if (!std::regex_search(svg, m, std::regex(R"re(viewBox="([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+)")re"))) {
-        ADD_FAILURE() << what << ": no view box";
-        return 0;
-    }
-    const double left = std::stod(m[1]), top = std::stod(m[2]), right = left + std::stod(m[3]);
-    const double bottom = top + std::stod(m[4]);
-    int count = 0;
-    const auto inside = [&](char axis, double value, const std::string& where) {
-        count++;
-        const double from = axis == 'x' ? left : top, to = axis == 'x' ? right : bottom;
-        EXPECT_TRUE(value >= from - 1e-6 && value <= to + 1e-6) << what << ": " << where << " off the page";
-    };
-    const std::regex coordinate(R"re( (c?[xy][12]?)="([-\d.e]+)")re"), points(R"re( points="([^"]*)")re");
-    for (std::sregex_iterator i(svg.begin(), svg.end(), coordinate), end; i != end; ++i)
-        inside((*i)[1].str()[0] == 'x' || (*i)[1].str() == "cx" ? 'x' : 'y', std::stod((*i)[2]), (*i)[0]);
-    for (std::sregex_iterator i(svg.begin(), svg.end(), points), end; i != end; ++i) {
-        std::istringstream list((*i)[1].str());
-        double x, y;
-        char comma;
-        while (list >> x >> comma >> y)
-            inside('x', x, "a polyline's x"), inside('y', y, "a polyline's y");
-    }
-    return count;
-}
-
 TEST(Pictures, PutTheirPointsWhereTheValuesAre)
 {
     ASSERT_EQ(runCamprofile("cam cycloid --table " + scratch("lift.csv")).status, 0);
@@ -469,6 +439,22 @@ TEST(Pictures, PutTheirPointsWhereTheValuesAre)
             }
         }
     }
+    // The harmonic's jumps of the acceleration: each infinity arrow ends inside its chart's frame.
+    ASSERT_EQ(runCamprofile("cam harmonic --plot " + scratch("jumps.svg")).status, 0);
+    const std::string jumps = readFile(scratch("jumps.svg"));
+    const std::regex frameBox(R"re(<rect x="[-\d.]+" y="([-\d.]+)" width="[-\d.]+" height="([-\d.]+)" fill="none")re");
+    const std::regex arrow(R"re(y2="([-\d.]+)"[^>]*infinity-arrow)re");
+    int arrows = 0;
+    for (size_t at = jumps.find("<g>"); at != std::string::npos; at = jumps.find("<g>", at + 1)) {
+        const std::string chart = jumps.substr(at, jumps.find("</g>", at) - at);
+        std::smatch box;
+        if (!std::regex_search(chart, box, frameBox))
+            continue;
+        const double top = std::stod(box[1]), bottom = top + std::stod(box[2]);
+        for (std::sregex_iterator m(chart.begin(), chart.end(), arrow), end; m != end; ++m, ++arrows)
+            EXPECT_TRUE(std::stod((*m)[1]) > top && std::stod((*m)[1]) < bottom) << (*m)[0];
+    }
+    EXPECT_EQ(arrows, 2);
     // The last picture's curvature chart shades the report's concave stretches, each once, read through its frame.
     const nlohmann::json concave = nlohmann::json::parse(runCamprofile("cam cycloid --json").out)["concave"];
     std::string radius = readFile(scratch("chart.svg"));

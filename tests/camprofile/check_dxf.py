@@ -1,6 +1,7 @@
 # Reads a cam profile DXF back with ezdxf: R2000, millimetres, no audit error, the curve one closed LWPOLYLINE of
-# arcs, base circle, centre and marks each on a layer of its own; every point of the CSV table (the exact curve)
-# within TOLERANCE of the flattened arcs. Writes the flattened points and figures as JSON to FIGURES if given.
+# arcs, base circle, centre and marks each on a layer and in a colour of its own; every point of the CSV table (the
+# exact curve) within TOLERANCE of the flattened arcs. Writes the flattened points, figures and marks as JSON to
+# FIGURES if given.
 # A grooved cam's DXF: the wall on LAYER is the curve checked, the rim a circle on CAM_CONTOUR.
 # Usage: check_dxf.py PROFILE.dxf TABLE.csv BASE_RADIUS [TOLERANCE [FIGURES.json|- [LAYER]]]; status 0 when every
 # check holds.
@@ -27,6 +28,9 @@ for e in msp:
 assert layers["CENTRE"] == {"POINT", "LINE"} and layers["CAM_MARKS"] == {"LINE", "ARC"} and \
     layers["BASE_CIRCLE"] == {"CIRCLE"} and layers[contour.dxf.layer] == {"LWPOLYLINE"}, "layers: %s" % dict(layers)
 assert not wall or layers["CAM_CONTOUR"] == {"CIRCLE"}, "no rim"
+# Each layer drawn on shows in a colour of its own, which its entities take (256: by layer).
+colours = {name: doc.layers.get(name).color for name in layers}
+assert len(set(colours.values())) == len(colours) and {e.dxf.color for e in msp} == {256}, "colours: %s" % colours
 # The header's $HANDSEED stands above every handle of the file, read from its raw group pairs.
 raw = open(sys.argv[1]).read().splitlines()
 pairs = [(code.strip(), value.strip()) for code, value in zip(raw[0::2], raw[1::2])]
@@ -110,4 +114,6 @@ assert from_exact <= tolerance + 1e-6, "a table point stands %.3g mm from the ar
 if len(sys.argv) > 5 and sys.argv[5] != "-":
     json.dump({"vertices": len(vertices), "joint_turn_max": max(turns), "from_exact": from_exact,
                "arcs": arcs, "points": points,
-               "entities": {k: sorted(v) for k, v in layers.items()}}, open(sys.argv[5], "w"))
+               "entities": {k: sorted(v) for k, v in layers.items()},
+               "marks": [[e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y] for e in msp.query('LINE[layer=="CAM_MARKS"]')],
+               "sense": [sense.radius, sense.start_angle, sense.end_angle]}, open(sys.argv[5], "w"))

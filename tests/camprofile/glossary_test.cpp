@@ -212,8 +212,8 @@ TEST(GlossaryText, japanese_texts_use_the_glossary_terms_only)
     EXPECT_TRUE(faultsOf(g, "揺動ローラ従動節、直動ローラ従動節、平面従動節、12°〜40°", true).empty());
 }
 
-// Both sentences of every code, rendered at each edge, quote the same numbers and units, and the Japanese one
-// every text the English one quotes (the typed value, an option's name, a unit word) but English messages of
+// Both sentences of every code, rendered at each edge, quote the same numbers and units, and each sentence every
+// text of the notice the other quotes (the typed value, an option's name, a unit word) but English messages of
 // CLI11, the system and the JSON parser; codes and names read back; the page's numbers are JavaScript's (golden
 // values from node: String(Number(v.toPrecision(6))), whole numbers as String(v)).
 TEST(GlossaryText, notice_sentences_quote_the_same_values_in_both_languages)
@@ -233,11 +233,13 @@ TEST(GlossaryText, notice_sentences_quote_the_same_values_in_both_languages)
             EXPECT_EQ(noticeCodeByName(name), notice.code) << name;
             EXPECT_EQ(numbersOf(japanese), numbersOf(english)) << name << ":\n" << english << "\n" << japanese;
             EXPECT_EQ(unitsOf(japanese), unitsOf(english)) << name << ":\n" << english << "\n" << japanese;
-            for (size_t w = 0; w < notice.words.size(); w++) {
-                if (english.find(notice.words[w]) != std::string::npos && !englishOnly.count({name, w})) {
-                    EXPECT_NE(japanese.find(notice.words[w]), std::string::npos) << name << ": " << japanese;
+            // Each word the notice carries is quoted by both sentences or by neither.
+            for (size_t w = 0; w < notice.words.size(); w++)
+                if (!englishOnly.count({name, w})) {
+                    EXPECT_EQ(english.find(notice.words[w]) != std::string::npos,
+                              japanese.find(notice.words[w]) != std::string::npos)
+                        << name << " word " << w << ":\n" << english << "\n" << japanese;
                 }
-            }
         }
     EXPECT_FALSE(noticeCodeByName("no_such_code"));
     const std::pair<double, const char*> page[] = {

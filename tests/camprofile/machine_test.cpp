@@ -245,6 +245,7 @@ TEST(MachineCommand, TimingDiagramReadBackInBothLanguages)
                                 " --timing " + svg).status, 0);
         expectValidSvg(svg);
         const std::string text = readFile(svg);
+        EXPECT_GT(expectDrawnOnThePage(text, "the timing diagram"), 50);
         for (const char* word : {diagram.words, ">feed<", ">gate<"})
             EXPECT_NE(text.find(word), std::string::npos) << word;
         // A broken rule's red shading, in both cams' bands.

@@ -234,7 +234,8 @@ TEST(PolySegment, FindsEveryTurningPoint)
 // joints are B/2, (B + C)/2 and their mirrors 1 - T where the pieces have width.
 // Programs of polys and cvs: every poly's defaults meet its neighbours (v and a continuous at its joints, the turn
 // closing periodically), a cv runs at CHANGE / beta, the joint table's one-sided v and a are the lift's one-sided
-// finite differences, and one poly through a via point between rests is the single-dwell closed form.
+// finite differences, its jumps where those differ, and one poly through a via point between rests is the
+// single-dwell closed form.
 TEST(MotionProgram, PolysMeetTheirNeighbours)
 {
     const double H = 20;
@@ -269,6 +270,9 @@ TEST(MotionProgram, PolysMeetTheirNeighbours)
             EXPECT_NEAR(joint.right.ds, vRight, 1e-6 * H) << c.name << " at " << at;
             EXPECT_NEAR(joint.left.dds, aLeft, 2e-3 * H) << c.name << " at " << at;
             EXPECT_NEAR(joint.right.dds, aRight, 2e-3 * H) << c.name << " at " << at;
+            // The joint's jump of the acceleration stands where the differences jump (by 0 or by 2 H / rad^2 and
+            // more here: the harmonic rise from rest), and only there.
+            EXPECT_EQ(joint.jerkInfinite, std::fabs(aRight - aLeft) > 0.1 * H) << c.name << " at " << at;
             // Where a poly or a cv meets another segment, the defaults carry v and a across.
             const auto conditioned = [&](int k) {
                 return k < static_cast<int>(program.segments.size()) &&

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <regex>
+#include <sstream>
 #include <string>
 
 struct Outcome { int status; std::string out, err; };
@@ -34,4 +36,34 @@ inline void expectValidSvg(const std::string& path)
 {
     EXPECT_EQ(run("xmllint --noout " + path).status, 0) << path;
     EXPECT_EQ(run("rsvg-convert -o " + path + ".png " + path).status, 0) << path;
+}
+
+// Every point a picture places (x, y, x1 ... cy, a polyline's points) stands inside its view box: nothing is drawn
+// off its page. Returns the count of points read.
+inline int expectDrawnOnThePage(const std::string& svg, const std::string& what)
+{
+    std::smatch m;
+    if (!std::regex_search(svg, m, std::regex(R"re(viewBox="([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+)")re"))) {
+        ADD_FAILURE() << what << ": no view box";
+        return 0;
+    }
+    const double left = std::stod(m[1]), top = std::stod(m[2]), right = left + std::stod(m[3]);
+    const double bottom = top + std::stod(m[4]);
+    int count = 0;
+    const auto inside = [&](char axis, double value, const std::string& where) {
+        count++;
+        const double from = axis == 'x' ? left : top, to = axis == 'x' ? right : bottom;
+        EXPECT_TRUE(value >= from - 1e-6 && value <= to + 1e-6) << what << ": " << where << " off the page";
+    };
+    const std::regex coordinate(R"re( (c?[xy][12]?)="([-\d.e]+)")re"), points(R"re( points="([^"]*)")re");
+    for (std::sregex_iterator i(svg.begin(), svg.end(), coordinate), end; i != end; ++i)
+        inside((*i)[1].str()[0] == 'x' || (*i)[1].str() == "cx" ? 'x' : 'y', std::stod((*i)[2]), (*i)[0]);
+    for (std::sregex_iterator i(svg.begin(), svg.end(), points), end; i != end; ++i) {
+        std::istringstream list((*i)[1].str());
+        double x, y;
+        char comma;
+        while (list >> x >> comma >> y)
+            inside('x', x, "a polyline's x"), inside('y', y, "a polyline's y");
+    }
+    return count;
 }

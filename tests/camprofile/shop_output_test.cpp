@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 
 #include "camdesign/geometry/cam_geometry.h"
@@ -116,6 +118,21 @@ TEST(ShopFiles, ArcsAndCutterPathStayWithinToleranceOfTheExactCurves)
             for (size_t at = text.find(" A "); at != std::string::npos; at = text.find(" A ", at + 1))
                 arcCommands++;
             EXPECT_TRUE(c.cam.follower != KNIFE_FOLLOWER || arcCommands == read["vertices"].get<size_t>() + 1);
+            // Its turning arrow is the DXF's as ezdxf reads it: after the tick, M start A r r 0 0 1 end along the
+            // arc, then the head M end L tip L end, as the DXF's two strokes from the tip.
+            std::smatch path;
+            ASSERT_TRUE(std::regex_search(text, path, std::regex("id=\"cam-marks\"[^>]* d=\"([^\"]*)\"")));
+            std::istringstream numbers(std::regex_replace(path[1].str(), std::regex("[MLA]"), ""));
+            const std::vector<double> drawn{std::istream_iterator<double>(numbers), {}};
+            const double r = read["sense"][0], from = read["sense"][1].get<double>() * M_PI / 180,
+                         to = read["sense"][2].get<double>() * M_PI / 180;
+            const auto& strokes = read["marks"];
+            const double arrow[] = {r * std::cos(from), r * std::sin(from), r, r, 0, 0, 1, r * std::cos(to),
+                                    r * std::sin(to), strokes[1][2], strokes[1][3], strokes[1][0], strokes[1][1],
+                                    strokes[2][2], strokes[2][3]};
+            ASSERT_EQ(drawn.size(), 19u) << path[1];
+            for (size_t k = 0; k < std::size(arrow); k++)
+                EXPECT_NEAR(drawn[4 + k], arrow[k], 1e-5) << c.name << ": " << path[1];
         }
         // The polar table's points, from +y counter-clockwise, lie on the contour.
         std::vector<XY> polarPoints;

@@ -17,7 +17,7 @@
 #include <set>
 #include <sstream>
 
-#include "camdesign/geometry/cam_solid.h"
+#include "camdesign/geometry/barrel_solid.h"
 #include "camprofile/writers/stl_writer.h"
 #include "curve_distance.h"
 #include "run_command.h"
@@ -240,7 +240,7 @@ std::string writtenStl(const TriangleMesh& mesh, const std::string& name)
 
 // A cusp and an outline that crosses itself are faults with their codes, not exceptions: a flat face's contour
 // whose r0 + s + s'' is 0 at 60° (harmonic rise and return of 40 mm over 60° each on r0 = 140: s''(60°) =
-// -20 x 3^2), named by the cam angle, and the figure eight.
+// -20 x 3^2), named by the cam angle, a barrel's corner likewise, and the figure eight.
 TEST(Solid, CuspsAndCrossingOutlinesAreCodedFaults)
 {
     const SolidShape shape{5, 0, 0.01};
@@ -250,6 +250,21 @@ TEST(Solid, CuspsAndCrossingOutlinesAreCodedFaults)
     ASSERT_TRUE(cusp.fault);
     EXPECT_EQ(cusp.fault->code, NoticeCode::SOLID_CURVE_CORNER);
     EXPECT_NEAR(cusp.fault->values.at(0), 60, 1e-3);
+    // A barrel's walls turning a corner where a cv meets the dwells (a jump the rules refuse) are named by the cam
+    // angle of the first met along the development: the cv's start at 100° turning clockwise, its end at 160°
+    // counter-clockwise, the development then running from 360° back.
+    CamDesign barrel = camDesignFor({{2, {}}, 40, 10, 90, 0, 90, 0, 0});
+    barrel.kind = BARREL_CAM, barrel.follower = ROLLER_FOLLOWER, barrel.rollerRadius = 8;
+    barrel.barrel.radius = 50, barrel.barrel.grooveDepth = 10;
+    barrel.program.segments = {segment(DWELL_SEGMENT, 100, 0, 0), segment(CV_SEGMENT, 60, 10, 0),
+                               segment(DWELL_SEGMENT, 40, 0, 0), segment(RETURN_SEGMENT, 90, 10, 2)};
+    for (const auto& [turn, at] : {std::pair{CLOCKWISE, 100.0}, {COUNTER_CLOCKWISE, 160.0}}) {
+        barrel.turn = turn;
+        const SolidBuild corner = barrelSolid(barrel, {-20, 30, 0, 0.01});
+        ASSERT_TRUE(corner.fault) << turn;
+        EXPECT_EQ(corner.fault->code, NoticeCode::SOLID_CURVE_CORNER);
+        EXPECT_NEAR(corner.fault->values.at(0), at, 1e-5) << turn;
+    }
     const SolidBuild crossing = plateSolid(figureEight(), shape);
     ASSERT_TRUE(crossing.fault);
     EXPECT_EQ(crossing.fault->code, NoticeCode::SOLID_FACES_CROSS);

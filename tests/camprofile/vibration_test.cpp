@@ -88,25 +88,28 @@ double rungeKuttaResidual(const NormalizedLaw& law, double zeta, double r)
 
 } // namespace
 
-// An eccentric, y = L/2 (1 - cos θ), drives the deflection d = y - x through m d'' + c d' + K d = m y'' + k y +
-// F0 + F_load, whose steady state is the constant part over K plus the cos ωt part through 1 / (K - m ω² + i c ω).
-// The scheme interpolates this forcing by cubics, so the match shows its error: within 1e-9 of the lift, also at
-// angles between the grid's nodes, reached by a partial step.
+// An eccentric, y = L/2 (1 - cos nθ) with n lobes, drives the deflection d = y - x through m d'' + c d' + K d =
+// m y'' + k y + F0 + F_load, whose steady state is the constant part over K plus the cos nωt part through
+// 1 / (K - m (nω)² + i c nω). The scheme interpolates this forcing by cubics, so the match shows its error: within
+// 1e-9 of the lift, also at angles between the grid's nodes, reached by a partial step. The last train is so stiff
+// (ωn = 712 ω) that a 0.1° step spans 1.24 natural radians, past the steps' series: eight lobes weigh the
+// forcing's cubic terms there n³ = 512 times as much as one does.
 TEST(OneMass, EccentricSteadyStateIsTheClosedForm)
 {
     const double L = 10;
-    const ImposedLift eccentric{[L](double theta) {
-                                    const double t = theta * PI / 180;
-                                    return ProgramLift{L / 2 * (1 - std::cos(t)), L / 2 * std::sin(t),
-                                                       L / 2 * std::cos(t), -L / 2 * std::sin(t)};
-                                },
-                                {}};
-    // mass, k_f, k, ζ, F0, F_load, rpm
-    const OneMassModel cases[] = {{0.8, 50, 5, 0.05, 30, 10, 900}, {0.2, 2, 0, 0, 5, 0, 2400},
-                                  {2, 1e4, 20, 0.5, 100, -20, 300}, {0.05, 0.01, 0.01, 0.9, 1, 1, 6000},
-                                  {0.5, 1e6, 10, 0.3, 40, 0, 600}};
-    for (const OneMassModel& m : cases) {
-        const double w = omegaOf(m), K = (m.trainStiffness + m.springRate) * 1e3, k = m.springRate * 1e3;
+    // mass, k_f, k, ζ, F0, F_load, rpm; lobes
+    const struct { OneMassModel m; int n; } cases[] = {
+        {{0.8, 50, 5, 0.05, 30, 10, 900}, 1}, {{0.2, 2, 0, 0, 5, 0, 2400}, 1}, {{2, 1e4, 20, 0.5, 100, -20, 300}, 1},
+        {{0.05, 0.01, 0.01, 0.9, 1, 1, 6000}, 1}, {{0.5, 1e6, 10, 0.3, 40, 0, 600}, 1},
+        {{0.5, 1e6, 0, 0.3, 0, 0, 600}, 8}};
+    for (const auto& [m, n] : cases) {
+        const ImposedLift eccentric{[L, n = n](double theta) {
+                                        const double t = n * theta * PI / 180, a = L / 2;
+                                        return ProgramLift{a * (1 - std::cos(t)), a * n * std::sin(t),
+                                                           a * n * n * std::cos(t), -a * n * n * n * std::sin(t)};
+                                    },
+                                    {}};
+        const double w = n * omegaOf(m), K = (m.trainStiffness + m.springRate) * 1e3, k = m.springRate * 1e3;
         const double c = 2 * m.dampingRatio * std::sqrt(K * m.massKg);
         const std::complex<double> H = L / 2 * 1e-3 * (m.massKg * w * w - k) /
                                        std::complex<double>(K - m.massKg * w * w, c * w);
@@ -116,12 +119,14 @@ TEST(OneMass, EccentricSteadyStateIsTheClosedForm)
         const double largestForce = m.trainStiffness * 1e3 * std::abs(H) + std::abs(c * w * H) + K * constant;
         for (double theta : everyDegree(7.5)) {
             const OneMassSample s = vibration->at(theta + 0.0123);
-            const std::complex<double> e = std::polar(1.0, s.thetaDeg * PI / 180);
+            const double t = n * s.thetaDeg * PI / 180;
+            const std::complex<double> e = std::polar(1.0, t);
             const double d = constant + std::real(H * e), rate = std::real(std::complex<double>(0, w) * H * e);
             EXPECT_NEAR(s.deflection, d * 1e3, 1e-9 * L) << m.trainStiffness << " at " << s.thetaDeg;
-            EXPECT_NEAR(s.position, L / 2 * (1 - std::cos(s.thetaDeg * PI / 180)) - d * 1e3, 1e-9 * L);
-            EXPECT_NEAR(s.velocity, L / 2 * 1e-3 * w * std::sin(s.thetaDeg * PI / 180) - rate, 1e-9 * L * 1e-3 * w);
-            EXPECT_NEAR(s.contactForce, m.trainStiffness * 1e3 * d + c * rate, 1e-9 * largestForce);
+            EXPECT_NEAR(s.position, L / 2 * (1 - std::cos(t)) - d * 1e3, 1e-9 * L);
+            EXPECT_NEAR(s.velocity, L / 2 * 1e-3 * w * std::sin(t) - rate, 1e-9 * L * 1e-3 * w);
+            EXPECT_NEAR(s.contactForce, m.trainStiffness * 1e3 * d + c * rate, 1e-9 * largestForce)
+                << m.trainStiffness << " n " << n << " at " << s.thetaDeg;
         }
     }
 }
