@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <random>
 
 #include "camdesign/motion/banded_system.h"
@@ -65,11 +65,13 @@ SplineConditions randomSpline(std::mt19937& random, int order, int count, bool d
     return conditions;
 }
 
+// The processor time `work` takes, not the clock's: ctest runs tests side by side, and other builds may share the
+// machine.
 double seconds(const std::function<void()>& work)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t start = std::clock();
     work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return double(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
 } // namespace
@@ -232,7 +234,8 @@ TEST(SplineSegment, MeetsThePublishedTwentyConditionExample)
 }
 
 // The banded elimination against a dense one of the same rows, among them rows that need exchanges (a zero where
-// the pivot would stand), and the solve's time at 200 conditions against 100: about twice, far from four times.
+// the pivot would stand), and the solve's time at 200 conditions against 50: under 5 times (4.6 to 4.9 measured),
+// far from the 16 of a quadratic cost.
 TEST(SplineSegment, BandedSolveMatchesDenseAndGrowsLinearly)
 {
     std::mt19937 random(7);
@@ -271,20 +274,21 @@ TEST(SplineSegment, BandedSolveMatchesDenseAndGrowsLinearly)
         EXPECT_NEAR(banded[i], dense[i][n] / dense[i][i], 1e-12 * (1 + std::fabs(banded[i])));
 
     std::mt19937 same(5);
-    const SplineConditions hundred = randomSpline(same, 6, 94, false), twoHundred = randomSpline(same, 6, 194, false);
+    const SplineConditions fifty = randomSpline(same, 6, 44, false), twoHundred = randomSpline(same, 6, 194, false);
     const auto timeOf = [](const SplineConditions& conditions) {
         double best = HUGE_VAL;
         for (int round = 0; round < 5; round++)
             best = std::min(best, seconds([&] {
-                for (int repeat = 0; repeat < 20; repeat++) {
+                for (int repeat = 0; repeat < 50; repeat++) {
                     SplineSegment spline;
                     ASSERT_FALSE(solveSplineSegment(conditions, spline));
                 }
             }));
         return best;
     };
-    const double ratio = timeOf(twoHundred) / timeOf(hundred);
-    EXPECT_LT(ratio, 3.0) << "a quadratic cost would take about 4 times as long";
+    // Four times the conditions: about 4 times as long at a linear cost, 16 at a quadratic one.
+    const double ratio = timeOf(twoHundred) / timeOf(fifty);
+    EXPECT_LT(ratio, 8.0) << "a quadratic cost would take about 16 times as long";
 }
 
 // Each bad spline refused by its code, with the values and key the sentence quotes, and nothing solved.
