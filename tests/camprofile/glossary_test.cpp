@@ -28,9 +28,17 @@ std::vector<std::string> ticked(const std::string& text)
     return found;
 }
 
+// A wrong term's pattern, compiled once, with the right forms that hold it ("平面従動節" holds "平面"), which are
+// taken out of a text before it is searched.
+struct WrongTerm {
+    std::string text;
+    std::regex pattern;
+    std::vector<std::string> holding;
+};
+
 struct Glossary {
     std::vector<std::string> right;   // every right form, longest first
-    std::vector<std::string> wrong;   // patterns no text may hold once the right forms are taken out
+    std::vector<WrongTerm> wrong;     // patterns no text may hold once the right forms are taken out
     std::set<std::string> latin;      // Latin words a Japanese text may hold
 };
 
@@ -48,9 +56,13 @@ Glossary readGlossary()
         for (const std::string& term : ticked(line.substr(1, first - 1)))
             g.right.push_back(term);
         for (const std::string& term : ticked(line.substr(last + 1)))
-            g.wrong.push_back(term);
+            g.wrong.push_back({term, std::regex(term), {}});
     }
     std::sort(g.right.begin(), g.right.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    for (WrongTerm& wrong : g.wrong)
+        for (const std::string& right : g.right)
+            if (std::regex_search(right, wrong.pattern))
+                wrong.holding.push_back(right);
     for (const std::string& word : ticked(page.substr(latinAt)))
         g.latin.insert(word);
     return g;
@@ -69,20 +81,15 @@ std::string withoutAll(std::string text, const std::vector<std::string>& terms)
 std::vector<std::string> faultsOf(const Glossary& g, const std::string& text, bool latinToo)
 {
     std::vector<std::string> faults;
-    for (const std::string& wrong : g.wrong) {
-        // The right forms that hold the wrong one ("平面従動節" holds "平面") are taken out first.
-        const std::regex pattern(wrong);
-        std::vector<std::string> holding;
-        for (const std::string& right : g.right)
-            if (std::regex_search(right, pattern))
-                holding.push_back(right);
-        if (std::regex_search(withoutAll(text, holding), pattern))
-            faults.push_back("the term " + wrong);
-    }
+    for (const WrongTerm& wrong : g.wrong)
+        if (std::regex_search(withoutAll(text, wrong.holding), wrong.pattern))
+            faults.push_back("the term " + wrong.text);
     if (!latinToo)
         return faults;
-    const std::string words = std::regex_replace(text, std::regex(R"(--[a-z-]+|\S*\.(json|svg|dxf|stl|csv)\b)"), " ");
-    const std::regex latin("(^|[^A-Za-z0-9_])([A-Za-z][A-Za-z0-9_]+)");
+    // Compiled once: a regex is built far more slowly than it searches, most of all under the sanitizers.
+    static const std::regex named(R"(--[a-z-]+|\S*\.(json|svg|dxf|stl|csv)\b)");
+    static const std::regex latin("(^|[^A-Za-z0-9_])([A-Za-z][A-Za-z0-9_]+)");
+    const std::string words = std::regex_replace(text, named, " ");
     for (std::sregex_iterator m(words.begin(), words.end(), latin), end; m != end; ++m)
         if (!g.latin.count((*m)[2]))
             faults.push_back("the Latin word " + (*m)[2].str());
@@ -90,9 +97,10 @@ std::vector<std::string> faultsOf(const Glossary& g, const std::string& text, bo
     // inside the full-width marks, a range with its unit at one end only.
     const char* const layout[] = {"[\\xE3-\\xE9][\\x80-\\xBF][\\x80-\\xBF]([,:;] | ?\\()", " (、|。|）|」)|(（|「) ",
                                   "[0-9]〜-?[0-9.]+°"};
-    for (const char* rule : layout)
-        if (std::regex_search(text, std::regex(rule)))
-            faults.push_back(std::string("the layout ") + rule);
+    static const std::regex layoutPatterns[] = {std::regex(layout[0]), std::regex(layout[1]), std::regex(layout[2])};
+    for (size_t k = 0; k < std::size(layout); k++)
+        if (std::regex_search(text, layoutPatterns[k]))
+            faults.push_back(std::string("the layout ") + layout[k]);
     return faults;
 }
 
@@ -177,9 +185,9 @@ TEST(GlossaryText, japanese_texts_use_the_glossary_terms_only)
         expectValidSvg(svg);
         const std::string picture = readFile(svg);
         std::string words;
-        const std::regex textNode(">([^<>]+)<");
+        const std::regex textNode(">([^<>]+)<"), entity("&[a-z]+;");
         for (std::sregex_iterator m(picture.begin(), picture.end(), textNode), end; m != end; ++m)
-            words += std::regex_replace((*m)[1].str(), std::regex("&[a-z]+;"), "<") + "\n";
+            words += std::regex_replace((*m)[1].str(), entity, "<") + "\n";
         texts.push_back({args, outcome.out + outcome.err});
         texts.push_back({std::string(args) + "picture", words});
     }

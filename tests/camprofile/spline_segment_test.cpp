@@ -17,8 +17,6 @@ using namespace camdesign;
 
 namespace {
 
-constexpr double DEG = PI / 180;
-
 SplineConditions restToRest(double angleDeg, int order, double s0, double s1)
 {
     return SplineConditions{angleDeg, order, s0, 0, 0, 0, s1, 0, 0, 0, {}, {}};
@@ -95,7 +93,7 @@ TEST(SplineSegment, RestToRestIsTheClosedFormPolynomial)
         SplineSegment spline;
         ASSERT_FALSE(solveSplineSegment(restToRest(100, c.order, c.s0, c.s1), spline)) << c.order;
         EXPECT_EQ(spline.knots.size(), 2u * c.order);
-        const double beta = 100 * DEG;
+        const double beta = 100 * PI / 180;
         // Each derivative to 1e-12 of its largest over the segment (10 H, 60 H ... for the 3-4-5 law).
         std::array<double, 4> peak = {0, 0, 0, 0};
         for (int i = 0; i <= 1000; i++)
@@ -120,7 +118,7 @@ TEST(SplineSegment, RestToRestIsTheClosedFormPolynomial)
 TEST(SplineSegment, MeetsEveryConditionAndIsSmoothAtItsKnots)
 {
     std::mt19937 random(32);
-    const double beta = 150 * DEG;
+    const double beta = 150 * PI / 180;
     for (int order = MIN_SPLINE_ORDER; order <= MAX_SPLINE_ORDER; order++)
         for (int count : {2, 20, 60, 110}) {
             const SplineConditions conditions = randomSpline(random, order, count);

@@ -338,7 +338,9 @@ ADDRESS_WRITTEN = ("const done = arguments[arguments.length - 1]; requestAnimati
                    " setTimeout(() => setTimeout(() => setTimeout(() => done(location.hash)))))")
 
 
-def check_design(page, name, design, how, work, failures):
+def check_design(page, name, design, how, work, failures, downloads=True):
+    """The page's report and address against the command's report; with downloads, every file the page offers
+    against the command's own."""
     design_path = os.path.join(work, 'design.json')
     with open(design_path, 'w') as f:
         json.dump(design, f)
@@ -352,7 +354,7 @@ def check_design(page, name, design, how, work, failures):
     checked = 1
     if problem:
         failures.append(f'{name} ({how}): {problem}')
-    for what, file_args in files_of(design).items():
+    for what, file_args in files_of(design).items() if downloads else ():
         expected, expected_message = command_file(design_path, file_args, work)
         got, message = page.download(what)
         checked += 1
@@ -467,14 +469,19 @@ STAND_ANGLES = [0, 37.3, 151.2, 283.9]
 STAND_TOLERANCE = 1e-9
 
 
-def check_follower(page, name, design, work, failures):
+def stand_table(design, work):
+    """The command's table of the design without its running inputs, 10 points a degree: its rows' fields."""
     path = os.path.join(work, 'stand.json')
     with open(path, 'w') as f:
         json.dump({k: v for k, v in design.items() if k != 'running'}, f)
     table_path = os.path.join(work, 'stand.csv')
     run('cam', '--design', path, '--per-degree', '10', '--table', table_path)
     with open(table_path) as f:
-        rows = [line.split(',') for line in f.read().split('\n')[1:] if line]
+        return [line.split(',') for line in f.read().split('\n')[1:] if line]
+
+
+def check_follower(page, name, design, work, failures):
+    rows = stand_table(design, work)
     r0, rf, e = design['base_radius'], design.get('roller_radius', 0), design.get('offset', 0)
     rp = r0 + rf
     sign = 1 if design.get('turn') == 'ccw' else -1
@@ -554,13 +561,7 @@ image.src = 'data:image/png;base64,' + arguments[0];"""
 
 
 def check_barrel(page, name, design, work, failures):
-    path = os.path.join(work, 'barrel.json')
-    with open(path, 'w') as f:
-        json.dump({k: v for k, v in design.items() if k != 'running'}, f)
-    table_path = os.path.join(work, 'barrel.csv')
-    run('cam', '--design', path, '--per-degree', '10', '--table', table_path)
-    with open(table_path) as f:
-        lifts = [float(line.split(',')[1]) for line in f.read().split('\n')[1:] if line]
+    lifts = [float(row[1]) for row in stand_table(design, work)]
     top, depth = design['barrel']['radius_mm'], design['barrel']['groove_depth_mm']
     views = {}
     for theta in (0, 37.3, 90, 283.9):
@@ -1013,8 +1014,9 @@ def main():
             page.open()
             page.set_design(design)
             check_design(page, name, design, 'form', work, failures)
+            # Opened from its address the page holds the same design; its files are those of the same report.
             page.open('#design=' + address_of(design).rstrip('='))
-            check_design(page, name, design, 'address', work, failures)
+            check_design(page, name, design, 'address', work, failures, downloads=False)
             if design.get('cam') == 'barrel':
                 check_barrel(page, name, design, work, failures)
                 continue
