@@ -70,19 +70,20 @@ run: build
 test:
 	$(call need_packages,$(RUN_PACKAGES) $(TEST_PACKAGES) $(WEB_PACKAGES) $(WEB_TEST_PACKAGES))
 	@# The sanitizer tree, configured every time (an older tree may not know the test targets yet), with clang:
-	@# it compiles these files in about half g++'s time at -O0. Line tables only (-g1): enough for a report's
-	@# stack. Built in the background at the lowest priority on the processor time the page's build and the tests
-	@# leave, which is about half of it.
+	@# it compiles these files in about half g++'s time at -O0, and the design fuzz pass links its libraries. Line
+	@# tables only (-g1): enough for a report's stack. Built in the background at the lowest priority on the
+	@# processor time the page's build and the tests leave, which is about half of it.
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
 	  -DCAMCURVES_SANITIZE=address,undefined -DCAMCURVES_TESTS=ON -DCAMCURVES_TOOLS=OFF > /dev/null
 	bash tests/run_sanitized.sh start $(SANITIZE_DIR)
 	$(MAKE) --no-print-directory web
 	$(call configure,ON,OFF)
 	cmake --build $(BUILD_DIR) -j$(JOBS)
-	@# Side by side: every test makes its own X display, browser, scratch files and ports.
-	ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j$(JOBS)
-	@# Two at a time: each makes its own X display, pty and scratch files.
-	bash tests/run_sanitized.sh finish $(SANITIZE_DIR)
+	@# The tests two side by side, and beside them the sanitizer tree's programs two at a time once it is built:
+	@# every test makes its own X display, pty, browser, scratch files and ports.
+	@ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j$(JOBS) & tests=$$!; \
+	  bash tests/run_sanitized.sh finish $(SANITIZE_DIR); sanitized=$$?; \
+	  wait $$tests && exit $$sanitized
 
 # The benchmark and screenshot programs share the tests' Xvfb support, so they need the test packages too.
 # Medians of table building, frames and key-to-frame latency on Mesa's llvmpipe in a private Xvfb; then the

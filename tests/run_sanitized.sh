@@ -1,23 +1,27 @@
 #!/bin/bash
-# The sanitizer tree's test programs: built in the background at the lowest priority while the other builds and the
-# tests run, then run two at a time, the longest first.
+# The sanitizer tree's test programs and the design fuzz pass on its libraries: built in the background at the
+# lowest priority while the other builds and the tests run, then run two at a time, the longest first.
 # Usage: run_sanitized.sh start BUILD_DIR   starts building them (a build still running from before is stopped);
 #        run_sanitized.sh finish BUILD_DIR  waits for that build, ends it in the foreground (showing any compiler
 #                                           error), runs them and keeps each one's output in BUILD_DIR/sanitized-NAME.log,
 #                                           printed when it fails. Status 1 if any failed.
 set -u
 what=${1:-} dir=${2:-}
+src=$(cd "$(dirname "$0")/.." && pwd)
 checks='halt_on_error=1'
 # The window's test without the leak check: ESC ends the program by exit(0) with the window open, and Mesa's
 # software driver still holds its buffers then; the program itself allocates nothing.
-programs=(camprofile/shop_test:1 e2e/e2e_test:0 camprofile/camprofile_test:1 camprofile/cam_test:1
+programs=(camprofile/shop_test:1 e2e/e2e_test:0 camprofile/camprofile_test:1 fuzz:design camprofile/cam_test:1
           camprofile/machine_test:1 camprofile/dynamics_test:1 console/console_test:1 curves/curves_test:1)
 targets=()
 for entry in "${programs[@]}"; do
   program=${entry%:*}
-  targets+=("${program#*/}")
+  [ "$program" = fuzz ] || targets+=("${program#*/}")
 done
-build() { cmake --build "$dir" -j2 --target "${targets[@]}"; }
+build() {
+  cmake --build "$dir" -j2 --target "${targets[@]}" &&
+    bash "$src/tests/fuzz/run_fuzz.sh" "$src" "$(realpath "$dir")" build design linked
+}
 background=$dir/background-build.pid
 
 case $what in
@@ -25,7 +29,7 @@ case $what in
     [ -f "$background" ] && kill -- "-$(cat "$background")" 2>/dev/null
     # Its own session, so that one signal stops the build with its compilers; nice 19 takes only the time the
     # other work leaves.
-    setsid nice -n 19 bash -c "$(declare -f build); $(declare -p dir targets); build" > "$dir/background-build.log" 2>&1 &
+    setsid nice -n 19 bash -c "$(declare -f build); $(declare -p dir src targets); build" > "$dir/background-build.log" 2>&1 &
     echo $! > "$background"
     exit 0 ;;
   finish) ;;
@@ -36,7 +40,8 @@ if [ -f "$background" ]; then
   while kill -0 "$(cat "$background")" 2>/dev/null; do sleep 1; done
   rm -f "$background"
 fi
-build || exit 1
+# Quiet unless it fails: the build in the background did the work.
+build > "$dir/finish-build.log" 2>&1 || { cat "$dir/finish-build.log"; echo "FAILED: the sanitizer tree's build"; exit 1; }
 
 # libstdc++'s regular expressions recurse once for each character they match, and the tests match whole pictures;
 # unoptimised frames under ASan are several times larger than the default 8 MB stack allows for.
@@ -45,8 +50,13 @@ failed=0
 run() {
   local program=${1%:*} leaks=${1#*:} name
   name=$(basename "$program")
-  if ASAN_OPTIONS=$checks:detect_leaks=$leaks UBSAN_OPTIONS=$checks:print_stacktrace=1 \
-       "$dir/tests/$program" > "$dir/sanitized-$name.log" 2>&1; then
+  if [ "$program" = fuzz ]; then
+    name=${leaks}_fuzz
+    set -- bash "$src/tests/fuzz/run_fuzz.sh" "$src" "$(realpath "$dir")" short "$leaks" linked
+  else
+    set -- env ASAN_OPTIONS=$checks:detect_leaks=$leaks "$dir/tests/$program"
+  fi
+  if UBSAN_OPTIONS=$checks:print_stacktrace=1 "$@" > "$dir/sanitized-$name.log" 2>&1; then
     echo "passed under the sanitizers: $name"
   else
     cat "$dir/sanitized-$name.log"

@@ -1,10 +1,18 @@
 #!/bin/bash
-# Builds a fuzz target with clang and runs it: `short` for a fixed number of runs, `long` for FUZZ_SECONDS.
-# Targets: console (the console dialogues, the default) and design (the design file and the --segment grammar).
+# Builds a fuzz target with clang and runs it: `short` for a fixed number of runs, `long` for FUZZ_SECONDS, `build`
+# only builds it. Targets: console (the console dialogues, the default) and design (the design file and the
+# --segment grammar).
+# Usage: run_fuzz.sh SOURCE_DIR BUILD_DIR short|long|build [console|design] [linked]
+# With `linked`, BUILD_DIR is a clang tree built with -fsanitize=address,undefined (the sanitizer tree of
+# `make test`), and the design target links its cam and curve libraries instead of compiling them again. libFuzzer
+# then follows the coverage of the design reader and the grammar only: enough for the short pass's 4,000 runs from
+# the corpus; `make fuzz` builds everything for it.
 set -euo pipefail
 src=$1
 out=$2/fuzz
 target=${4:-console}
+linked=()
+[ "${5:-}" = linked ] && linked=("$2/camdesign/libcamdesign.a" "$2/curves/libcurves.a")
 case $target in
   console)
     watched=("$src"/{app,curves,render,mechanism,tests/fuzz})
@@ -21,8 +29,12 @@ case $target in
     # of its files includes CLI11 or the JSON library, whose inline code would be compiled again for every one
     # (about 10 s of processor time each).
     together=("$src"/camprofile/input/*.cpp "$src"/camprofile/writers/output.cpp)
-    sources=("$src"/tests/fuzz/design_fuzz.cpp "$out/objects-design/input_together.cpp" "$src"/camdesign/*/*.cpp
-             "$src"/curves/*.cpp)
+    sources=("$src"/tests/fuzz/design_fuzz.cpp "$out/objects-design/input_together.cpp")
+    if [ ${#linked[@]} -gt 0 ]; then
+      sources+=("${linked[@]}")
+    else
+      sources+=("$src"/camdesign/*/*.cpp "$src"/curves/*.cpp)
+    fi
     corpus=$src/tests/fuzz/design-corpus
     # About 4 ms a run under the sanitizers: a design accepted is checked and read back.
     runs=4000 ;;
@@ -32,7 +44,8 @@ binary=$out/${target}_fuzz
 mkdir -p "$out/work-corpus-$target"
 # Rebuilt when any source or header it is made of is newer than the target: each source is compiled on its own,
 # two at a time, and again only when it or a header is newer than its object.
-if [ ! -x "$binary" ] || [ -n "$(find "${watched[@]}" -newer "$binary" -name '*.[ch]*' | head -1)" ]; then
+if [ ! -x "$binary" ] || [ -n "$(find "${watched[@]}" -newer "$binary" -name '*.[ch]*' | head -1)" ] ||
+   { [ ${#linked[@]} -gt 0 ] && [ -n "$(find "${linked[@]}" -newer "$binary" | head -1)" ]; }; then
   objects=$out/objects-$target
   mkdir -p "$objects"
   flags=(-std=c++17 -g -O1 -Wall -Wextra -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I"$src")
@@ -47,12 +60,12 @@ if [ ! -x "$binary" ] || [ -n "$(find "${watched[@]}" -newer "$binary" -name '*.
   compiled=() libraries=()
   for source in "${sources[@]}"; do
     case $source in
-      -l*) libraries+=("$source") ;;
+      -l*|*.a) libraries+=("$source") ;;
       *) compiled+=("$(objectOf "$source")") ;;
     esac
   done
   for source in "${sources[@]}"; do
-    [ "${source#-l}" = "$source" ] || continue
+    case $source in -l*|*.a) continue ;; esac
     object=$(objectOf "$source")
     if [ ! -e "$object" ] || [ "$source" -nt "$object" ] ||
        { [ "$source" = "$objects/input_together.cpp" ] && [ -n "$(find "${together[@]}" -newer "$object")" ]; } ||
@@ -64,6 +77,7 @@ if [ ! -x "$binary" ] || [ -n "$(find "${watched[@]}" -newer "$binary" -name '*.
     { echo "run_fuzz.sh: the $target fuzz target does not compile" >&2; exit 1; }
   clang++ "${flags[@]}" "${compiled[@]}" "${libraries[@]}" -o "$binary"
 fi
+[ "$3" = build ] && exit 0
 limit=(-runs=$runs -seed=1)
 [ "$3" = long ] && limit=(-max_total_time="${FUZZ_SECONDS:-60}")
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 "$binary" "${limit[@]}" -max_len=4096 -timeout=10 \
