@@ -27,9 +27,10 @@ background=$dir/background-build.pid
 case $what in
   start)
     [ -f "$background" ] && kill -- "-$(cat "$background")" 2>/dev/null
-    # Its own session, so that one signal stops the build with its compilers; nice 19 takes only the time the
-    # other work leaves.
-    setsid nice -n 19 bash -c "$(declare -f build); $(declare -p dir src targets); build" > "$dir/background-build.log" 2>&1 &
+    # Its own process group, so that one signal stops the build with its compilers, but not its own session: the
+    # kernel shares the processor between sessions first (autogroups), and nice 19 then would not yield it.
+    set -m
+    nice -n 19 bash -c "$(declare -f build); $(declare -p dir src targets); build" > "$dir/background-build.log" 2>&1 &
     echo $! > "$background"
     exit 0 ;;
   finish) ;;
