@@ -76,9 +76,12 @@ test:
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
 	  -DCAMCURVES_SANITIZE=address,undefined -DCAMCURVES_TESTS=ON -DCAMCURVES_TOOLS=OFF > /dev/null
 	bash tests/run_sanitized.sh start $(SANITIZE_DIR)
-	$(MAKE) --no-print-directory web
 	$(call configure,ON,OFF)
-	cmake --build $(BUILD_DIR) -j$(JOBS)
+	@# The page and the tree with its tests built side by side: the page's build leaves a processor idle while it
+	@# links and packs its engine.
+	@$(MAKE) --no-print-directory web & web=$$!; \
+	  cmake --build $(BUILD_DIR) -j$(JOBS); tree=$$?; \
+	  wait $$web && exit $$tree
 	@# The tests two side by side, and beside them the sanitizer tree's programs two at a time once it is built:
 	@# every test makes its own X display, pty, browser, scratch files and ports.
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j$(JOBS) & tests=$$!; \
