@@ -47,19 +47,22 @@ define need_packages
 	fi
 endef
 
-# Configures $(BUILD_DIR) with the tests ($(1)) and the benchmark and screenshot programs ($(2)) ON or OFF,
-# unless it already is: a tree made for one target never decides silently what another one builds.
+# Configures $(BUILD_DIR) with the tests ($(1)), the benchmark and screenshot programs ($(2)) and the test programs
+# run under the sanitizers left out ($(3)) ON or OFF, unless it already is: a tree made for one target never decides
+# silently what another one builds.
 define configure
 	@grep -qsx 'CAMCURVES_TESTS:BOOL=$(1)' $(BUILD_DIR)/CMakeCache.txt && \
-	  grep -qsx 'CAMCURVES_TOOLS:BOOL=$(2)' $(BUILD_DIR)/CMakeCache.txt || \
-	  cmake -S . -B $(BUILD_DIR) --log-level=WARNING -DCAMCURVES_TESTS=$(1) -DCAMCURVES_TOOLS=$(2)
+	  grep -qsx 'CAMCURVES_TOOLS:BOOL=$(2)' $(BUILD_DIR)/CMakeCache.txt && \
+	  grep -qsx 'CAMCURVES_SANITIZED_APART:BOOL=$(3)' $(BUILD_DIR)/CMakeCache.txt || \
+	  cmake -S . -B $(BUILD_DIR) --log-level=WARNING -DCAMCURVES_TESTS=$(1) -DCAMCURVES_TOOLS=$(2) \
+	    -DCAMCURVES_SANITIZED_APART=$(3)
 endef
 
 .PHONY: build run test bench fuzz screenshots install package clean web
 
 build:
 	$(call need_packages,$(RUN_PACKAGES))
-	$(call configure,OFF,OFF)
+	$(call configure,OFF,OFF,OFF)
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 
 run: build
@@ -76,7 +79,7 @@ test:
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
 	  -DCAMCURVES_SANITIZE=address,undefined -DCAMCURVES_TESTS=ON -DCAMCURVES_TOOLS=OFF > /dev/null
 	bash tests/run_sanitized.sh start $(SANITIZE_DIR)
-	$(call configure,ON,OFF)
+	$(call configure,ON,OFF,ON)
 	@# The page and the tree with its tests built side by side: the page's build leaves a processor idle while it
 	@# links and packs its engine.
 	@$(MAKE) --no-print-directory web & web=$$!; \
@@ -84,7 +87,7 @@ test:
 	  wait $$web && exit $$tree
 	@# The tests two side by side, and beside them the sanitizer tree's programs two at a time once it is built:
 	@# every test makes its own X display, pty, browser, scratch files and ports.
-	@ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j$(JOBS) & tests=$$!; \
+	@ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j$(JOBS) -E '_NOT_BUILT$$' & tests=$$!; \
 	  bash tests/run_sanitized.sh finish $(SANITIZE_DIR); sanitized=$$?; \
 	  wait $$tests && exit $$sanitized
 
@@ -95,7 +98,7 @@ test:
 bench:
 	$(call need_packages,$(RUN_PACKAGES) $(TEST_PACKAGES) $(TOOL_PACKAGES) $(WEB_PACKAGES) $(WEB_TEST_PACKAGES))
 	$(MAKE) --no-print-directory web
-	$(call configure,ON,ON)
+	$(call configure,ON,ON,OFF)
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target camcurves_bench camprofile
 	./$(BUILD_DIR)/tools/camcurves_bench --benchmark_repetitions=15 --benchmark_report_aggregates_only=true \
 	  --benchmark_min_time=0.2
@@ -115,7 +118,7 @@ fuzz:
 screenshots:
 	$(call need_packages,$(RUN_PACKAGES) $(TEST_PACKAGES) $(TOOL_PACKAGES) $(WEB_PACKAGES) $(WEB_TEST_PACKAGES))
 	$(MAKE) --no-print-directory web
-	$(call configure,ON,ON)
+	$(call configure,ON,ON,OFF)
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target camcurves-screenshots
 	mkdir -p docs
 	./$(BUILD_DIR)/tools/camcurves-screenshots docs

@@ -9,10 +9,12 @@ set -u
 what=${1:-} dir=${2:-}
 src=$(cd "$(dirname "$0")/.." && pwd)
 checks='halt_on_error=1'
-# The window's test without the leak check: ESC ends the program by exit(0) with the window open, and Mesa's
-# software driver still holds its buffers then; the program itself allocates nothing.
-programs=(camprofile/shop_test:1 e2e/e2e_test:0 camprofile/camprofile_test:1 fuzz:design camprofile/cam_test:1
-          camprofile/machine_test:1 camprofile/dynamics_test:1 console/console_test:1 curves/curves_test:1)
+# name:leaks for each program of the list, and the design fuzz pass after the third.
+programs=()
+while read -r program leaks; do
+  programs+=("$program:$leaks")
+  [ ${#programs[@]} = 3 ] && programs+=(fuzz:design)
+done < <(grep -v '^#' "$src/tests/sanitized_programs.txt")
 targets=()
 for entry in "${programs[@]}"; do
   program=${entry%:*}

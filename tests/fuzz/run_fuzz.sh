@@ -48,12 +48,11 @@ if [ ! -x "$binary" ] || [ -n "$(find "${watched[@]}" -newer "$binary" -name '*.
    { [ ${#linked[@]} -gt 0 ] && [ -n "$(find "${linked[@]}" -newer "$binary" | head -1)" ]; }; then
   objects=$out/objects-$target
   mkdir -p "$objects"
-  # Linked to the sanitizer tree's libraries, its own two files unoptimised as that tree's are: a third of the
-  # compile time of -O1 -g, for 4,000 runs that take seconds either way.
-  optimise=(-g -O1)
-  [ ${#linked[@]} -gt 0 ] && optimise=(-g1 -O0)
-  flags=(-std=c++17 "${optimise[@]}" -Wall -Wextra -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all
-         -I"$src")
+  # Optimised: unoptimised, the 4,000 runs take 40 s instead of 6, more than the compiling saves. Line tables only
+  # beside the sanitizer tree, whose libraries have no more.
+  debug=-g
+  [ ${#linked[@]} -gt 0 ] && debug=-g1
+  flags=(-std=c++17 $debug -O1 -Wall -Wextra -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I"$src")
   # Written again only when the list of files it includes changes, so that its date stays that of the list.
   if [ ${#together[@]} -gt 0 ]; then
     printf '#include "%s"\n' "${together[@]}" > "$objects/input_together.new"
