@@ -20,9 +20,13 @@ for entry in "${programs[@]}"; do
   program=${entry%:*}
   [ "$program" = fuzz ] || targets+=("${program#*/}")
 done
+# The fuzz target's own files compile beside the tree (they need none of it); it links the tree's libraries after.
 build() {
-  cmake --build "$dir" -j2 --target "${targets[@]}" &&
-    bash "$src/tests/fuzz/run_fuzz.sh" "$src" "$(realpath "$dir")" build design linked
+  local fuzz="$src/tests/fuzz/run_fuzz.sh" tree compiling status
+  tree=$(realpath "$dir")
+  bash "$fuzz" "$src" "$tree" compile design linked & compiling=$!
+  cmake --build "$dir" -j2 --target "${targets[@]}"; status=$?
+  wait $compiling && [ $status = 0 ] && bash "$fuzz" "$src" "$tree" build design linked
 }
 background=$dir/background-build.pid
 

@@ -1,8 +1,8 @@
 #!/bin/bash
 # Builds a fuzz target with clang and runs it: `short` for a fixed number of runs, `long` for FUZZ_SECONDS, `build`
-# only builds it. Targets: console (the console dialogues, the default) and design (the design file and the
-# --segment grammar).
-# Usage: run_fuzz.sh SOURCE_DIR BUILD_DIR short|long|build [console|design] [linked]
+# only builds it, `compile` only compiles its own files. Targets: console (the console dialogues, the default) and
+# design (the design file and the --segment grammar).
+# Usage: run_fuzz.sh SOURCE_DIR BUILD_DIR short|long|build|compile [console|design] [linked]
 # With `linked`, BUILD_DIR is a clang tree built with -fsanitize=address,undefined (the sanitizer tree of
 # `make test`), and the design target links its cam and curve libraries instead of compiling them again. libFuzzer
 # then follows the coverage of the design reader and the grammar only: enough for the short pass's 4,000 runs from
@@ -79,6 +79,7 @@ if [ ! -x "$binary" ] || [ -n "$(find "${watched[@]}" -newer "$binary" -name '*.
   done | xargs -0 -r -n 2 -P "${FUZZ_JOBS:-2}" \
       bash -c 'n=$#; clang++ "${@:1:n-2}" -c "${@:n-1:1}" -o "${@:n:1}"' compile "${flags[@]}" ||
     { echo "run_fuzz.sh: the $target fuzz target does not compile" >&2; exit 1; }
+  [ "$3" = compile ] && exit 0
   clang++ "${flags[@]}" "${compiled[@]}" "${libraries[@]}" -o "$binary"
 fi
 [ "$3" = build ] && exit 0
