@@ -52,7 +52,9 @@ build > "$dir/finish-build.log" 2>&1 || { cat "$dir/finish-build.log"; echo "FAI
 
 # libstdc++'s regular expressions recurse once for each character they match, and the tests match whole pictures;
 # unoptimised frames under ASan are several times larger than the default 8 MB stack allows for.
-ulimit -s 262144
+# 256 MB, or the most the hard limit allows.
+hard=$(ulimit -H -s)
+if [ "$hard" = unlimited ] || [ "$hard" -ge 262144 ]; then ulimit -s 262144; else ulimit -s "$hard"; fi
 failed=0
 run() {
   local program=${1%:*} leaks=${1#*:} name
