@@ -68,8 +68,9 @@ build:
 run: build
 	./$(BUILD_DIR)/camcurves
 
-# Every test (the browser test on the page that `make web` builds), then the unit, console, camprofile and
-# end-to-end tests (with the programs they run) again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every test (the browser test on the page that `make web` builds); the curve, console, camprofile and end-to-end
+# test programs (tests/sanitized_programs.txt, with the programs they run) under AddressSanitizer and
+# UndefinedBehaviorSanitizer only.
 test:
 	$(call need_packages,$(RUN_PACKAGES) $(TEST_PACKAGES) $(WEB_PACKAGES) $(WEB_TEST_PACKAGES))
 	@# The sanitizer tree, configured every time (an older tree may not know the test targets yet), with clang:

@@ -7,6 +7,8 @@
 #                                           printed when it fails. Status 1 if any failed.
 set -u
 what=${1:-} dir=${2:-}
+# Absolute: the fuzz script is given it too.
+[ -d "$dir" ] && dir=$(realpath "$dir")
 src=$(cd "$(dirname "$0")/.." && pwd)
 checks='halt_on_error=1'
 # name:leaks for each program of the list, and the design fuzz pass after the third.
@@ -22,11 +24,10 @@ for entry in "${programs[@]}"; do
 done
 # The fuzz target's own files compile beside the tree (they need none of it); it links the tree's libraries after.
 build() {
-  local fuzz="$src/tests/fuzz/run_fuzz.sh" tree compiling status
-  tree=$(realpath "$dir")
-  bash "$fuzz" "$src" "$tree" compile design linked & compiling=$!
+  local fuzz="$src/tests/fuzz/run_fuzz.sh" compiling status
+  bash "$fuzz" "$src" "$dir" compile design linked & compiling=$!
   cmake --build "$dir" -j2 --target "${targets[@]}"; status=$?
-  wait $compiling && [ $status = 0 ] && bash "$fuzz" "$src" "$tree" build design linked
+  wait $compiling && [ $status = 0 ] && bash "$fuzz" "$src" "$dir" build design linked
 }
 background=$dir/background-build.pid
 
@@ -51,8 +52,8 @@ fi
 build > "$dir/finish-build.log" 2>&1 || { cat "$dir/finish-build.log"; echo "FAILED: the sanitizer tree's build"; exit 1; }
 
 # libstdc++'s regular expressions recurse once for each character they match, and the tests match whole pictures;
-# unoptimised frames under ASan are several times larger than the default 8 MB stack allows for.
-# 256 MB, or the most the hard limit allows.
+# unoptimised frames under ASan are several times larger than the default 8 MB stack allows for: 256 MB, or the most
+# the hard limit allows.
 hard=$(ulimit -H -s)
 if [ "$hard" = unlimited ] || [ "$hard" -ge 262144 ]; then ulimit -s 262144; else ulimit -s "$hard"; fi
 failed=0
@@ -61,7 +62,7 @@ run() {
   name=$(basename "$program")
   if [ "$program" = fuzz ]; then
     name=${leaks}_fuzz
-    set -- bash "$src/tests/fuzz/run_fuzz.sh" "$src" "$(realpath "$dir")" short "$leaks" linked
+    set -- bash "$src/tests/fuzz/run_fuzz.sh" "$src" "$dir" short "$leaks" linked
   else
     set -- env ASAN_OPTIONS=$checks:detect_leaks=$leaks "$dir/tests/$program"
   fi
