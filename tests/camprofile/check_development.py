@@ -30,7 +30,8 @@ def exact(t, side):
     for psi, s, ds in rows:
         reach = lambda tp: math.hypot(tp, side * h * ds / math.hypot(tp, ds))
         lo, hi = t - h, t
-        for _ in range(80):
+        # h / 2^52: the bracket halved down to a double's last digit of t.
+        for _ in range(52):
             mid = (lo + hi) / 2
             lo, hi = (lo, mid) if reach(mid) > t else (mid, hi)
         tp = (lo + hi) / 2

@@ -432,7 +432,8 @@ void barrelLift(double thetaDeg, double& s, double& ds)
 // A barrel's wall cut by the cylinder of radius r, at the angle psi (radians, the cam at rest, counter-clockwise;
 // sense +1 where the cam turns clockwise, so that theta = psi, -1 where theta = -psi): the roller's envelope
 // P = t' e_r + side h (s' e_theta - t' e_z) / n + s e_z, its t' found by bisection so that |P_xy| = r, its
-// parameter by bisection so that the point's own angle is psi. Returns the wall's height there.
+// parameter by bisection so that the point's own angle is psi; 34 halvings leave 1e-9 mm and 1e-10 rad, far
+// below any tolerance checked. Returns the wall's height there.
 double wallHeightAt(double r, double psi, double h, int side, int sense)
 {
     const auto point = [&](double p, double& angle) {
@@ -440,7 +441,7 @@ double wallHeightAt(double r, double psi, double h, int side, int sense)
         barrelLift(sense * p * 180 / M_PI, s, ds);
         ds *= sense;
         double lo = r - h, hi = r;
-        for (int k = 0; k < 44; k++) {
+        for (int k = 0; k < 34; k++) {
             const double mid = (lo + hi) / 2;
             (std::hypot(mid, h * ds / std::hypot(mid, ds)) > r ? hi : lo) = mid;
         }
@@ -449,7 +450,7 @@ double wallHeightAt(double r, double psi, double h, int side, int sense)
         return s - side * h * tp / n;
     };
     double lo = psi - 0.6, hi = psi + 0.6, angle;
-    for (int k = 0; k < 44; k++) {
+    for (int k = 0; k < 34; k++) {
         const double mid = (lo + hi) / 2;
         point(mid, angle);
         (angle > psi ? hi : lo) = mid;
