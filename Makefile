@@ -49,13 +49,13 @@ endef
 
 # Configures $(BUILD_DIR) with the tests ($(1)), the benchmark and screenshot programs ($(2)) and the test programs
 # run under the sanitizers left out ($(3)) ON or OFF, unless it already is: a tree made for one target never decides
-# silently what another one builds.
+# silently what another one builds. $(4): more of CMake's options, taken when the tree is configured.
 define configure
 	@grep -qsx 'CAMCURVES_TESTS:BOOL=$(1)' $(BUILD_DIR)/CMakeCache.txt && \
 	  grep -qsx 'CAMCURVES_TOOLS:BOOL=$(2)' $(BUILD_DIR)/CMakeCache.txt && \
 	  grep -qsx 'CAMCURVES_SANITIZED_APART:BOOL=$(3)' $(BUILD_DIR)/CMakeCache.txt || \
 	  cmake -S . -B $(BUILD_DIR) --log-level=WARNING -DCAMCURVES_TESTS=$(1) -DCAMCURVES_TOOLS=$(2) \
-	    -DCAMCURVES_SANITIZED_APART=$(3)
+	    -DCAMCURVES_SANITIZED_APART=$(3) $(4)
 endef
 
 .PHONY: build run test bench fuzz screenshots install package clean web
@@ -76,11 +76,14 @@ test:
 	@# The sanitizer tree, configured every time (an older tree may not know the test targets yet), with clang:
 	@# it compiles these files in about half g++'s time at -O0, and the design fuzz pass links its libraries. Line
 	@# tables only (-g1): enough for a report's stack. Built in the background at the lowest priority on the
-	@# processor time the page's build and the tests leave, which is about half of it.
+	@# processor time the page's build and the tests leave, which is about half of it. Its libraries are compiled
+	@# eight files at a time (a unity build): the standard headers parsed once a batch, a sixth less time.
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-	  -DCAMCURVES_SANITIZE=address,undefined -DCAMCURVES_TESTS=ON -DCAMCURVES_TOOLS=OFF > /dev/null
+	  -DCMAKE_UNITY_BUILD=ON -DCAMCURVES_SANITIZE=address,undefined -DCAMCURVES_TESTS=ON -DCAMCURVES_TOOLS=OFF \
+	  > /dev/null
 	bash tests/run_sanitized.sh start $(SANITIZE_DIR)
-	$(call configure,ON,OFF,ON)
+	@# Compiled eight files at a time too: a quarter less processor time than file by file at -O2.
+	$(call configure,ON,OFF,ON,-DCMAKE_UNITY_BUILD=ON)
 	@# The page and the tree with its tests built side by side: the page's build leaves a processor idle while it
 	@# links and packs its engine.
 	@$(MAKE) --no-print-directory web & web=$$!; \
@@ -185,7 +188,10 @@ WEB_ENV := NODE_PATH=/usr/share/nodejs
 web:
 	$(call need_packages,$(WEB_PACKAGES))
 	npm ci --no-audit --no-fund --loglevel=error
-	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release --log-level=WARNING > /dev/null
+	@# Eight files a compiler run (a unity build): Emscripten's compiler starts slowly and parses the headers again each
+	@# time; an eighth less processor time.
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON \
+	  --log-level=WARNING > /dev/null
 	$(WEB_ENV) cmake --build $(WEB_BUILD_DIR) -j$(JOBS)
 	rm -rf $(WEB_DIR)
 	mkdir -p $(WEB_DIR)
