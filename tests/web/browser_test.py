@@ -80,8 +80,10 @@ def native_state(steps, folder):
 
 
 class BrowserTest(unittest.TestCase):
+    # Compositing in software (--disable-gpu): the canvas is WebGL's all the same, drawn by SwiftShader, and the
+    # browser takes a quarter less processor time.
     def test_every_state_looks_and_reads_as_the_desktop_program(self):
-        with chromium() as browser, tempfile.TemporaryDirectory() as folder:
+        with chromium('--disable-gpu') as browser, tempfile.TemporaryDirectory() as folder:
             self.assertTrue(browser.execute_script("return !!document.createElement('canvas').getContext('webgl')"),
                             'this Chromium offers no WebGL: the page cannot be tested here')
             for name, steps in STATES:
@@ -101,7 +103,7 @@ class BrowserTest(unittest.TestCase):
                     self.assertLessEqual(max(there, back), 1)
 
     def test_curve7_line_reads_as_typed_after_backspacing(self):
-        with chromium() as browser:
+        with chromium('--disable-gpu') as browser:
             page = PageSession(browser, file_url(PAGE))
             page.type_console('7')
             page.type_console('0.3 0.5\b2 0.7 0.9\b\b\b0.9\b8\n')
@@ -117,7 +119,7 @@ class BrowserTest(unittest.TestCase):
                 '\n中間点入力(0<Ta<Tb<1), (0<Sa,Sb<1) A(Ta,Sa), B(Tb,Sb)（コンマなしで）\nTa Sa Tb Sb='))
 
     def test_escape_ends_the_run_and_enter_starts_a_fresh_one(self):
-        with chromium() as browser:
+        with chromium('--disable-gpu') as browser:
             page = PageSession(browser, file_url(PAGE))
             page.type_console('2')
             page.press_window('ss' + Keys.ESCAPE)

@@ -200,7 +200,8 @@ class Designer:
         wait_until(lambda: self.updates() > before, 10, 'the change to be taken up')
 
     def type_into(self, element, text):
-        self.changed(lambda: (element.send_keys(Keys.CONTROL, 'a'), element.send_keys(text, Keys.TAB)))
+        # Control-A, the modifier released (NULL), the text and the tab key in one command.
+        self.changed(lambda: element.send_keys(Keys.CONTROL, 'a', Keys.NULL, text, Keys.TAB))
 
     def field(self, key):
         """The form's field of a design key, within its object where named so ("groove.rim_mm", "barrel.rim_mm")."""
@@ -219,9 +220,15 @@ class Designer:
         if element.get_attribute('value') != value:
             self.changed(lambda: Select(element).select_by_value(value))
 
-    def set_design(self, design):
+    def set_design(self, design, typed=True):
         """Types a design into the form as a user would: kind of cam and follower first, then the segments' rows, then
-        the rest."""
+        the rest. Not `typed`, the text fields are filled as an input event would leave them, the cam run once at the
+        end (a typed field runs it as it is left): the lists, buttons and pastes as typed."""
+        type_into = self.type_into
+        if not typed:
+            type_into = lambda element, text: self.browser.execute_script(
+                "arguments[0].value = arguments[1]; arguments[0].dispatchEvent(new Event('input', {bubbles: true}))",
+                element, text)
         self.choose(self.field('cam'), design.get('cam', 'disk'))
         self.choose(self.field('follower'), design['follower'])
         rows = lambda: self.browser.find_elements(By.CSS_SELECTOR, '#segments > tbody > tr')
@@ -232,36 +239,39 @@ class Designer:
         for row, segment in zip(rows(), design['segments']):
             cell = lambda name: row.find_element(By.CSS_SELECTOR, f'[data-field="{name}"]')
             self.choose(cell('kind'), segment['kind'])
-            self.type_into(cell('angle_deg'), str(segment['angle_deg']))
+            type_into(cell('angle_deg'), str(segment['angle_deg']))
             if segment['kind'] in ('rise', 'return'):
-                self.type_into(cell('lift'), str(segment['lift']))
+                type_into(cell('lift'), str(segment['lift']))
                 self.choose(cell('law'), str(segment['law']))
                 for box, value in zip(row.find_elements(By.CSS_SELECTOR, '[data-field="points"]'),
                                       segment.get('points', [])):
-                    self.type_into(box, str(value))
+                    type_into(box, str(value))
             elif segment['kind'] == 'spline':
-                self.type_into(cell('lift'), str(segment['lift']))
+                type_into(cell('lift'), str(segment['lift']))
                 self.choose(cell('order'), str(segment['order']))
                 # A first point added, then every constraint pasted over it (V and A left empty where not given).
                 self.changed(row.find_element(By.CSS_SELECTOR, '[data-points="constraints"] [data-action]').click)
                 self.paste(row.find_element(By.CSS_SELECTOR, '[data-part="at"]'), '\n'.join(
                     '\t'.join(str(c.get(k, '')) for k in ('at', 's', 'v', 'a')) for c in segment['constraints']))
             elif segment['kind'] == 'table':
-                self.type_into(cell('fit'), str(segment['fit']))
+                type_into(cell('fit'), str(segment['fit']))
                 # The points a new table row starts with, replaced by the rows pasted with their header.
                 self.paste(row.find_element(By.CSS_SELECTOR, '[data-points="table"] [data-part="x"]'), '\n'.join(
                     ['deg\tlift'] + ['\t'.join(map(str, p)) for p in segment['table']['points']]))
         for key in ('base_radius', 'roller_radius', 'offset', 'pivot_distance', 'arm_length',
                     'max_pressure_angle_limit_deg'):
             if key in design:
-                self.type_into(self.field(key), str(design[key]))
+                type_into(self.field(key), str(design[key]))
         if 'turn' in design:
             self.choose(self.field('turn'), design['turn'])
         if 'groove' in design:
             self.changed(self.browser.find_element(By.ID, 'groove').click)
         for within in ('groove', 'barrel', 'running'):
             for key, value in design.get(within, {}).items():
-                self.type_into(self.field(f'{within}.{key}'), str(value))
+                type_into(self.field(f'{within}.{key}'), str(value))
+        if not typed:
+            self.changed(lambda: self.browser.execute_script(
+                "document.getElementById('base_radius').dispatchEvent(new Event('change', {bubbles: true}))"))
 
     def download(self, what, button='data-download', message_id='files-message'):
         """Clicks a download button: the file's bytes, or None and the page's message when it refuses."""
@@ -1005,14 +1015,18 @@ def time_changes(page, how, kept=False):
 def main():
     require_page(PAGE)
     failures = []
-    with tempfile.TemporaryDirectory() as work, chromium() as browser:
+    # Compositing in software: the page and its WebGL view draw the same, the browser in two thirds of the processor
+    # time SwiftShader's GL compositing takes. The timings of that compositing keep it.
+    compositing = () if TIME_CHANGES else ('--disable-gpu',)
+    with tempfile.TemporaryDirectory() as work, chromium(*compositing) as browser:
         downloads = os.path.join(work, 'downloads')
         os.mkdir(downloads)
         browser.execute_cdp_cmd('Browser.setDownloadBehavior', {'behavior': 'allow', 'downloadPath': downloads})
         page = Designer(browser, downloads)
         for name, design in DESIGNS.items():
             page.open()
-            page.set_design(design)
+            # The first typed key by key; the others' text fields filled, the cam run once they are.
+            page.set_design(design, typed=name == next(iter(DESIGNS)))
             check_design(page, name, design, 'form', work, failures)
             # Opened from its address the page holds the same design; its files are those of the same report.
             page.open('#design=' + address_of(design).rstrip('='))
