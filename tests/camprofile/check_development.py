@@ -107,12 +107,14 @@ for layer, t in (("BARREL_WALLS_TOP", R), ("BARREL_WALLS_BOTTOM", R - D)):
             d = min(arc_distance(u, z, pieces[i]) for i in near(starts, u))
             worst = max(worst, d)
             assert d <= tolerance, "%s side %d: (%.6f, %.6f) is %.6f mm from the arcs" % (layer, side, u, z, d)
+        # The nearest chords are among the 16 rows either side of the one at the point's u (0.7 mm along u at 20
+        # rows a degree on 50 mm): a point 0.1 mm off a slope stands a few rows from its foot.
         us = [p[0] for p in curve]
         for piece in pieces:
             for u, z in arc_points(piece):
                 k = bisect.bisect_left(us, u)
                 d = min(segment_distance(u, z, *curve[j], *curve[j + 1])
-                        for j in range(max(0, k - 40), min(len(curve) - 1, k + 40)))
+                        for j in range(max(0, k - 16), min(len(curve) - 1, k + 16)))
                 worst = max(worst, d)
                 assert d <= tolerance, "%s side %d: an arc's point (%.6f, %.6f) is %.6f mm off" % (layer, side, u, z, d)
 print("worst %.6f mm" % worst)
@@ -127,5 +129,5 @@ for name, t in (("top", R), ("bottom", R - D)):
         for u, z in exact(t, side):
             k = bisect.bisect_left(us, u)
             apart = max(apart, min(segment_distance(u, z, *flat[j], *flat[j + 1])
-                                   for j in range(max(0, k - 40), min(len(flat) - 1, k + 40))))
+                                   for j in range(max(0, k - 16), min(len(flat) - 1, k + 16))))
     print("flat %s %.6f mm" % (name, apart))
