@@ -121,15 +121,25 @@ std::vector<std::string> scriptStrings(const std::string& path, const std::strin
     return found;
 }
 
-// The numbers a sentence quotes, not the digits of a name (r0, v1, float32), sorted.
-std::vector<double> numbersOf(const std::string& text)
+// The numbers a sentence quotes, not the digits of a name (r0, v1, float32), sorted; with `halfStep`, each one's
+// rounding: half a unit of its last digit.
+std::vector<double> numbersOf(const std::string& text, std::vector<double>* halfStep = nullptr)
 {
-    std::vector<double> numbers;
-    const std::regex number(R"((^|[^A-Za-z0-9_])(-?\d+(?:\.\d+)?(?:e[-+]?\d+)?))");
-    for (std::sregex_iterator m(text.begin(), text.end(), number), end; m != end; ++m)
-        numbers.push_back(std::strtod((*m)[2].str().c_str(), nullptr));
+    std::vector<std::pair<double, double>> numbers;
+    const std::regex number(R"((^|[^A-Za-z0-9_])(-?\d+)(?:\.(\d+))?(?:e([-+]?\d+))?)");
+    for (std::sregex_iterator m(text.begin(), text.end(), number), end; m != end; ++m) {
+        const int exponent = (*m)[4].matched ? std::stoi((*m)[4].str()) : 0;
+        numbers.push_back({std::strtod(m->str().c_str() + (*m)[1].length(), nullptr),
+                           0.5 * std::pow(10.0, exponent - static_cast<int>((*m)[3].length()))});
+    }
     std::sort(numbers.begin(), numbers.end());
-    return numbers;
+    std::vector<double> values;
+    for (const auto& [value, half] : numbers) {
+        values.push_back(value);
+        if (halfStep)
+            halfStep->push_back(half);
+    }
+    return values;
 }
 
 std::vector<std::string> unitsOf(const std::string& text)
@@ -145,7 +155,10 @@ std::vector<std::string> unitsOf(const std::string& text)
 // Edge values for every code: negative, zero, equal bounds, flags of open (0) and closed (1) bounds, and a speed
 // of 0 (none holds the follower); each a number every English format writes exactly (at most two digits).
 const std::vector<std::vector<double>> EDGES = {
-    {-30, 0, 5, 5, 1.5, 40, 0.5, 7}, {0, 0, 0, 0, 0, 0, 0, 0}, {12, 40, 1, 1, 2, 3, 4, 5}, {12, 40, 0, 1, 180, 180, 6, 8}};
+    {-30, 0, 5, 5, 1.5, 40, 0.5, 7}, {0, 0, 0, 0, 0, 0, 0, 0}, {12, 40, 1, 1, 2, 3, 4, 5}, {12, 40, 0, 1, 180, 180, 6, 8},
+    // Each value apart and of eight digits: a sentence quoting another value, or fewer or more of its digits, than
+    // the other language's shows.
+    {12.345678, 40.123456, 0.012345678, 1.2345678, 181.23456, 233.45678, 6.5432109, 8.7654321}};
 
 } // namespace
 
@@ -239,7 +252,17 @@ TEST(GlossaryText, notice_sentences_quote_the_same_values_in_both_languages)
             const std::string japanese = withoutAll(noticeText(notice, JAPANESE_PICTURE), g.right);
             EXPECT_EQ(english, englishText(notice));
             EXPECT_EQ(noticeCodeByName(name), notice.code) << name;
-            EXPECT_EQ(numbersOf(japanese), numbersOf(english)) << name << ":\n" << english << "\n" << japanese;
+            // The languages round some values to different digits: where every value is apart and long, each
+            // quotes the other's values within their roundings.
+            std::vector<double> jHalf, eHalf;
+            const std::vector<double> inJapanese = numbersOf(japanese, &jHalf), inEnglish = numbersOf(english, &eHalf);
+            if (&values == &EDGES.back() && inJapanese.size() == inEnglish.size()) {
+                for (size_t i = 0; i < inJapanese.size(); i++)
+                    EXPECT_LE(std::fabs(inJapanese[i] - inEnglish[i]), jHalf[i] + eHalf[i] + 1e-12)
+                        << name << ":\n" << english << "\n" << japanese;
+            } else {
+                EXPECT_EQ(inJapanese, inEnglish) << name << ":\n" << english << "\n" << japanese;
+            }
             EXPECT_EQ(unitsOf(japanese), unitsOf(english)) << name << ":\n" << english << "\n" << japanese;
             // Each word the notice carries is quoted by both sentences or by neither.
             for (size_t w = 0; w < notice.words.size(); w++)
