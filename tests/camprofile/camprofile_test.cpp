@@ -243,6 +243,23 @@ static std::vector<double> quotedNumbers(const std::string& text)
     return numbers;
 }
 
+// Every command's --json answer is laid out alike, as the JSON library writes it with two spaces an indent and a
+// newline at the end, so that scripts and diffs read each one the same way; a refusal on one line, on stderr.
+TEST(JsonOutput, EveryCommandLaysItOutAlike)
+{
+    const std::string machine = std::string(" ") + SOURCE_DIR + "/docs/machine/packer.json --json";
+    const struct { std::string arguments; int status, indent; } runs[] = {
+        {"cam cycloid --follower roller --roller-radius 10 --speed 300 --mass 1 --json", 0, 2},
+        {"size cycloid --follower flat --json", 0, 2}, {"laws --json", 0, 2}, {"spectrum cycloid --json", 0, 2},
+        {"machine" + machine, 0, 2}, {"cam cycloid --base-radius -1 --json", 2, -1}};
+    for (const auto& run : runs) {
+        const Outcome answer = runCamprofile(run.arguments);
+        const std::string& text = run.status == 0 ? answer.out : answer.err;
+        EXPECT_EQ(answer.status, run.status) << run.arguments << answer.err;
+        EXPECT_EQ(text, nlohmann::ordered_json::parse(text).dump(run.indent) + '\n') << run.arguments;
+    }
+}
+
 // --lang ja: the report quotes the English report's numbers in the same order, with no English word left; the
 // refusals are Japanese, CLI11's faults too, each placed on its option by the parser's state (JSON and text alike),
 // and one line each in both languages.
