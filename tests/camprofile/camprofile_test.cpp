@@ -51,8 +51,9 @@ TEST(LawCharacteristics, MatchExactValuesAndFindEveryInfiniteJerk)
         {8, 15.0 / 8, 10 / std::sqrt(3.0), 60, 6.694268727495788, {}},
         {9, 35.0 / 16, 84 / (5 * std::sqrt(5.0)), 52.5, 10.75022616402647, {}},
     };
+    // One object for every law: each call leaves only its own law's values in it.
+    LawCharacteristics values;
     for (const Case& c : cases) {
-        LawCharacteristics values;
         ASSERT_TRUE(lawCharacteristics(c.law, POINTS_A, values)) << "law " << c.law;
         const double expected[4] = {c.Vm, c.Am, c.Jm, c.AVm}, found[4] = {values.Vm, values.Am, values.Jm, values.AVm};
         for (int k = 0; k < 4; k++)
