@@ -249,6 +249,8 @@ TEST(MotionProgram, PolysMeetTheirNeighbours)
         {"periodic", {{{POLY_SEGMENT, 150, H, {}, {{}, {}, 3.0, 5.0, -2.0, {}, {{0.5, 12}}}},
                        {POLY_SEGMENT, 210, 0, {}, {{}, {}, {}, 1.5, 0.5, {}, {}}}}}},
         {"single dwell", {{{POLY_SEGMENT, 120, 0, {}, {{}, {}, {}, {}, {}, {}, {{0.5, H}}}}}}},
+        // No rest of the turn: the last poly ends at the velocity the first segment, a cv, starts at.
+        {"into a cv across 360 degrees", {{{CV_SEGMENT, 90, 30, {}}, {POLY_SEGMENT, 270, 0, {}}}}},
     };
     const double h = 1e-3;  // degrees
     for (const auto& c : cases) {
