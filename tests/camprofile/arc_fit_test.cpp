@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "camdesign/geometry/arc_fit.h"
+#include "camdesign/geometry/barrel_walls.h"
+#include "camdesign/geometry/cam_outline.h"
 #include "curve_distance.h"
 
 using namespace camdesign;
@@ -105,4 +107,46 @@ TEST(ArcFit, ArcsStayWithinToleranceBothWaysAndJoinTangentContinuous)
         std::printf("%-34s tolerance %g: %zu arcs, bound %.3g, measured %.3g / %.3g\n", c.name, c.tolerance,
                     fit.arcs.size(), fit.deviation, fromArcs.largest, fromCurve.largest);
     }
+}
+
+// Every curve the cam hands the arc fit carries its own points' tangent and curvature: central differences of its
+// points (h = 0.01°, their error about h² times the next derivative, 1e-9 of these) against each sample's tangent
+// direction and curvature, away from the knots where the curvature may jump. Each follower's contour and pitch curve, moved
+// out and in, a counter-clockwise cam, and a barrel's walls and pitch curve at the top and bottom of its groove.
+TEST(CurveSamples, CarryTheTangentAndCurvatureOfTheirPoints)
+{
+    CamDesign knife;
+    knife.baseRadius = 40;
+    knife.program.segments = {{RISE_SEGMENT, 90, 25, {4, {}}}, {DWELL_SEGMENT, 40, 0, {}},
+                              {RETURN_SEGMENT, 120, 25, {7, {0.25, 0.2, 0.75, 0.8}}}};
+    CamDesign roller = knife, flat = knife, arm = knife, barrel = knife;
+    roller.follower = ROLLER_FOLLOWER, roller.rollerRadius = 9, roller.offset = -6, roller.turn = COUNTER_CLOCKWISE;
+    flat.follower = FLAT_FOLLOWER, flat.baseRadius = 60, flat.offset = 4;
+    arm.follower = OSCILLATING_ROLLER_FOLLOWER, arm.rollerRadius = 8, arm.pivotDistance = 90, arm.armLength = 70;
+    arm.program.segments = {{RISE_SEGMENT, 100, 18, {2, {}}}, {RETURN_SEGMENT, 100, 18, {9, {}}}};
+    barrel.kind = BARREL_CAM, barrel.follower = ROLLER_FOLLOWER, barrel.rollerRadius = 8, barrel.barrel.clearance = 1;
+    std::vector<std::pair<std::string, ClosedCurve>> curves;
+    for (const auto& [name, cam] : {std::pair<std::string, CamDesign>{"knife", knife}, {"roller ccw", roller},
+                                    {"flat", flat}, {"arm", arm}})
+        for (double offset : {0.0, 5.0, -3.0}) {
+            curves.push_back({name + " contour " + std::to_string(offset), camClosedCurve(cam, WORKING_CONTOUR, offset)});
+            curves.push_back({name + " pitch " + std::to_string(offset), camClosedCurve(cam, PITCH_CURVE, offset)});
+        }
+    for (double t : {barrelTop(barrel), barrelBottom(barrel)})
+        for (int side : {-1, 0, 1})
+            curves.push_back({"barrel at " + std::to_string(t) + " side " + std::to_string(side),
+                              barrelDevelopmentWall(barrel, t, side)});
+    const double h = 0.01;
+    for (const auto& [name, closed] : curves)
+        for (double t = closed.knots.front() + 0.37; t < closed.knots.back(); t += 3.1) {
+            if (std::any_of(closed.knots.begin(), closed.knots.end(), [&](double k) { return std::fabs(t - k) < 2 * h; }))
+                continue;
+            const CurveSample a = closed.curve(t - h), c = closed.curve(t), b = closed.curve(t + h);
+            const double dx = (b.x - a.x) / (2 * h), dy = (b.y - a.y) / (2 * h);
+            const double ddx = (b.x - 2 * c.x + a.x) / (h * h), ddy = (b.y - 2 * c.y + a.y) / (h * h);
+            const double speed = std::hypot(dx, dy), k = (dx * ddy - dy * ddx) / std::pow(speed, 3);
+            // The tangent's direction (its length is the curve's own per degree or per radian).
+            EXPECT_NEAR(std::atan2(c.dx * dy - c.dy * dx, c.dx * dx + c.dy * dy), 0, 1e-6) << name << " at " << t;
+            EXPECT_NEAR(c.curvature, k, 1e-5 * std::fabs(k) + 1e-7) << name << " at " << t;
+        }
 }
