@@ -222,13 +222,13 @@ MotionSegment conditionsFrom(const Json& object, const std::string& where, Motio
 }
 
 // A spline's keys: its END as "lift", "order" (6 unless given), "constraints" and "knots"; no law, no poly's
-// conditions. The order's range, the constraints' places and the knots' shape are the solver's to judge.
+// conditions, no table's. The order's range, the constraints' places and the knots' shape are the solver's to judge.
 MotionSegment splineFrom(const Json& object, const std::string& where, MotionSegment segment)
 {
     for (const char* key : LAW_KEYS)
         if (present(object, key))
             refuseKey(NoticeCode::KEY_NOT_OF_KIND, keyIn(where, key), {SEGMENT_WORDS[segment.kind]});
-    for (const char* key : {"v0", "a0", "j0", "v1", "a1", "j1", "via"})
+    for (const char* key : {"v0", "a0", "j0", "v1", "a1", "j1", "via", "table", "fit"})
         if (present(object, key))
             refuseKey(NoticeCode::KEY_NOT_OF_KIND, keyIn(where, key), {SEGMENT_WORDS[segment.kind]});
     if (!present(object, "lift"))

@@ -411,6 +411,50 @@ TEST(HostileInput, EachFollowerTakesOnlyItsOwnDimensions)
             }
 }
 
+// Each kind of segment in a design file takes its own keys only (docs/disk-cam.md, docs/end-conditions.md): a key of
+// another kind is refused by code, naming the key, before anything is computed; a dwell's law keys by a code of their
+// own. Each kind's segment alone, then with one key more.
+TEST(HostileInput, EachSegmentKindTakesOnlyItsOwnKeys)
+{
+    const struct { const char* kind; const char* segment; } kinds[] = {
+        {"rise", R"("kind": "rise", "angle_deg": 90, "lift": 10, "law": 2)"},
+        {"return", R"("kind": "return", "angle_deg": 90, "lift": 10, "law": 2)"},
+        {"dwell", R"("kind": "dwell", "angle_deg": 90)"},
+        {"poly", R"("kind": "poly", "angle_deg": 180, "lift": 0, "via": [[0.5, 10]])"},
+        {"cv", R"("kind": "cv", "angle_deg": 90, "lift": 0)"},
+        {"spline", R"("kind": "spline", "angle_deg": 180, "lift": 0, "constraints": [{"at": 0.5, "s": 10}])"},
+        {"table", R"("kind": "table", "angle_deg": 90, "table": {"x": "t", "points": [[0, 0], [0.5, 1], [1, 0]]})"}};
+    const struct { const char* key; const char* value; const char* takenBy; } keys[] = {
+        {"law", "2", "rise return"}, {"points", "[0.25, 0.2, 0.75, 0.8]", "rise return"},
+        {"v0", "0", "poly cv"}, {"j1", "0", "poly cv"}, {"via", "[[0.5, 1]]", "poly cv"},
+        {"order", "6", "spline"}, {"constraints", R"([{"at": 0.5, "s": 1}])", "spline"},
+        {"fit", "0.1", "table"}, {"table", R"({"x": "t", "points": [[0, 0], [1, 0]]})", "table"}};
+    const std::string file = scratch("-segment-keys.json");
+    const auto code = [&](const std::string& segment) {
+        std::ofstream(file) << "{\"segments\": [{" << segment << "}]}";
+        const Outcome outcome = runCamprofile("cam --json --design " + file);
+        const nlohmann::json error = nlohmann::json::parse(outcome.err, nullptr, false);
+        return outcome.status == 2 && error.contains("error") ? error["error"]["code"].get<std::string>() + " " +
+                                                                     error["error"]["key"].dump()
+                                                               : "status " + std::to_string(outcome.status);
+    };
+    for (const auto& kind : kinds) {
+        // Alone each is read; where it is no whole program, refused by another code than a key's.
+        EXPECT_EQ(code(kind.segment).find("key_"), std::string::npos) << kind.kind;
+        for (const auto& key : keys) {
+            if (std::string(key.takenBy).find(kind.kind) != std::string::npos)
+                continue;
+            const std::string expected = std::string(kind.kind) == "dwell" &&
+                                                 (std::string(key.key) == "law" || std::string(key.key) == "points")
+                                             ? "key_not_of_dwell"
+                                             : "key_not_of_kind";
+            EXPECT_EQ(code(std::string(kind.segment) + ", \"" + key.key + "\": " + key.value),
+                      expected + " \"segments[0]." + key.key + "\"")
+                << kind.kind << " with " << key.key;
+        }
+    }
+}
+
 // Memory that runs out (an address space of 12 MB, where a table of 36,000 rows does not fit) ends the run with
 // status 4 and the coded out_of_memory, nothing written; skipped where camprofile cannot start in that space at all
 // (a sanitizer's build reserves more).
