@@ -244,6 +244,24 @@ static std::vector<double> quotedNumbers(const std::string& text)
     return numbers;
 }
 
+// A refusal speaks the language asked for, --lang ja or --lang=ja, before the fault or after it (a fault found
+// while the line is read, before --lang is): Japanese sentences hold no ASCII letters but the quoted option's.
+TEST(Languages, ARefusalSpeaksTheLanguageAskedForHoweverItIsWritten)
+{
+    for (const std::string fault : {"cam --bogus", "cam cycloid --base-radius x", "size cycloid --lift -1"})
+        for (const std::string language : {" --lang ja", " --lang=ja", " --lang en", " --lang=en"})
+            for (bool first : {true, false}) {
+                const std::string command = fault.substr(0, fault.find(' ')), rest = fault.substr(command.size());
+                const Outcome refused = runCamprofile(command + (first ? language + rest : rest + language));
+                EXPECT_EQ(refused.status, 2) << fault << language;
+                // The sentence after the option's name.
+                const std::string sentence = refused.err.substr(refused.err.find(": ", 12) + 2);
+                const bool japanese = language.find("ja") != std::string::npos;
+                EXPECT_EQ(std::regex_search(sentence, std::regex("^[^A-Za-z]*[\x80-\xff]")), japanese)
+                    << fault << language << (first ? " first: " : " last: ") << refused.err;
+            }
+}
+
 // Every command's --json answer is laid out alike, as the JSON library writes it with two spaces an indent and a
 // newline at the end, so that scripts and diffs read each one the same way; a refusal on one line, on stderr.
 TEST(JsonOutput, EveryCommandLaysItOutAlike)
