@@ -7,7 +7,9 @@
 
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 
 #include "run_command.h"
@@ -241,15 +243,40 @@ TEST(MachineCommand, TimingDiagramReadBackInBothLanguages)
     for (const auto& diagram : cases) {
         SCOPED_TRACE(diagram.lang);
         const std::string svg = scratch("-timing.svg");
-        ASSERT_EQ(runCamprofile("machine " + machineFile(cams, 0, diagram.rules) + " --lang " + diagram.lang +
-                                " --timing " + svg).status, 0);
+        const Outcome made = runCamprofile("machine " + machineFile(cams, 0, diagram.rules) + " --lang " +
+                                           diagram.lang + " --json --timing " + svg);
+        ASSERT_EQ(made.status, 0);
         expectValidSvg(svg);
         const std::string text = readFile(svg);
         EXPECT_GT(expectDrawnOnThePage(text, "the timing diagram"), 50);
         for (const char* word : {diagram.words, ">feed<", ">gate<"})
             EXPECT_NE(text.find(word), std::string::npos) << word;
-        // A broken rule's red shading, in both cams' bands.
-        EXPECT_EQ(text.find("#e53935") != std::string::npos, std::string(diagram.rules) != "[]");
+        // A broken rule's red shading in both cams' bands, over the angles the report gives, by the axis's labels
+        // 0 and 360.
+        std::map<std::string, double> labels;
+        const std::regex label(R"re(<text x="([-0-9.]+)" y="[-0-9.]+" text-anchor="middle">(\d+)</text>)re");
+        for (std::sregex_iterator m(text.begin(), text.end(), label), end; m != end; ++m)
+            labels[(*m)[2]] = std::stod((*m)[1]);
+        ASSERT_TRUE(labels.count("0") && labels.count("360"));
+        const double perDeg = (labels["360"] - labels["0"]) / 360;
+        std::vector<std::pair<double, double>> shaded, broken;
+        const std::regex shade(R"re(<rect x="([-0-9.]+)" y="[-0-9.]+" width="([-0-9.]+)" height="80.00" fill="#e53935")re");
+        for (std::sregex_iterator m(text.begin(), text.end(), shade), end; m != end; ++m) {
+            const double from = (std::stod((*m)[1]) - labels["0"]) / perDeg;
+            shaded.push_back({from, from + std::stod((*m)[2]) / perDeg});
+        }
+        const nlohmann::json report = nlohmann::json::parse(made.out);
+        for (const auto& rule : report["rules"])
+            for (const auto& violation : rule["violations"])
+                for (int band = 0; band < 2; band++)
+                    broken.push_back({violation["from_deg"].get<double>(), violation["to_deg"].get<double>()});
+        ASSERT_EQ(shaded.size(), broken.size());
+        EXPECT_EQ(broken.empty(), std::string(diagram.rules) == "[]");
+        for (size_t k = 0; k < broken.size(); k++) {
+            // To the drawing's hundredth of a unit.
+            EXPECT_NEAR(shaded[k].first, broken[k].first, 0.01 / perDeg) << k;
+            EXPECT_NEAR(shaded[k].second, broken[k].second, 0.02 / perDeg) << k;
+        }
     }
 }
 
