@@ -17,13 +17,14 @@ const double REST_TOLERANCE_DEG = 1e-9;
 // An acceleration jump smaller than this share of the accelerations meeting at it is rounding, not a jump.
 const double JUMP_TOLERANCE = 1e-9;
 
-// Where a segment lies and the lift it starts from and ends at.
+} // namespace
+
+// Where a segment lies and the lift it starts from and ends at. Outside the file's private namespace: the program's
+// places below, which its header names, hold it.
 struct SegmentPlace {
     double startDeg, endDeg;
     double startLift, endLift;
 };
-
-} // namespace
 
 // Every segment's place, then the rest of the turn's; the ends as a sorted array for the bisection.
 struct ProgramPlaces {
