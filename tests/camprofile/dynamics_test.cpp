@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
 #include <sstream>
 
 #include "camdesign/dynamics/cam_dynamics.h"
@@ -347,6 +349,43 @@ TEST(CamDynamicsCommand, ReportTableAndPlotAtTwoSpeeds)
         nlohmann::json::parse(runCamprofile("cam cycloid --speed 300 --json").out)["dynamics"];
     EXPECT_TRUE(kinematic["max_velocity_m_s"].is_number() && kinematic["jump"].is_null() &&
                 kinematic["max_torque_Nm"].is_null());
+}
+
+// The report's dynamics holds the keys its pages document, none left out and none more: docs/at-speed.md's list
+// for a disk (a translating roller with its mass and contact width), that and docs/barrel.md's for a barrel (its
+// groove's keys within `groove`).
+TEST(CamDynamicsCommand, JsonKeysAreTheDocumentedOnes)
+{
+    // The key names quoted in a page between two texts (not the object's own name, nor a key it refers to).
+    const auto documented = [](const std::string& page, const std::string& from, const std::string& to) {
+        const std::string text = readFile(std::string(SOURCE_DIR) + "/docs/" + page);
+        const size_t start = text.find(from), end = text.find(to, start);
+        std::set<std::string> names;
+        const std::string part = text.substr(start, end - start);
+        const std::regex name("`([a-z][A-Za-z0-9_]*)`");
+        for (std::sregex_iterator m(part.begin(), part.end(), name), stop; m != stop; ++m)
+            names.insert((*m)[1]);
+        names.erase("dynamics"), names.erase("concave");
+        return names;
+    };
+    const auto keys = [](const std::string& arguments) {
+        const nlohmann::json report = nlohmann::json::parse(runCamprofile("cam " + arguments + " --json").out);
+        std::set<std::string> names;
+        for (const auto& [key, value] : report["dynamics"].items()) {
+            names.insert(key);
+            if (key == "groove")
+                for (const auto& inner : value.items())
+                    names.insert(inner.key());
+        }
+        return names;
+    };
+    const std::set<std::string> disk = documented("at-speed.md", "`--json` adds the object `dynamics`", "Without `--mass`");
+    std::set<std::string> barrel = documented("barrel.md", "With `--speed` a barrel's `dynamics`", "## Exact walls");
+    barrel.insert(disk.begin(), disk.end());
+    EXPECT_EQ(keys("cycloid --follower roller --roller-radius 10 --speed 300 --mass 1 --cam-width 10"), disk);
+    EXPECT_EQ(keys("cycloid --cam barrel --follower roller --roller-radius 8 --barrel-radius 50 --groove-depth 10 "
+                   "--lift 30 --speed 300 --mass 1"),
+              barrel);
 }
 
 // Each bad running input: status 2, the option (or design key) named, and not one file written.
