@@ -240,16 +240,20 @@ std::string writtenStl(const TriangleMesh& mesh, const std::string& name)
 
 // A cusp and an outline that crosses itself are faults with their codes, not exceptions: a flat face's contour
 // whose r0 + s + s'' is 0 at 60° (harmonic rise and return of 40 mm over 60° each on r0 = 140: s''(60°) =
-// -20 x 3^2), named by the cam angle, a barrel's corner likewise, and the figure eight.
+// -20 x 3^2), named by the cam angle in either sense, a barrel's corner likewise, and the figure eight.
 TEST(Solid, CuspsAndCrossingOutlinesAreCodedFaults)
 {
     const SolidShape shape{5, 0, 0.01};
     CamDesign flat = camDesignFor({{1, {}}, 140, 40, 60, 0, 60, 0, 0});
     flat.follower = FLAT_FOLLOWER;
-    const SolidBuild cusp = camPlateSolid(flat, shape);
-    ASSERT_TRUE(cusp.fault);
-    EXPECT_EQ(cusp.fault->code, NoticeCode::SOLID_CURVE_CORNER);
-    EXPECT_NEAR(cusp.fault->values.at(0), 60, 1e-3);
+    // Either way round the cusp stands at the cam angle of 60°, whatever way its contour runs.
+    for (TurnSense turn : {CLOCKWISE, COUNTER_CLOCKWISE}) {
+        flat.turn = turn;
+        const SolidBuild cusp = camPlateSolid(flat, shape);
+        ASSERT_TRUE(cusp.fault);
+        EXPECT_EQ(cusp.fault->code, NoticeCode::SOLID_CURVE_CORNER);
+        EXPECT_NEAR(cusp.fault->values.at(0), 60, 1e-3) << turn;
+    }
     // A barrel's walls turning a corner where a cv meets the dwells (a jump the rules refuse) are named by the cam
     // angle of the first met along the development: the cv's start at 100° turning clockwise, its end at 160°
     // counter-clockwise, the development then running from 360° back.
