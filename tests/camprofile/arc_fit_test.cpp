@@ -3,6 +3,7 @@
 // point chains both ways, joints checked for a common tangent. Lengths in mm, parameters in degrees.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "camdesign/geometry/arc_fit.h"
@@ -111,8 +112,9 @@ TEST(ArcFit, ArcsStayWithinToleranceBothWaysAndJoinTangentContinuous)
 
 // Every curve the cam hands the arc fit carries its own points' tangent and curvature: central differences of its
 // points (h = 0.01°, their error about h² times the next derivative, 1e-9 of these) against each sample's tangent
-// direction and curvature, away from the knots where the curvature may jump. Each follower's contour and pitch curve, moved
-// out and in, a counter-clockwise cam, and a barrel's walls and pitch curve at the top and bottom of its groove.
+// direction and curvature, away from the knots where the curvature may jump. Each follower's contour and pitch
+// curve, moved out and in, a counter-clockwise cam, and a barrel's walls and pitch curve at the top and bottom of
+// its groove.
 TEST(CurveSamples, CarryTheTangentAndCurvatureOfTheirPoints)
 {
     CamDesign knife;
@@ -129,8 +131,9 @@ TEST(CurveSamples, CarryTheTangentAndCurvatureOfTheirPoints)
     for (const auto& [name, cam] : {std::pair<std::string, CamDesign>{"knife", knife}, {"roller ccw", roller},
                                     {"flat", flat}, {"arm", arm}})
         for (double offset : {0.0, 5.0, -3.0}) {
-            curves.push_back({name + " contour " + std::to_string(offset), camClosedCurve(cam, WORKING_CONTOUR, offset)});
-            curves.push_back({name + " pitch " + std::to_string(offset), camClosedCurve(cam, PITCH_CURVE, offset)});
+            for (CamCurveKind kind : {WORKING_CONTOUR, PITCH_CURVE})
+                curves.push_back({name + (kind == PITCH_CURVE ? " pitch " : " contour ") + std::to_string(offset),
+                                  camClosedCurve(cam, kind, offset)});
         }
     for (double t : {barrelTop(barrel), barrelBottom(barrel)})
         for (int side : {-1, 0, 1})
@@ -139,7 +142,8 @@ TEST(CurveSamples, CarryTheTangentAndCurvatureOfTheirPoints)
     const double h = 0.01;
     for (const auto& [name, closed] : curves)
         for (double t = closed.knots.front() + 0.37; t < closed.knots.back(); t += 3.1) {
-            if (std::any_of(closed.knots.begin(), closed.knots.end(), [&](double k) { return std::fabs(t - k) < 2 * h; }))
+            const auto nearKnot = [&](double k) { return std::fabs(t - k) < 2 * h; };
+            if (std::any_of(closed.knots.begin(), closed.knots.end(), nearKnot))
                 continue;
             const CurveSample a = closed.curve(t - h), c = closed.curve(t), b = closed.curve(t + h);
             const double dx = (b.x - a.x) / (2 * h), dy = (b.y - a.y) / (2 * h);

@@ -244,8 +244,8 @@ static std::vector<double> quotedNumbers(const std::string& text)
     return numbers;
 }
 
-// A refusal speaks the language asked for, --lang ja or --lang=ja, before the fault or after it (a fault found
-// while the line is read, before --lang is): Japanese sentences hold no ASCII letters but the quoted option's.
+// A refusal speaks the language asked for, --lang ja or --lang=ja, before the fault or after it: after
+// "camprofile: " and the option, a Japanese sentence opens with no ASCII letter before its first Japanese one.
 TEST(Languages, ARefusalSpeaksTheLanguageAskedForHoweverItIsWritten)
 {
     for (const std::string fault : {"cam --bogus", "cam cycloid --base-radius x", "size cycloid --lift -1"})

@@ -379,7 +379,8 @@ TEST(CamDynamicsCommand, JsonKeysAreTheDocumentedOnes)
         }
         return names;
     };
-    const std::set<std::string> disk = documented("at-speed.md", "`--json` adds the object `dynamics`", "Without `--mass`");
+    const std::set<std::string> disk =
+        documented("at-speed.md", "`--json` adds the object `dynamics`", "Without `--mass`");
     std::set<std::string> barrel = documented("barrel.md", "With `--speed` a barrel's `dynamics`", "## Exact walls");
     barrel.insert(disk.begin(), disk.end());
     EXPECT_EQ(keys("cycloid --follower roller --roller-radius 10 --speed 300 --mass 1 --cam-width 10"), disk);

@@ -153,9 +153,11 @@ std::vector<std::string> unitsOf(const std::string& text)
 }
 
 // Edge values for every code: negative, zero, equal bounds, flags of open (0) and closed (1) bounds, and a speed
-// of 0 (none holds the follower); each a number every English format writes exactly (at most two digits).
+// of 0 (none holds the follower); each a number every English format writes exactly (at most two digits), but the
+// last row's.
 const std::vector<std::vector<double>> EDGES = {
-    {-30, 0, 5, 5, 1.5, 40, 0.5, 7}, {0, 0, 0, 0, 0, 0, 0, 0}, {12, 40, 1, 1, 2, 3, 4, 5}, {12, 40, 0, 1, 180, 180, 6, 8},
+    {-30, 0, 5, 5, 1.5, 40, 0.5, 7}, {0, 0, 0, 0, 0, 0, 0, 0}, {12, 40, 1, 1, 2, 3, 4, 5},
+    {12, 40, 0, 1, 180, 180, 6, 8},
     // Each value apart and of eight digits: a sentence quoting another value, or fewer or more of its digits, than
     // the other language's shows.
     {12.345678, 40.123456, 0.012345678, 1.2345678, 181.23456, 233.45678, 6.5432109, 8.7654321}};

@@ -260,7 +260,8 @@ TEST(MachineCommand, TimingDiagramReadBackInBothLanguages)
         ASSERT_TRUE(labels.count("0") && labels.count("360"));
         const double perDeg = (labels["360"] - labels["0"]) / 360;
         std::vector<std::pair<double, double>> shaded, broken;
-        const std::regex shade(R"re(<rect x="([-0-9.]+)" y="[-0-9.]+" width="([-0-9.]+)" height="80.00" fill="#e53935")re");
+        const std::regex shade(
+            R"re(<rect x="([-0-9.]+)" y="[-0-9.]+" width="([-0-9.]+)" height="80.00" fill="#e53935")re");
         for (std::sregex_iterator m(text.begin(), text.end(), shade), end; m != end; ++m) {
             const double from = (std::stod((*m)[1]) - labels["0"]) / perDeg;
             shaded.push_back({from, from + std::stod((*m)[2]) / perDeg});
